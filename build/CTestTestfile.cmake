@@ -1,0 +1,16 @@
+# CMake generated Testfile for 
+# Source directory: /work/main
+# Build directory: /work/main/build
+# 
+# This file includes the relevant testing commands required for 
+# testing this directory and lists subdirectories to be tested as well.
+subdirs("common")
+subdirs("settings")
+subdirs("members")
+subdirs("statements")
+subdirs("ledger")
+subdirs("backup")
+subdirs("app")
+subdirs("testsupport")
+subdirs("tests")
+subdirs("bench")

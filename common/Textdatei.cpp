@@ -1,0 +1,103 @@
+// Files are small and read and written whole; QSaveFile gives the temporary-file-and-rename write.
+#include "Textdatei.h"
+
+#include "Cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace textdatei {
+
+QStringList zeilenAus(const QByteArray& bytes)
+{
+    QStringList zeilen;
+    const QString text = cp1252::dekodieren(bytes);
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            zeilen.append(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        zeilen.append(text.mid(start));
+    return zeilen;
+}
+
+QByteArray bytesAus(const QStringList& zeilen)
+{
+    QByteArray out;
+    for (const QString& z : zeilen) {
+        out += cp1252::kodieren(z);
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool existiert(const QString& pfad)
+{
+    QFileInfo info(pfad);
+    return info.exists() && info.isFile();
+}
+
+QString name(const QString& pfad) { return QFileInfo(pfad).fileName(); }
+
+Ergebnis lesenBytes(const QString& pfad, QByteArray& bytes)
+{
+    QFile datei(pfad);
+    if (QFileInfo(pfad).isDir() || !datei.open(QIODevice::ReadOnly))
+        return Ergebnis::fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(name(pfad)));
+    bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        return Ergebnis::fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(name(pfad)));
+    return Ergebnis::erfolg();
+}
+
+Ergebnis lesen(const QString& pfad, QStringList& zeilen)
+{
+    QByteArray bytes;
+    Ergebnis e = lesenBytes(pfad, bytes);
+    if (e)
+        zeilen = zeilenAus(bytes);
+    return e;
+}
+
+Ergebnis schreibenBytes(const QString& pfad, const QByteArray& bytes)
+{
+    const auto fehler = [&](const QString& grund) {
+        return Ergebnis::fehler(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden (%2). "
+                                               "Die bisherige Datei ist unverändert.")
+                                    .arg(name(pfad), grund));
+    };
+    if (QFileInfo(pfad).isDir())
+        return fehler(QStringLiteral("an ihrer Stelle liegt ein Ordner"));
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return fehler(datei.errorString());
+    if (datei.write(bytes) != bytes.size()) {
+        const QString grund = datei.errorString();
+        datei.cancelWriting();
+        return fehler(grund);
+    }
+    if (!datei.commit())
+        return fehler(datei.errorString());
+    return Ergebnis::erfolg();
+}
+
+Ergebnis schreiben(const QString& pfad, const QStringList& zeilen)
+{
+    for (const QString& z : zeilen) {
+        if (auto fremd = cp1252::ersterFremder(z))
+            return Ergebnis::fehler(QStringLiteral("Die Datei \"%1\" wurde nicht gespeichert: das Zeichen \"%2\" "
+                                                   "kann in ihr nicht gespeichert werden.")
+                                        .arg(name(pfad), *fremd));
+    }
+    return schreibenBytes(pfad, bytesAus(zeilen));
+}
+
+} // namespace textdatei

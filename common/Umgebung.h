@@ -1,0 +1,53 @@
+// The seam between the program and the outside world: data folder, clock, message boxes, printer and
+// removable media. main() wires the real services; tests pass fakes that record and answer.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+enum class Knoepfe { Ok, OkAbbrechen, JaNein };
+enum class Symbol { Keins, Warnung, Information, Fehler };
+enum class Antwort { Ok, Abbrechen, Ja, Nein };
+
+// Modal message boxes. Implementations must return one of the buttons offered.
+class Meldungen {
+public:
+    virtual ~Meldungen() = default;
+    virtual Antwort zeige(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol) = 0;
+};
+
+// The system print dialog. Returns the printer the user chose, configured and owned by the service
+// (valid until the next call), or nullptr when the user cancelled.
+class Druckdienst {
+public:
+    virtual ~Druckdienst() = default;
+    virtual QPrinter* druckerWaehlen(QWidget* eltern) = 0;
+};
+
+// Removable media: the mount points of mounted removable file systems, in mount-point order.
+class Wechselmedien {
+public:
+    virtual ~Wechselmedien() = default;
+    virtual QStringList einhaengepunkte() = 0;
+};
+
+// Everything the program takes from outside. The pointers must outlive every Form1 built on it.
+struct Umgebung {
+    QString datenordner;             // folder of all data files, without trailing separator
+    std::function<QDate()> heute;    // today's date
+    Meldungen* meldungen = nullptr;
+    Druckdienst* druckdienst = nullptr;
+    Wechselmedien* wechselmedien = nullptr;
+
+    // Full path of a file in the data folder.
+    QString pfad(const QString& dateiname) const { return datenordner + u'/' + dateiname; }
+    Antwort melde(const QString& text, const QString& titel, Knoepfe k = Knoepfe::Ok, Symbol s = Symbol::Keins) const
+    {
+        return meldungen->zeige(text, titel, k, s);
+    }
+};

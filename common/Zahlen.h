@@ -1,0 +1,44 @@
+// Number texts in the German form the data files use: reading, plain text and the fixed patterns.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zahlen {
+
+// Reads a German number text: blanks around it are allowed, "," is the decimal mark, "." is a
+// grouping mark skipped wherever it stands, one leading "+" or "-". Empty or other text gives nullopt.
+std::optional<double> leseDouble(const QString& text);
+// As leseDouble, the value then stored as a 32-bit float (the ledger's and the statements' singles).
+std::optional<float> leseSingle(const QString& text);
+
+// The plain number text: at most 7 (float) or 15 (double) significant digits, trailing zeros and a
+// trailing decimal mark dropped, "," as decimal mark, no grouping (1234.5f -> "1234,5", 0 -> "0").
+QString text(float wert);
+QString text(double wert);
+// The shortest form of a double, used for shown differences ("76", "7,5", "-3").
+QString kurzText(double wert);
+
+// The fixed two-decimal patterns. The value is first written as its decimal text (15 or 7 significant
+// digits), and that text is rounded half away from zero to two decimals.
+enum class Muster {
+    ZweiStellen,      // "0.00", "#0.00", "####0.00"  -> "-12,50"
+    MinusZweiStellen, // "-0.00": a literal "-" in front   -> "-12,50", 0 -> "-0,00", -5 -> "--5,00"
+    EuroEinLeer,      // "0.00 €", "#0.00 €"              -> "12,50 €"
+    EuroZweiLeer,     // "0.00  €" (statement total)       -> "12,50  €"
+};
+QString format(double wert, Muster muster);
+QString format(float wert, Muster muster);
+// A text is formatted by its value as a double; a text that is no number comes out unchanged.
+QString format(const QString& text, Muster muster);
+
+// The statements' rounding on the binary value: an exact half goes to the even neighbour.
+float round0(float wert);
+double round0(double wert);
+float round2(float wert);
+double round2(double wert);
+
+// Four-digit year arithmetic on texts ("2012" + -1 -> "2011"); a text that is no whole number gives "".
+QString jahrPlus(const QString& jahr, int schritt);
+
+} // namespace zahlen

@@ -1,0 +1,85 @@
+// Windows-1252 round trips, line ends and the atomic writer.
+#include "Cp1252.h"
+#include "Testumgebung.h"
+#include "Textdatei.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
+
+TEST(Cp1252, JedesByteKommtUnveraendertZurueck)
+{
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b)
+        alle.append(static_cast<char>(b));
+    const QString text = cp1252::dekodieren(alle);
+    EXPECT_EQ(cp1252::kodieren(text), alle);
+    EXPECT_EQ(text[0x80], QChar(0x20AC));
+    EXPECT_EQ(text[0xE4], QChar(u'ä'));
+    EXPECT_EQ(text[0x9F], QChar(0x0178));
+}
+
+TEST(Cp1252, FremdeZeichenWerdenErkannt)
+{
+    EXPECT_FALSE(cp1252::ersterFremder(QString::fromUtf8("Müller € Straße")).has_value());
+    EXPECT_EQ(cp1252::ersterFremder(QString::fromUtf8("Łukasz")).value(), QString::fromUtf8("Ł"));
+    EXPECT_EQ(cp1252::ersterFremder(QString::fromUtf8("Hallo 😀")).value(), QString::fromUtf8("😀"));
+    const auto meldung = cp1252::pruefeFeld(QString::fromUtf8("Kowalczyk-Ł"), "Name");
+    ASSERT_TRUE(meldung.has_value());
+    EXPECT_TRUE(meldung->contains("\"Ł\""));
+    EXPECT_TRUE(meldung->contains("\"Name\""));
+}
+
+TEST(Textdatei, ZeilenendenAllerArt)
+{
+    struct Fall { QByteArray bytes; QStringList zeilen; };
+    const Fall faelle[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"\r\n", {""}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bytes.toStdString());
+        EXPECT_EQ(textdatei::zeilenAus(f.bytes), f.zeilen);
+    }
+}
+
+TEST(Textdatei, SchreibenIstAtomarUndByteGenau)
+{
+    Testumgebung t;
+    const QString pfad = t.pfad("Konto2012.jb");
+    const QStringList zeilen = {QString::fromUtf8("02.01.2012;Übertrag Saldo 2011;10,00 €;0,00"), "x"};
+    ASSERT_OK(textdatei::schreiben(pfad, zeilen));
+    EXPECT_EQ(t.lies("Konto2012.jb"), QByteArray("02.01.2012;\xDC" "bertrag Saldo 2011;10,00 \x80;0,00\r\nx\r\n"));
+    QStringList gelesen;
+    ASSERT_OK(textdatei::lesen(pfad, gelesen));
+    EXPECT_EQ(gelesen, zeilen);
+    EXPECT_EQ(QDir(t.ordner()).entryList(QDir::Files | QDir::Hidden), QStringList{"Konto2012.jb"});
+}
+
+TEST(Textdatei, FehlerLassenDieAlteDateiStehen)
+{
+    Testumgebung t;
+    t.schreibe("Konto2012.jb", "alt\r\n");
+    const Ergebnis fremd = textdatei::schreiben(t.pfad("Konto2012.jb"), {QString::fromUtf8("Łódź")});
+    EXPECT_FALSE(fremd.ok);
+    EXPECT_TRUE(fremd.meldung.contains("Konto2012.jb"));
+    EXPECT_EQ(t.lies("Konto2012.jb"), "alt\r\n");
+
+    QDir(t.ordner()).mkdir("Config.ini");
+    const Ergebnis ordner = textdatei::schreiben(t.pfad("Config.ini"), {"x"});
+    EXPECT_FALSE(ordner.ok);
+    EXPECT_TRUE(ordner.meldung.contains("Config.ini"));
+
+    if (geteuid() != 0) { // root writes into read-only folders anyway
+        QFile::setPermissions(t.ordner(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(textdatei::schreiben(t.pfad("Konto2012.jb"), {"neu"}).ok);
+        QFile::setPermissions(t.ordner(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(t.lies("Konto2012.jb"), "alt\r\n");
+    }
+}

@@ -1,0 +1,75 @@
+// Reading, writing and carrying over the member file.
+#include "Mitgliedsdatei.h"
+
+#include "Felder.h"
+#include "Textdatei.h"
+
+namespace mitgliedsdatei {
+
+QString dateiname(const QString& jahr) { return QStringLiteral("Mitgliedsdaten") + jahr + QStringLiteral(".jb"); }
+
+QString aufSechzehn(const QString& zeile)
+{
+    const qsizetype teile = zeile.count(u';') + 1;
+    if (teile >= kFelder)
+        return zeile;
+    return zeile + QString(kFelder - teile, u';');
+}
+
+QString namenszeile(const QString& satz)
+{
+    const QStringList f = felder::aufteilen(satz);
+    return felder::feld(f, 0) + u',' + felder::feld(f, 1);
+}
+
+Ergebnis MitgliederLaden(const QString& pfad, Mitgliederlisten& listen)
+{
+    QStringList zeilen;
+    Ergebnis e = textdatei::lesen(pfad, zeilen);
+    if (!e)
+        return e;
+    for (const QString& roh : zeilen) {
+        if (roh.isEmpty())
+            continue;
+        const QString zeile = aufSechzehn(roh);
+        const QStringList f = felder::aufteilen(zeile);
+        listen.Mitgliedsliste.append(zeile);
+        listen.Namensliste.append(f[0] + u',' + f[1]);
+        listen.List6.append(f[7]);
+        listen.List4.append(f[0] + u',' + f[1]);
+    }
+    return e;
+}
+
+Ergebnis VorjahrLaden(const QString& pfad, Mitgliederlisten& listen)
+{
+    if (!textdatei::existiert(pfad))
+        return Ergebnis::erfolg();
+    QStringList zeilen;
+    Ergebnis e = textdatei::lesen(pfad, zeilen);
+    if (!e)
+        return e;
+    for (const QString& zeile : zeilen)
+        if (!zeile.isEmpty())
+            listen.Vorjahresliste.append(zeile);
+    return e;
+}
+
+Ergebnis schreiben(const QString& pfad, const QStringList& mitgliedsliste) { return textdatei::schreiben(pfad, mitgliedsliste); }
+
+QStringList neuesJahr(const QStringList& mitgliedsliste)
+{
+    QStringList neu;
+    neu.reserve(mitgliedsliste.size());
+    for (const QString& satz : mitgliedsliste) {
+        QStringList f = felder::aufteilen(aufSechzehn(satz));
+        f[12] = f[13];
+        f[13].clear();
+        f[14] = f[15];
+        f[15].clear();
+        neu.append(f.mid(0, kFelder).join(u';'));
+    }
+    return neu;
+}
+
+} // namespace mitgliedsdatei

@@ -1,0 +1,108 @@
+// Fakes and the temporary data folder for the tests.
+#include "Testumgebung.h"
+
+#include "Textdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+
+#include <unistd.h>
+
+Antwort FakeMeldungen::zeige(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol)
+{
+    Antwort a;
+    if (!m_antworten.empty()) {
+        a = m_antworten.front();
+        m_antworten.pop_front();
+    } else {
+        a = knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
+    }
+    gezeigt.push_back({text, titel, knoepfe, symbol, a});
+    if (beimZeigen)
+        beimZeigen(gezeigt.back());
+    return a;
+}
+
+QStringList FakeMeldungen::texte() const
+{
+    QStringList t;
+    for (const auto& m : gezeigt)
+        t << m.text;
+    return t;
+}
+
+FakeDruckdienst::FakeDruckdienst(QString pfad) : pdfPfad(std::move(pfad)) {}
+FakeDruckdienst::~FakeDruckdienst() = default;
+
+QPrinter* FakeDruckdienst::druckerWaehlen(QWidget*)
+{
+    ++aufrufe;
+    if (abbrechen)
+        return nullptr;
+    m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_drucker->setOutputFormat(QPrinter::PdfFormat);
+    m_drucker->setOutputFileName(pdfPfad);
+    m_drucker->setPageSize(QPageSize(QPageSize::A4));
+    return m_drucker.get();
+}
+
+Testumgebung::Testumgebung(QDate heute) : datum(heute)
+{
+    drucker = std::make_unique<FakeDruckdienst>(m_ordner.path() + "/druck.pdf");
+    umgebung.datenordner = m_ordner.path();
+    umgebung.heute = [this] { return datum; };
+    umgebung.meldungen = &meldungen;
+    umgebung.druckdienst = drucker.get();
+    umgebung.wechselmedien = &medien;
+}
+
+void Testumgebung::schreibe(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(pfad(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
+    f.write(bytes);
+}
+
+void Testumgebung::schreibeZeilen(const QString& name, const QStringList& zeilen) const
+{
+    schreibe(name, textdatei::bytesAus(zeilen));
+}
+
+QByteArray Testumgebung::lies(const QString& name) const
+{
+    QFile f(pfad(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QStringList Testumgebung::liesZeilen(const QString& name) const { return textdatei::zeilenAus(lies(name)); }
+
+bool Testumgebung::gibt(const QString& name) const { return QFile::exists(pfad(name)); }
+
+QString demoOrdner()
+{
+    for (QString kandidat : {QStringLiteral(GARTOLAN_QUELLE "/../shared/demo"), QStringLiteral(GARTOLAN_QUELLE "/../../shared/demo")}) {
+        if (QDir(kandidat).exists(QStringLiteral("V.dat")))
+            return QDir(kandidat).absolutePath();
+    }
+    return {};
+}
+
+bool Testumgebung::demoKopieren() const
+{
+    const QString quelle = demoOrdner();
+    if (quelle.isEmpty())
+        return false;
+    const QDir d(quelle);
+    for (const QString& name : d.entryList(QDir::Files)) {
+        if (name == QLatin1String("README.md"))
+            continue;
+        QFile::remove(pfad(name));
+        if (!QFile::copy(d.filePath(name), pfad(name)))
+            return false;
+        QFile(pfad(name)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return true;
+}

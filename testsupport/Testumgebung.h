@@ -1,0 +1,93 @@
+// Fakes for the seams of Umgebung, a temporary data folder and helpers shared by all test programs.
+#pragma once
+
+#include "Ergebnis.h"
+#include "Umgebung.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#define ASSERT_OK(ausdruck)                                                              \
+    do {                                                                                 \
+        const Ergebnis ergebnis_ = (ausdruck);                                           \
+        ASSERT_TRUE(ergebnis_.ok) << ergebnis_.meldung.toStdString();                    \
+    } while (0)
+
+// One message box as the program showed it.
+struct GezeigteMeldung {
+    QString text, titel;
+    Knoepfe knoepfe;
+    Symbol symbol;
+    Antwort antwort;
+};
+
+// Records every message and answers from a queue; without a queued answer it presses OK, or No for a
+// Yes/No question.
+class FakeMeldungen : public Meldungen {
+public:
+    Antwort zeige(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol) override;
+    void antworte(Antwort a) { m_antworten.push_back(a); }
+    std::vector<GezeigteMeldung> gezeigt;
+    QStringList texte() const;
+    // Callback run while a message is "open", e.g. to look at the window in that moment.
+    std::function<void(const GezeigteMeldung&)> beimZeigen;
+
+private:
+    std::deque<Antwort> m_antworten;
+};
+
+// Prints to a PDF file in the test's folder; abbrechen makes the dialog report a cancel.
+class FakeDruckdienst : public Druckdienst {
+public:
+    explicit FakeDruckdienst(QString pdfPfad);
+    ~FakeDruckdienst() override;
+    QPrinter* druckerWaehlen(QWidget* eltern) override;
+    bool abbrechen = false;
+    int aufrufe = 0;
+    QString pdfPfad;
+
+private:
+    std::unique_ptr<QPrinter> m_drucker;
+};
+
+class FakeWechselmedien : public Wechselmedien {
+public:
+    QStringList einhaengepunkte() override { return punkte; }
+    QStringList punkte;
+};
+
+// A temporary data folder with fake services and a fixed date.
+class Testumgebung {
+public:
+    explicit Testumgebung(QDate heute = QDate(2012, 11, 20));
+    Umgebung umgebung;
+    FakeMeldungen meldungen;
+    std::unique_ptr<FakeDruckdienst> drucker;
+    FakeWechselmedien medien;
+    QDate datum;
+
+    QString ordner() const { return m_ordner.path(); }
+    QString pfad(const QString& name) const { return m_ordner.path() + u'/' + name; }
+    // Writes bytes as they stand (the caller gives CR LF and Windows-1252 explicitly).
+    void schreibe(const QString& name, const QByteArray& bytes) const;
+    // Writes lines as Windows-1252 with CR LF.
+    void schreibeZeilen(const QString& name, const QStringList& zeilen) const;
+    QByteArray lies(const QString& name) const;
+    QStringList liesZeilen(const QString& name) const;
+    bool gibt(const QString& name) const;
+    // Copies the demo club into the data folder when the shared demo folder can be found.
+    bool demoKopieren() const;
+
+private:
+    QTemporaryDir m_ordner;
+};
+
+// Folder of the demo club, or empty when it is not beside the checkout.
+QString demoOrdner();
