@@ -1,0 +1,59 @@
+// Message boxes with German button texts whatever translations are installed.
+#include "Dienste.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+Antwort QtMeldungen::zeige(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(titel);
+    box.setText(text);
+    switch (symbol) {
+    case Symbol::Keins: box.setIcon(QMessageBox::NoIcon); break;
+    case Symbol::Warnung: box.setIcon(QMessageBox::Warning); break;
+    case Symbol::Information: box.setIcon(QMessageBox::Information); break;
+    case Symbol::Fehler: box.setIcon(QMessageBox::Critical); break;
+    }
+    switch (knoepfe) {
+    case Knoepfe::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Knoepfe::OkAbbrechen:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+        break;
+    case Knoepfe::JaNein:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        break;
+    }
+    if (auto* ok = box.button(QMessageBox::Ok))
+        ok->setText(QStringLiteral("OK"));
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Antwort::Ok;
+    case QMessageBox::Yes: return Antwort::Ja;
+    case QMessageBox::No: return Antwort::Nein;
+    default: break;
+    }
+    // Closing the box by Escape or its title bar is the safe answer.
+    return knoepfe == Knoepfe::JaNein ? Antwort::Nein : knoepfe == Knoepfe::Ok ? Antwort::Ok : Antwort::Abbrechen;
+}
+
+QtDruckdienst::QtDruckdienst() = default;
+QtDruckdienst::~QtDruckdienst() = default;
+
+QPrinter* QtDruckdienst::druckerWaehlen(QWidget* eltern)
+{
+    if (!m_drucker)
+        m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(m_drucker.get(), eltern);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return m_drucker.get();
+}

@@ -1,0 +1,347 @@
+// Start-up, loading a year and the tab-change questions; the tabs themselves live in their subsystems.
+#include "Form1.h"
+
+#include "Cp1252.h"
+#include "DruckvorlagenTab.h"
+#include "EinstellungenTab.h"
+#include "KontofuehrungTab.h"
+#include "Mitgliedsdatei.h"
+#include "SicherungsRahmen.h"
+#include "StammdatenTab.h"
+#include "Textdatei.h"
+#include "Zahlen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kHinweis = QStringLiteral("Hinweis");
+const QString kKontoFrage = QStringLiteral("Sie haben den Kontostand geändert. Sollen die Änderungen gespeichert werden ?");
+
+QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    return k;
+}
+
+} // namespace
+
+Form1::Form1(const Umgebung& umgebung, QWidget* parent) : QWidget(parent), m_umgebung(umgebung)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Kleingarten Gartolan"));
+    aufbauen();
+}
+
+Form1::~Form1() = default;
+
+void Form1::aufbauen()
+{
+    auto* haupt = new QVBoxLayout(this);
+
+    auto* kopf = new QHBoxLayout;
+    m_titel = new QLabel(QStringLiteral("Gartolan"), this);
+    m_titel->setObjectName(QStringLiteral("Label1_0"));
+    QFont titelSchrift = m_titel->font();
+    titelSchrift.setPointSizeF(titelSchrift.pointSizeF() * 1.8);
+    titelSchrift.setBold(true);
+    m_titel->setFont(titelSchrift);
+    kopf->addWidget(m_titel);
+    kopf->addSpacing(24);
+
+    m_vereinsname = new QLabel(QStringLiteral("Vereinsname"), this);
+    m_vereinsname->setObjectName(QStringLiteral("Label1_1"));
+    QFont vereinSchrift = m_vereinsname->font();
+    vereinSchrift.setPointSizeF(vereinSchrift.pointSizeF() * 1.3);
+    m_vereinsname->setFont(vereinSchrift);
+    kopf->addWidget(m_vereinsname, 1);
+
+    m_vereinsEingabe = new QLineEdit(this);
+    m_vereinsEingabe->setObjectName(QStringLiteral("Text5"));
+    m_vereinsEingabe->setToolTip(QStringLiteral("Hier bitte Ihren Vereinsnamen eingeben z.B.: Kleingartenverein Sonnenhang e.V."));
+    m_vereinsEingabe->setPlaceholderText(QStringLiteral("Vereinsname"));
+    m_vereinsEingabe->setMinimumWidth(260);
+    kopf->addWidget(m_vereinsEingabe);
+    m_vereinsOk = knopf(QStringLiteral("OK"), QStringLiteral("Command22"), this);
+    kopf->addWidget(m_vereinsOk);
+    kopf->addSpacing(24);
+
+    kopf->addWidget(new QLabel(QStringLiteral("Jahr"), this));
+    m_jahrFeld = new QLineEdit(this);
+    m_jahrFeld->setObjectName(QStringLiteral("Text2"));
+    m_jahrFeld->setReadOnly(true);
+    m_jahrFeld->setAlignment(Qt::AlignCenter);
+    m_jahrFeld->setFixedWidth(64);
+    kopf->addWidget(m_jahrFeld);
+    auto* plus = knopf(QStringLiteral("+"), QStringLiteral("Command3_0"), this);
+    auto* minus = knopf(QStringLiteral("-"), QStringLiteral("Command3_1"), this);
+    plus->setFixedWidth(32);
+    minus->setFixedWidth(32);
+    kopf->addWidget(plus);
+    kopf->addWidget(minus);
+    auto* laden = knopf(QStringLiteral("Laden"), QStringLiteral("Command4"), this);
+    kopf->addWidget(laden);
+    kopf->addSpacing(24);
+    auto* beenden = knopf(QStringLiteral("Beenden"), QStringLiteral("Command8"), this);
+    kopf->addWidget(beenden);
+    haupt->addLayout(kopf);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_stammdaten = new StammdatenTab(m_zustand, m_umgebung, m_tabs);
+    m_druckvorlagen = new DruckvorlagenTab(m_zustand, m_umgebung, m_tabs);
+    m_konto = new KontofuehrungTab(m_zustand, m_umgebung, m_tabs);
+    m_einstellungen = new EinstellungenTab(m_zustand, m_umgebung, m_tabs);
+    m_sicherung = new SicherungsRahmen(m_zustand, m_umgebung, m_einstellungen);
+    m_einstellungen->setzeSicherungsrahmen(m_sicherung);
+    m_tabs->addTab(m_stammdaten, QStringLiteral("Stammdaten"));
+    m_tabs->addTab(m_druckvorlagen, QStringLiteral("Druckvorlagen"));
+    m_tabs->addTab(m_konto, QStringLiteral("Kontoführung"));
+    m_tabs->addTab(m_einstellungen, QStringLiteral("Einstellungen"));
+    haupt->addWidget(m_tabs, 1);
+
+    // Cross-tab calls go through the window, which owns the order of loading.
+    m_stammdaten->jahrLaden = [this] { JahrLaden(); };
+    m_sicherung->jahrLaden = [this] { JahrLaden(); };
+    m_einstellungen->seitenZeichnen = [this] { m_druckvorlagen->SeitenZeichnen(); };
+    m_konto->mitgliederlisteSetzen = [this](const QStringList& zeilen) { m_stammdaten->mitgliederlisteSetzen(zeilen); };
+
+    connect(m_vereinsOk, &QPushButton::clicked, this, &Form1::vereinsnameSpeichern);
+    connect(plus, &QPushButton::clicked, this, [this] { jahrSchritt(1); });
+    connect(minus, &QPushButton::clicked, this, [this] { jahrSchritt(-1); });
+    connect(laden, &QPushButton::clicked, this, &Form1::ladenGeklickt);
+    connect(beenden, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &Form1::tabGewechselt);
+
+    // Every tab must be fully visible on a 1366 x 768 screen.
+    resize(1320, 700);
+}
+
+void Form1::starten()
+{
+    Programmzustand& z = m_zustand;
+    z.KontoGeaendert = false;
+    z.konto.Bearbeitungsmodus = false;
+    z.konto.NeuLaden = true;
+
+    const QString vdat = m_umgebung.pfad(QStringLiteral("V.dat"));
+    if (textdatei::existiert(vdat)) {
+        QStringList zeilen;
+        const Ergebnis e = textdatei::lesen(vdat, zeilen);
+        if (!e)
+            m_umgebung.melde(e.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+        z.Vereinsname = zeilen.value(0);
+        m_vereinsEingabe->hide();
+        m_vereinsOk->hide();
+    } else {
+        m_vereinsEingabe->clear();
+        m_vereinsEingabe->show();
+        m_vereinsOk->show();
+    }
+
+    const QDate heute = m_umgebung.heute();
+    z.Jahr = QString::number(heute.year());
+    z.AuswahlJahr = z.Jahr;
+    z.AktuellesJahr = static_cast<qint16>(heute.year());
+    m_jahrFeld->setText(z.AuswahlJahr);
+
+    m_konto->startwerte(heute);
+    m_einstellungen->kalenderAufDatum(heute);
+
+    z.konto.Kontodatei = QStringLiteral("Konto") + z.Jahr + QStringLiteral(".jb");
+    z.MitgliedIndex = -1;
+    m_einstellungen->ueberschriftSetzen();
+    vereinsnameAnzeigen();
+
+    const QString jetzt = m_umgebung.pfad(mitgliedsdatei::dateiname(z.Jahr));
+    const QString vorher = m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(z.Jahr, -1)));
+    const auto melden = [this](const Ergebnis& e) {
+        if (!e)
+            m_umgebung.melde(e.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+    };
+    if (textdatei::existiert(jetzt) && textdatei::existiert(vorher)) {
+        melden(mitgliedsdatei::MitgliederLaden(jetzt, z.mitglieder));
+        melden(mitgliedsdatei::VorjahrLaden(vorher, z.mitglieder));
+    } else if (textdatei::existiert(vorher)) {
+        // First start in a new calendar year: last year's members carry their end readings over.
+        const Ergebnis gelesen = mitgliedsdatei::MitgliederLaden(vorher, z.mitglieder);
+        melden(gelesen);
+        if (gelesen) {
+            z.mitglieder.Mitgliedsliste = mitgliedsdatei::neuesJahr(z.mitglieder.Mitgliedsliste);
+            melden(mitgliedsdatei::schreiben(jetzt, z.mitglieder.Mitgliedsliste));
+        }
+    }
+    m_stammdaten->FelderLeeren(StammdatenTab::Gruppe::Zaehler);
+
+    m_konto->kassendateiAnhaengen();
+    m_konto->spaltenSetzen();
+    m_konto->kontoAktivieren();
+    m_konto->KontoAnzeigen();
+
+    einstellungenLaden();
+    z.EinstellungenGespeichert = true;
+
+    m_druckvorlagen->VorschauAufbauen();
+
+    z.MitgliedIndex = 0;
+    m_stammdaten->MitgliedAnzeigen();
+
+    JahrLaden();
+}
+
+void Form1::einstellungenLaden()
+{
+    m_einstellungen->EinstellungenLaden();
+    m_konto->ueberschriftSetzen(QStringLiteral("Konto ") + m_zustand.Vereinsname + u' ' + m_zustand.verein.Bankname);
+    m_stammdaten->ueberschriftSetzen(QStringLiteral("Stammdaten ") + m_zustand.Vereinsname);
+}
+
+void Form1::JahrLaden()
+{
+    Programmzustand& z = m_zustand;
+    const QString datei = m_umgebung.pfad(mitgliedsdatei::dateiname(z.Jahr));
+    if (!textdatei::existiert(datei)) {
+        m_umgebung.melde(QStringLiteral("Für ") + z.Jahr + QStringLiteral(" sind keine Daten gespeichert."),
+                         QStringLiteral("Datenfehler"));
+        return;
+    }
+    // Read first, so an unreadable file leaves everything loaded before in place.
+    Mitgliederlisten neu;
+    const Ergebnis gelesen = mitgliedsdatei::MitgliederLaden(datei, neu);
+    if (!gelesen) {
+        m_umgebung.melde(gelesen.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+        return;
+    }
+    const Ergebnis vorjahr = mitgliedsdatei::VorjahrLaden(m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(z.Jahr, -1))), neu);
+    if (!vorjahr)
+        m_umgebung.melde(vorjahr.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+
+    z.mitglieder = std::move(neu);
+    z.konto.Kontoliste.clear();
+    z.konto.Kassenliste.clear();
+    z.Summenliste.clear();
+    z.konto.NeuLaden = true;
+    z.konto.Bearbeitungsmodus = false;
+    m_jahrFeld->setText(z.Jahr);
+    z.AuswahlJahr = z.Jahr;
+    m_stammdaten->FelderLeeren(StammdatenTab::Gruppe::Zaehler);
+
+    z.konto.Kontodatei = QStringLiteral("Konto") + z.Jahr + QStringLiteral(".jb");
+    m_einstellungen->ueberschriftSetzen();
+    m_einstellungen->kalenderAufJahr();
+    m_stammdaten->FelderLeeren(StammdatenTab::Gruppe::Mitgliedsdaten);
+    m_druckvorlagen->seitenzahlSetzen(static_cast<int>(z.mitglieder.Mitgliedsliste.size()));
+    m_konto->kassendateiAnhaengen();
+    m_konto->kontoAktivieren();
+
+    einstellungenLaden();
+    m_druckvorlagen->VorschauAufbauen();
+    m_druckvorlagen->SeitenZeichnen();
+    m_konto->KontoAnzeigen();
+
+    if (z.MitgliedIndex == -1)
+        z.MitgliedIndex = 0;
+    m_stammdaten->MitgliedAnzeigen();
+}
+
+void Form1::ladenGeklickt()
+{
+    Programmzustand& z = m_zustand;
+    // Loading discards the ledgers in memory: unsaved postings are offered for saving first.
+    if (z.KontoGeaendert && !kontoFrageStellen())
+        return;
+    const QString gewaehlt = z.AuswahlJahr;
+    if (!textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(gewaehlt)))) {
+        m_umgebung.melde(QStringLiteral("Für ") + gewaehlt + QStringLiteral(" sind keine Daten gespeichert."),
+                         QStringLiteral("Datenfehler"));
+        z.AuswahlJahr = z.Jahr;
+        m_jahrFeld->setText(z.Jahr);
+        return;
+    }
+    z.Jahr = gewaehlt;
+    JahrLaden();
+}
+
+void Form1::jahrSchritt(int schritt)
+{
+    Programmzustand& z = m_zustand;
+    bool ok = false;
+    const int jahr = z.AuswahlJahr.toInt(&ok);
+    if (!ok)
+        return;
+    if (schritt > 0 && jahr == m_umgebung.heute().year())
+        return;
+    z.AuswahlJahr = QString::number(jahr + schritt);
+    m_jahrFeld->setText(z.AuswahlJahr);
+}
+
+void Form1::vereinsnameAnzeigen()
+{
+    m_vereinsname->setText(m_zustand.Vereinsname.isEmpty() ? QStringLiteral("Vereinsname") : m_zustand.Vereinsname);
+}
+
+void Form1::vereinsnameSpeichern()
+{
+    const QString name = m_vereinsEingabe->text();
+    if (auto fremd = cp1252::pruefeFeld(name, QStringLiteral("Vereinsname"))) {
+        m_umgebung.melde(*fremd, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+        return;
+    }
+    const Ergebnis e = textdatei::schreiben(m_umgebung.pfad(QStringLiteral("V.dat")), {name});
+    if (!e) {
+        m_umgebung.melde(e.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+        return;
+    }
+    m_zustand.Vereinsname = name;
+    m_vereinsname->setText(name);
+    m_vereinsEingabe->hide();
+    m_vereinsOk->hide();
+}
+
+// Asks whether to save the changed ledger; false when the user wanted to save and the save failed.
+bool Form1::kontoFrageStellen()
+{
+    const Antwort a = m_umgebung.melde(kKontoFrage, kHinweis, Knoepfe::JaNein);
+    m_zustand.KontoGeaendert = false;
+    if (a == Antwort::Ja && !m_konto->Speichern()) {
+        m_zustand.KontoGeaendert = true;
+        return false;
+    }
+    return true;
+}
+
+void Form1::tabGewechselt(int index)
+{
+    if (m_zustand.KontoGeaendert && index != 2)
+        kontoFrageStellen();
+    if (index == 3)
+        return;
+    m_einstellungen->beimVerlassen();
+}
+
+bool Form1::darfBeenden()
+{
+    if (m_zustand.KontoGeaendert && !kontoFrageStellen())
+        return false;
+    m_einstellungen->beimBeenden();
+    // A settings save that failed keeps the flag false: stay open so nothing is lost.
+    return m_zustand.EinstellungenGespeichert;
+}
+
+void Form1::closeEvent(QCloseEvent* ereignis)
+{
+    if (darfBeenden())
+        ereignis->accept();
+    else
+        ereignis->ignore();
+}

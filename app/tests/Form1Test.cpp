@@ -1,0 +1,185 @@
+// The main window driven as a user would: start-up, club name, year stepping and loading, tab changes
+// and leaving the program, on temporary data folders.
+#include "Form1.h"
+#include "Testumgebung.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+template <typename T = QWidget>
+T* finde(const QWidget& f, const char* name)
+{
+    T* w = f.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QString text(const QWidget& f, const char* name)
+{
+    if (auto* e = f.findChild<QLineEdit*>(QString::fromLatin1(name)))
+        return e->text();
+    if (auto* l = f.findChild<QLabel*>(QString::fromLatin1(name)))
+        return l->text();
+    ADD_FAILURE() << "kein Textfeld " << name;
+    return {};
+}
+
+void klicke(const QWidget& f, const char* name)
+{
+    auto* k = finde<QPushButton>(f, name);
+    ASSERT_TRUE(k && k->isEnabled()) << name;
+    k->click();
+}
+
+const QByteArray kMitglied2011 =
+    "M\xFCller;Hans;Gartenweg 3;12345 Musterstadt;012 3456;17;350;3;12,50;4,80;0,00;0,00;1045;1121;312;340\r\n"
+    "Meier2;Anna;Weg 1;12345 Musterstadt;;18;300;0;12,50;0,00;0,00;0,00;500;;20;25\r\n";
+
+} // namespace
+
+TEST(Form1, ErsterStartInLeeremOrdner)
+{
+    Testumgebung t(QDate(2012, 3, 15));
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    EXPECT_EQ(f.windowTitle(), "Kleingarten Gartolan");
+    EXPECT_EQ(f.objectName(), "Form1");
+    EXPECT_TRUE(finde(f, "Text5")->isVisible());
+    EXPECT_TRUE(finde(f, "Command22")->isVisible());
+    EXPECT_EQ(text(f, "Label1_1"), "Vereinsname");
+    EXPECT_EQ(text(f, "Label_PreiseJahr"), QString::fromUtf8("Preise für das Jahr 2012"));
+    EXPECT_EQ(text(f, "Text2"), "2012");
+    EXPECT_EQ(t.meldungen.texte().count(QString::fromUtf8("Für 2012 sind keine Daten gespeichert.")), 1);
+    for (const auto& m : t.meldungen.gezeigt)
+        if (m.text.startsWith(QString::fromUtf8("Für ")))
+            EXPECT_EQ(m.titel, "Datenfehler");
+    auto* tabs = finde<QTabWidget>(f, "SSTab1");
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(0), "Stammdaten");
+    EXPECT_EQ(tabs->tabText(1), "Druckvorlagen");
+    EXPECT_EQ(tabs->tabText(2), QString::fromUtf8("Kontoführung"));
+    EXPECT_EQ(tabs->tabText(3), "Einstellungen");
+    EXPECT_FALSE(t.gibt("V.dat"));
+    EXPECT_FALSE(t.gibt("Mitgliedsdaten2012.jb"));
+    EXPECT_FALSE(t.gibt("Config.ini"));
+}
+
+TEST(Form1, VereinsnameWirdEinmalEingegeben)
+{
+    Testumgebung t;
+    {
+        Form1 f(t.umgebung);
+        f.show();
+        f.starten();
+        QTest::keyClicks(finde(f, "Text5"), QString::fromUtf8("KGV Süd e.V."));
+        klicke(f, "Command22");
+        EXPECT_EQ(t.lies("V.dat"), "KGV S\xFC" "d e.V.\r\n");
+        EXPECT_EQ(text(f, "Label1_1"), QString::fromUtf8("KGV Süd e.V."));
+        EXPECT_FALSE(finde(f, "Text5")->isVisible());
+        EXPECT_FALSE(finde(f, "Command22")->isVisible());
+    }
+    t.schreibe("V.dat", "Erster Name\r\nZweite Zeile\r\n");
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    EXPECT_EQ(text(f, "Label1_1"), "Erster Name");
+    EXPECT_FALSE(finde(f, "Text5")->isVisible());
+}
+
+TEST(Form1, LeererVereinsnameUndNichtSpeicherbareZeichen)
+{
+    Testumgebung t;
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    QTest::keyClicks(finde(f, "Text5"), QString::fromUtf8("Działkowcy"));
+    klicke(f, "Command22");
+    EXPECT_FALSE(t.gibt("V.dat"));
+    EXPECT_TRUE(t.meldungen.gezeigt.back().text.contains(QString::fromUtf8("\"ł\"")));
+    EXPECT_TRUE(finde(f, "Text5")->isVisible());
+
+    finde<QLineEdit>(f, "Text5")->clear();
+    klicke(f, "Command22");
+    EXPECT_EQ(t.lies("V.dat"), "\r\n");
+    EXPECT_EQ(text(f, "Label1_1"), "");
+}
+
+TEST(Form1, NeuesKalenderjahrUebernimmtMitgliederUndZaehlerstaende)
+{
+    Testumgebung t(QDate(2012, 1, 10));
+    t.schreibe("Mitgliedsdaten2011.jb", kMitglied2011);
+    Form1 f(t.umgebung);
+    f.starten();
+    EXPECT_EQ(t.lies("Mitgliedsdaten2012.jb"),
+              "M\xFCller;Hans;Gartenweg 3;12345 Musterstadt;012 3456;17;350;3;12,50;4,80;0,00;0,00;1121;;340;\r\n"
+              "Meier2;Anna;Weg 1;12345 Musterstadt;;18;300;0;12,50;0,00;0,00;0,00;;;25;\r\n");
+    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 2);
+    EXPECT_EQ(f.zustand().mitglieder.Vorjahresliste.size(), 2);
+    EXPECT_EQ(text(f, "Text3_0"), QString::fromUtf8("Müller"));
+    EXPECT_EQ(text(f, "Text1_0"), "1121");
+    EXPECT_EQ(t.meldungen.texte().filter("sind keine Daten").size(), 0);
+}
+
+TEST(Form1, JahrSchritteUndLaden)
+{
+    Testumgebung t(QDate(2012, 11, 20));
+    t.schreibe("Mitgliedsdaten2012.jb", kMitglied2011);
+    Form1 f(t.umgebung);
+    f.starten();
+    t.meldungen.gezeigt.clear();
+
+    klicke(f, "Command3_0");
+    EXPECT_EQ(text(f, "Text2"), "2012"); // "+" stops at the calendar year
+    klicke(f, "Command3_1");
+    klicke(f, "Command3_1");
+    EXPECT_EQ(text(f, "Text2"), "2010");
+    klicke(f, "Command3_0");
+    EXPECT_EQ(text(f, "Text2"), "2011");
+    EXPECT_EQ(f.zustand().Jahr, "2012"); // stepping loads nothing
+
+    klicke(f, "Command4");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(t.meldungen.gezeigt[0].text, QString::fromUtf8("Für 2011 sind keine Daten gespeichert."));
+    EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Datenfehler");
+    EXPECT_EQ(f.zustand().Jahr, "2012");
+    EXPECT_EQ(text(f, "Text2"), "2012");
+    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 2);
+    EXPECT_EQ(text(f, "Text3_0"), QString::fromUtf8("Müller"));
+}
+
+TEST(Form1, LadenEinesFruehrenJahres)
+{
+    Testumgebung t(QDate(2013, 2, 1));
+    ASSERT_TRUE(t.demoKopieren());
+    Form1 f(t.umgebung);
+    f.starten();
+    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 12);
+    klicke(f, "Command3_1");
+    klicke(f, "Command4");
+    EXPECT_EQ(f.zustand().Jahr, "2012");
+    EXPECT_EQ(text(f, "Label_PreiseJahr"), QString::fromUtf8("Preise für das Jahr 2012"));
+    EXPECT_EQ(text(f, "Text4_0"), "0,27");
+    EXPECT_TRUE(f.zustand().mitglieder.Vorjahresliste.isEmpty());
+}
+
+TEST(Form1, SchreibenGehtInsGeladeneJahr)
+{
+    Testumgebung t(QDate(2012, 11, 20));
+    t.schreibe("Mitgliedsdaten2012.jb", kMitglied2011);
+    t.schreibe("Mitgliedsdaten2011.jb", "Alt;Otto;;;;;;;;;;;;;;\r\n");
+    Form1 f(t.umgebung);
+    f.starten();
+    klicke(f, "Command3_1"); // year field 2011, loaded year stays 2012
+    auto* strasse = finde<QLineEdit>(f, "Text3_2");
+    strasse->clear();
+    QTest::keyClicks(strasse, "Neuer Weg 9");
+    klicke(f, "Command1_0");
+    EXPECT_EQ(t.lies("Mitgliedsdaten2011.jb"), "Alt;Otto;;;;;;;;;;;;;;\r\n");
+    EXPECT_TRUE(t.liesZeilen("Mitgliedsdaten2012.jb").value(0).contains("Neuer Weg 9"));
+}

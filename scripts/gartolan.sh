@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Sets up, builds, installs and starts Gartolan, or builds and runs every test.
+#   scripts/gartolan.sh run    installs missing Debian packages, builds, installs into the portable
+#                              program folder (default ~/Gartolan, or $GARTOLAN_HOME) and starts it there
+#   scripts/gartolan.sh test   installs missing Debian packages, builds and runs all tests, once plain
+#                              (warnings as errors) and once with AddressSanitizer/UBSan
+set -euo pipefail
+
+quelle="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+pakete=(cmake ninja-build g++ qt6-base-dev libqt6svg6 qt6-translations-l10n libgtest-dev libgmock-dev
+        libbenchmark-dev fonts-liberation xvfb xauth poppler-utils)
+
+pakete_installieren() {
+  local fehlend=()
+  for p in "${pakete[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+  done
+  [ ${#fehlend[@]} -eq 0 ] && return 0
+  echo "Installiere: ${fehlend[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+}
+
+bauen() { # ordner, weitere cmake-Optionen
+  local ordner="$1"; shift
+  cmake -S "$quelle" -B "$ordner" -G Ninja "$@" >/dev/null
+  cmake --build "$ordner" --parallel "$(nproc)"
+}
+
+testen() { # ordner
+  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+}
+
+case "${1:-}" in
+  run)
+    pakete_installieren
+    ziel="${GARTOLAN_HOME:-$HOME/Gartolan}"
+    bauen "$quelle/build/release" -DCMAKE_BUILD_TYPE=Release -DGARTOLAN_TESTS=OFF -DGARTOLAN_BENCHMARKS=OFF
+    # The data folder is the program folder: installing over it replaces the program files only.
+    cmake --install "$quelle/build/release" --prefix "$ziel" >/dev/null
+    sed -i "s|^Exec=.*|Exec=$ziel/gartolan|; s|^Icon=.*|Icon=$ziel/gartolan.svg|" "$ziel/gartolan.desktop"
+    echo "Gartolan ist in $ziel installiert; die Daten liegen in diesem Ordner."
+    exec "$ziel/gartolan"
+    ;;
+  test)
+    pakete_installieren
+    bauen "$quelle/build/ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGARTOLAN_WERROR=ON
+    testen "$quelle/build/ci"
+    bauen "$quelle/build/asan" -DCMAKE_BUILD_TYPE=Debug -DGARTOLAN_WERROR=ON -DGARTOLAN_SANITIZE=ON -DGARTOLAN_BENCHMARKS=OFF
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 testen "$quelle/build/asan"
+    ;;
+  *)
+    echo "Aufruf: $0 run | test" >&2
+    exit 2
+    ;;
+esac
