@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build/members/members_tests[1]_tests.cmake")
-  include("/work/main/build/members/members_tests[1]_tests.cmake")
-else()
-  add_test(members_tests_NOT_BUILT members_tests_NOT_BUILT)
-endif()
