@@ -1,0 +1,123 @@
+// Prompts, messages and the progress bar around the backup logic of Sicherung.h.
+#include "SicherungsRahmen.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString TitelSicherung = QStringLiteral("Datensicherung");
+const QString TitelWiederherstellung = QStringLiteral("Daten Wiederherstellung");
+
+} // namespace
+
+SicherungsRahmen::SicherungsRahmen(Programmzustand&, const Umgebung& umgebung, QWidget* parent)
+    : QGroupBox(QStringLiteral("Sichern auf USB Stick"), parent), m_umgebung(umgebung)
+{
+    setObjectName(QStringLiteral("SicherungsRahmen"));
+    m_sichern = new QPushButton(QStringLiteral("Sichern"), this);
+    m_sichern->setObjectName(QStringLiteral("Command10"));
+    m_wiederherstellen = new QPushButton(QStringLiteral("Wiederherstellen"), this);
+    m_wiederherstellen->setObjectName(QStringLiteral("Command11"));
+    m_balken = new QProgressBar(this);
+    m_balken->setObjectName(QStringLiteral("PB1"));
+    m_balken->setRange(0, 100);
+    m_balken->setValue(0);
+    // The file lister of the last run; the user never sees it.
+    m_liste = new QListWidget(this);
+    m_liste->setObjectName(QStringLiteral("File1"));
+    m_liste->setToolTip(sicherung::Muster);
+    m_liste->hide();
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(m_sichern);
+    knoepfe->addWidget(m_wiederherstellen);
+    knoepfe->addStretch();
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(knoepfe);
+    spalte->addWidget(m_balken);
+    spalte->addWidget(m_liste);
+
+    connect(m_sichern, &QPushButton::clicked, this, &SicherungsRahmen::sichern);
+    connect(m_wiederherstellen, &QPushButton::clicked, this, &SicherungsRahmen::wiederherstellen);
+}
+
+std::optional<QString> SicherungsRahmen::stickOrdner(const QString& titel, const QString& nichts)
+{
+    const QStringList punkte =
+        m_umgebung.wechselmedien ? m_umgebung.wechselmedien->einhaengepunkte() : QStringList{};
+    if (punkte.isEmpty()) {
+        // Never fall back to a folder on the fixed disk: that would be no backup at all.
+        m_umgebung.melde(QStringLiteral("Es wurde kein USB Stick gefunden.\n\nBitte stecken Sie einen USB Stick "
+                                        "ein, warten Sie, bis er erkannt ist, und versuchen Sie es noch einmal. %1")
+                             .arg(nichts),
+                         titel, Knoepfe::Ok, Symbol::Warnung);
+        return std::nullopt;
+    }
+    return sicherung::ordnerAuf(punkte.first());
+}
+
+void SicherungsRahmen::fortschritt(int erledigt, int gesamt)
+{
+    if (erledigt == 0)
+        m_balken->setValue(m_balken->minimum());
+    else
+        m_balken->setValue(sicherung::fortschrittswert(m_balken->maximum(), erledigt, gesamt));
+}
+
+void SicherungsRahmen::listeZeigen(const QStringList& namen)
+{
+    m_liste->clear();
+    m_liste->addItems(namen);
+}
+
+void SicherungsRahmen::sichern()
+{
+    if (m_umgebung.melde(QStringLiteral("Bitte stecken Sie zur Datensicherung einen USB Stick in einen Ihrer USB "
+                                        "Anschlüße und drücken Sie die OK Taste"),
+                         TitelSicherung, Knoepfe::OkAbbrechen)
+        != Antwort::Ok)
+        return;
+    const auto ziel = stickOrdner(TitelSicherung, QStringLiteral("Es wurde nichts gesichert."));
+    if (!ziel)
+        return;
+    const sicherung::Lauf lauf = sicherung::sichern(
+        m_umgebung.datenordner, *ziel, [this](int erledigt, int gesamt) { fortschritt(erledigt, gesamt); },
+        kopierer);
+    listeZeigen(lauf.gelistet);
+    if (lauf.ergebnis)
+        m_umgebung.melde(QStringLiteral("Daten auf %1 gesichert!").arg(sicherung::anzeige(*ziel)),
+                         QStringLiteral("Datensicherug"));
+    else
+        m_umgebung.melde(lauf.ergebnis.meldung, TitelSicherung, Knoepfe::Ok, Symbol::Warnung);
+    m_balken->setValue(m_balken->minimum());
+}
+
+void SicherungsRahmen::wiederherstellen()
+{
+    if (m_umgebung.melde(QStringLiteral("Bitte stecken Sie den USB Stick mit den gesicherten Daten in Ihren USB "
+                                        "Anschluß: und drücken Sie die OK Taste"),
+                         TitelSicherung, Knoepfe::OkAbbrechen)
+        != Antwort::Ok)
+        return;
+    const auto quelle = stickOrdner(TitelWiederherstellung, QStringLiteral("Es wurde nichts wiederhergestellt."));
+    if (!quelle)
+        return;
+    const sicherung::Lauf lauf = sicherung::wiederherstellen(
+        *quelle, m_umgebung.datenordner, [this](int erledigt, int gesamt) { fortschritt(erledigt, gesamt); },
+        kopierer);
+    listeZeigen(lauf.gelistet);
+    // After a restore that stopped partway the data folder holds some restored files; the year is
+    // reloaded all the same, so no later save writes the old data from memory over them.
+    if ((lauf.ergebnis || !lauf.kopiert.isEmpty()) && jahrLaden)
+        jahrLaden();
+    if (lauf.ergebnis)
+        m_umgebung.melde(QStringLiteral("Daten von %1 wieder hergestellt!").arg(sicherung::anzeige(*quelle)),
+                         TitelWiederherstellung);
+    else
+        m_umgebung.melde(lauf.ergebnis.meldung, TitelWiederherstellung, Knoepfe::Ok, Symbol::Warnung);
+    m_balken->setValue(m_balken->minimum());
+}

@@ -1,0 +1,69 @@
+// Start-up to the first shown member and JahrLaden for synthetic clubs, with the process's peak memory.
+// Run: build/ci/bench/gartolan_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "Form1.h"
+#include "Synthetik.h"
+#include "Testumgebung.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+double spitzenspeicherMB()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+void vereinAnlegen(Testumgebung& t, benchmark::State& state)
+{
+    SynthetischerVerein v;
+    v.mitglieder = static_cast<int>(state.range(0));
+    v.buchungen = static_cast<int>(state.range(1));
+    v.jahr = 2013;
+    synthetischenVereinSchreiben(t.ordner(), v);
+}
+
+void BM_Start(benchmark::State& state)
+{
+    Testumgebung t(QDate(2013, 11, 20));
+    vereinAnlegen(t, state);
+    for (auto _ : state) {
+        Form1 f(t.umgebung);
+        f.starten();
+        benchmark::DoNotOptimize(f.findChild<QLineEdit*>("Text3_0")->text());
+    }
+    state.counters["peak_MB"] = spitzenspeicherMB();
+}
+
+void BM_JahrLaden(benchmark::State& state)
+{
+    Testumgebung t(QDate(2013, 11, 20));
+    vereinAnlegen(t, state);
+    Form1 f(t.umgebung);
+    f.starten();
+    for (auto _ : state)
+        f.JahrLaden();
+    state.counters["peak_MB"] = spitzenspeicherMB();
+}
+
+
+} // namespace
+
+BENCHMARK(BM_Start)->ArgsProduct({{100, 1000}, {1000, 10000}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JahrLaden)->ArgsProduct({{100, 1000}, {1000, 10000}})->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

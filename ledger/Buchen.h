@@ -1,0 +1,44 @@
+// Posting, editing and deleting entries of the active ledger from the four booking fields.
+#pragma once
+
+#include "Programmzustand.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace buchen {
+
+// The booking fields Text10 items 0 to 3: Datum, Vorgang, Einzahlen, Abheben, as typed.
+using Felder = std::array<QString, 4>;
+
+// nullopt when the fields may be booked; otherwise the German message why not: a date that is not a
+// real day written "dd.mm.yyyy", a ";" or a character Windows-1252 cannot store in the Vorgang, an
+// amount that is not a number. An empty amount field is allowed and books as "0,00".
+std::optional<QString> pruefen(const Felder& felder);
+
+// The entry line of the fields: the texts as typed, an empty amount as "0,00".
+QString zeile(const Felder& felder);
+
+enum class Ausgang {
+    Nichts,    // date or Vorgang empty (or nothing picked to delete): nothing changed, nothing to show
+    Abgelehnt, // meldung says why; the fields keep what was typed
+    Gebucht,   // the ledger changed; KontoGeaendert is set, the caller clears the fields and refreshes
+};
+struct Ergebnis {
+    Ausgang ausgang = Ausgang::Nichts;
+    QString meldung;
+};
+
+// "OK": appends the entry to the active ledger, or replaces the picked line while Bearbeitungsmodus is
+// on (then ends it); every other sound entry keeps only its first four fields.
+Ergebnis ok(Programmzustand& zustand, const Felder& felder);
+
+// "Löschen": removes the picked line when date and Vorgang are not empty and a line is picked.
+Ergebnis loeschen(Programmzustand& zustand, const Felder& felder);
+
+// Picking row `zeile` (from 1) of the ledger view: turns Bearbeitungsmodus on and returns fields 0 to 3
+// of that line (missing fields empty). nullopt, and nothing changed, when there is no such line.
+std::optional<Felder> waehlen(Programmzustand& zustand, int zeile);
+
+} // namespace buchen

@@ -1,0 +1,109 @@
+// The view is computed as plain texts so that the widget only copies them into its controls.
+#include "Kontoansicht.h"
+
+#include "Buchung.h"
+#include "Felder.h"
+#include "Textdatei.h"
+#include "Zahlen.h"
+
+namespace kontoansicht {
+namespace {
+
+QString vorDemKomma(const QString& eintrag) { return eintrag.section(u',', 0, 0); }
+
+} // namespace
+
+Ansicht aufbauen(const QStringList& buchungsliste)
+{
+    using zahlen::Muster;
+    Ansicht a;
+    a.zeilen.reserve(static_cast<std::size_t>(buchungsliste.size()));
+    float saldo = 0.0f;
+    for (qsizetype i = 0; i < buchungsliste.size(); ++i) {
+        const QStringList f = felder::aufteilen(buchungsliste[i]);
+        Zeile z;
+        z.schluessel = QStringLiteral("Zeile ") + QString::number(i + 1);
+        z.gueltig = buchung::istGueltig(f);
+        z.spalten[0] = f[0];
+        z.spalten[1] = felder::feld(f, 1);
+        if (z.gueltig) {
+            buchung::verbuchen(saldo, buchungsliste[i]);
+            z.spalten[2] = zahlen::format(f[2], Muster::EuroEinLeer);
+            z.spalten[3] = zahlen::format(f[3], Muster::EuroEinLeer);
+        } else {
+            z.spalten[2] = felder::feld(f, 2);
+            z.spalten[3] = felder::feld(f, 3);
+        }
+        z.spalten[4] = zahlen::format(saldo, Muster::EuroEinLeer);
+        a.zeilen.push_back(std::move(z));
+    }
+    a.saldo = saldo;
+    a.saldoText = zahlen::format(saldo, Muster::EuroEinLeer);
+    a.negativ = saldo < 0.0f;
+    return a;
+}
+
+QStringList mitgliederzeilen(const QStringList& namensliste, const QString& jahr, const Umgebung& umgebung)
+{
+    QStringList zeilen;
+    zeilen.reserve(namensliste.size());
+    for (const QString& name : namensliste) {
+        const QString datei = QStringLiteral("SonderAbrechnung") + vorDemKomma(name) + jahr + QStringLiteral(".xls");
+        zeilen.append(textdatei::existiert(umgebung.pfad(datei)) ? name + QStringLiteral(" SonderAbrechnung") : name);
+    }
+    return zeilen;
+}
+
+std::vector<bool> markierungen(const QStringList& list4, const QStringList& buchungsliste)
+{
+    // Only texts with "Abrechnung" can mark anyone; gathering them once keeps this linear in the ledger.
+    QStringList abrechnungen;
+    for (const QString& zeile : buchungsliste) {
+        const QString vorgang = felder::feld(felder::aufteilen(zeile), 1);
+        if (vorgang.contains(QStringLiteral("Abrechnung"), Qt::CaseSensitive))
+            abrechnungen.append(vorgang);
+    }
+    std::vector<bool> marken;
+    marken.reserve(static_cast<std::size_t>(list4.size()));
+    for (const QString& eintrag : list4) {
+        const QString name = vorDemKomma(eintrag);
+        bool gefunden = false;
+        for (const QString& vorgang : std::as_const(abrechnungen)) {
+            if (vorgang.contains(name, Qt::CaseSensitive)) {
+                gefunden = true;
+                break;
+            }
+        }
+        marken.push_back(gefunden);
+    }
+    return marken;
+}
+
+QStringList wiederkehrendeVorgaenge()
+{
+    return {QStringLiteral("Eon Avacon"),    QStringLiteral("Steuern (Stadt)"),
+            QStringLiteral("Eon Avacon Wasser"), QStringLiteral("Gartenzeitung"),
+            QStringLiteral("BV Mitglieds/Vers.Beiträge"), QStringLiteral("BV Pacht")};
+}
+
+QString wiederkehrenderVorgang(int position, const QString& jahr)
+{
+    const QStringList vorgaenge = wiederkehrendeVorgaenge();
+    if (position < 0 || position >= vorgaenge.size())
+        return QString();
+    return position >= 3 ? vorgaenge[position] + u' ' + jahr : vorgaenge[position];
+}
+
+Ratenauswahl namenAuswahl(const QString& eintrag, qsizetype i, const QStringList& summenliste, const QStringList& list6)
+{
+    Ratenauswahl r;
+    r.vorgang = QStringLiteral("Abrechnung ") + vorDemKomma(eintrag).section(u' ', 0, 0);
+    QString summe = i >= 0 ? felder::feld(summenliste, i) : QString();
+    if (summe.isEmpty())
+        summe = QStringLiteral("0,00");
+    r.einzahlung = zahlen::format(summe, zahlen::Muster::ZweiStellen);
+    r.raten = (i >= 0 ? felder::feld(list6, i) : QString()) + QStringLiteral(" Raten");
+    return r;
+}
+
+} // namespace kontoansicht

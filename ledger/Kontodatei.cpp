@@ -1,0 +1,142 @@
+// Ledger files are read leniently (hand-edited files must never stop the program) and written whole.
+#include "Kontodatei.h"
+
+#include "Buchung.h"
+#include "Felder.h"
+#include "Ordnung.h"
+#include "Textdatei.h"
+#include "Zahlen.h"
+
+namespace kontodatei {
+
+QString kontoDateiname(const QString& jahr) { return QStringLiteral("Konto") + jahr + QStringLiteral(".jb"); }
+
+QString kassenDateiname(const QString& jahr) { return QStringLiteral("HandKasse") + jahr + QStringLiteral(".jb"); }
+
+QString dateiname(bool kasse, const QString& jahr) { return kasse ? kassenDateiname(jahr) : kontoDateiname(jahr); }
+
+QString kontoUeberschrift(const QString& vereinsname, const QString& bankname)
+{
+    return QStringLiteral("Konto ") + vereinsname + u' ' + bankname;
+}
+
+QString kassenUeberschrift(const QString& vereinsname) { return QStringLiteral("Handkasse Kassenwart  ") + vereinsname; }
+
+Ergebnis lesen(const QString& pfad, QStringList& zeilen)
+{
+    QStringList gelesen;
+    Ergebnis e = textdatei::lesen(pfad, gelesen);
+    if (!e)
+        return e;
+    gelesen.removeIf([](const QString& z) { return z.isEmpty(); });
+    zeilen = std::move(gelesen);
+    return e;
+}
+
+void normalisieren(QStringList& zeilen)
+{
+    if (zeilen.isEmpty() || felder::aufteilen(zeilen.last())[0].indexOf(u'.') != 2)
+        return;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QStringList f = felder::aufteilen(zeilen[i]);
+        if (i == 0) {
+            if (f.size() < 5)
+                continue;
+            const QStringList neu{f[0], f[1], f[4], f[3]};
+            if (buchung::istGueltig(neu))
+                zeilen[i] = neu.join(u';');
+        } else if (f.size() > buchung::kFelder && buchung::istGueltig(f)) {
+            zeilen[i] = QStringList(f.mid(0, buchung::kFelder)).join(u';');
+        }
+    }
+}
+
+float saldo(const QStringList& zeilen)
+{
+    float s = 0.0f;
+    for (const QString& z : zeilen)
+        buchung::verbuchen(s, z);
+    return s;
+}
+
+QString uebertragZeile(const QDate& heute, const QString& vorjahr, float uebertrag)
+{
+    return heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(";Übertrag Saldo ") + vorjahr + u';'
+           + zahlen::format(uebertrag, zahlen::Muster::ZweiStellen) + QStringLiteral(";0,00");
+}
+
+void aktivieren(Programmzustand& zustand, bool kasse)
+{
+    zustand.konto.KasseAktiv = kasse;
+    zustand.konto.Kontodatei = dateiname(kasse, zustand.Jahr);
+}
+
+std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung)
+{
+    Kontozustand& konto = zustand.konto;
+    QStringList& liste = konto.Buchungsliste();
+    liste.clear();
+
+    const QString pfad = umgebung.pfad(konto.Kontodatei);
+    if (textdatei::existiert(pfad)) {
+        QStringList zeilen;
+        const Ergebnis e = lesen(pfad, zeilen);
+        if (!e)
+            return {{e.meldung + QStringLiteral(" Die Buchungen werden nicht angezeigt. Bitte speichern Sie dieses "
+                                                  "Konto nicht, bevor die Datei wieder gelesen werden kann."), Symbol::Fehler}};
+        normalisieren(zeilen);
+        ordnung::NachDatumOrdnen(zeilen);
+        liste = std::move(zeilen);
+        return {};
+    }
+
+    const QString vorjahr = zahlen::jahrPlus(zustand.Jahr, -1);
+    const QString vorPfad = umgebung.pfad(dateiname(konto.KasseAktiv, vorjahr));
+    if (vorjahr.isEmpty() || !textdatei::existiert(vorPfad))
+        return {{QStringLiteral("Achtung ! Es ist am besten erst einen aktuelles Guthaben unter Ein & Ausgaben "
+                                "einzutragen da sonst das Konto mit Minus anfängt.")}};
+
+    QStringList vorZeilen;
+    const Ergebnis gelesen = lesen(vorPfad, vorZeilen);
+    if (!gelesen)
+        return {{gelesen.meldung + QStringLiteral(" Der Übertrag aus dem Vorjahr kann nicht berechnet werden; "
+                                                  "die Datei \"%1\" wird nicht angelegt.")
+                                       .arg(konto.Kontodatei),
+                 Symbol::Fehler}};
+
+    std::vector<Meldung> meldungen{{QStringLiteral("Achtung ! Es beginnt ein Neues Jahr ") + zustand.Jahr
+                                    + QStringLiteral(" und Ihr Konto wird mit Übertrag neu Weitwrgeführt !")}};
+    konto.Uebertrag = saldo(vorZeilen);
+    const QString zeile = uebertragZeile(umgebung.heute(), vorjahr, konto.Uebertrag);
+    liste.append(zeile);
+    const Ergebnis geschrieben = textdatei::schreiben(pfad, {zeile});
+    if (!geschrieben) {
+        zustand.KontoGeaendert = true;
+        meldungen.push_back({geschrieben.meldung + QStringLiteral(" Die Übertragsbuchung ist im Programm "
+                                                                  "vorhanden; bitte speichern Sie das Konto später "
+                                                                  "mit \"Speichern\"."),
+                             Symbol::Fehler});
+    }
+    return meldungen;
+}
+
+Ergebnis kassendateiAnhaengen(Programmzustand& zustand, const Umgebung& umgebung)
+{
+    const QString pfad = umgebung.pfad(kassenDateiname(zustand.Jahr));
+    if (!textdatei::existiert(pfad))
+        return Ergebnis::erfolg();
+    QStringList zeilen;
+    Ergebnis e = lesen(pfad, zeilen);
+    if (e)
+        zustand.konto.Kassenliste.append(zeilen);
+    return e;
+}
+
+Ergebnis speichern(const Programmzustand& zustand, const Umgebung& umgebung)
+{
+    const bool kasse = zustand.konto.KasseAktiv;
+    const Kontozustand& konto = zustand.konto;
+    return textdatei::schreiben(umgebung.pfad(dateiname(kasse, zustand.Jahr)), kasse ? konto.Kassenliste : konto.Kontoliste);
+}
+
+} // namespace kontodatei

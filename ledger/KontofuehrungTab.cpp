@@ -1,0 +1,411 @@
+// The tab only moves texts between its controls and the ledger logic; every rule lives in the logic files.
+#include "KontofuehrungTab.h"
+
+#include "Buchen.h"
+#include "Kontoansicht.h"
+#include "Ordnung.h"
+#include "Textdatei.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QElapsedTimer>
+#include <QDebug>
+
+namespace {
+
+const QString kHinweis = QStringLiteral("Hinweis");
+constexpr auto kRechts = Qt::AlignRight | Qt::AlignVCenter;
+constexpr auto kLinks = Qt::AlignLeft | Qt::AlignVCenter;
+
+// Rows a little taller than the font, so the dots of capital umlauts (Ö, Ü) are not cut off.
+class LuftigeZeilen : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
+    }
+};
+
+QLabel* beschriftung(const QString& text, QWidget* fuer)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(fuer);
+    return label;
+}
+
+} // namespace
+
+KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent)
+    : QWidget(parent), m_zustand(zustand), m_umgebung(umgebung)
+{
+    auto* rahmen = new QGroupBox(QStringLiteral("Kontoführung Gartensparte"));
+    rahmen->setObjectName(QStringLiteral("KontofuehrungRahmen"));
+    auto* aussen = new QVBoxLayout(this);
+    aussen->addWidget(rahmen);
+
+    m_ueberschrift = new QLabel;
+    m_ueberschrift->setObjectName(QStringLiteral("Label21"));
+    QFont fett = m_ueberschrift->font();
+    fett.setBold(true);
+    m_ueberschrift->setFont(fett);
+
+    m_ansicht = new QTreeWidget;
+    m_ansicht->setObjectName(QStringLiteral("ListView1"));
+    m_ansicht->setRootIsDecorated(false);
+    m_ansicht->setItemsExpandable(false);
+    m_ansicht->setUniformRowHeights(true);
+    m_ansicht->setAllColumnsShowFocus(true);
+    m_ansicht->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ansicht->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_ansicht->header()->setStretchLastSection(false);
+    m_ansicht->header()->setSectionsMovable(false);
+    m_ansicht->setItemDelegate(new LuftigeZeilen(m_ansicht));
+    m_ansicht->installEventFilter(this);
+
+    // Booking fields with their labels above them.
+    static const std::array<QString, 4> kBeschriftungen = {QStringLiteral("Datum"), QStringLiteral("Vorgang"),
+                                                           QStringLiteral("Einzahlen"), QStringLiteral("Abheben")};
+    auto* buchung = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        m_felder[i] = new QLineEdit;
+        m_felder[i]->setObjectName(QStringLiteral("Text10_%1").arg(i));
+        buchung->addWidget(beschriftung(kBeschriftungen[i], m_felder[i]), 0, i);
+        buchung->addWidget(m_felder[i], 1, i);
+    }
+    m_felder[0]->setPlaceholderText(QStringLiteral("TT.MM.JJJJ"));
+    m_felder[0]->setMaximumWidth(110);
+    for (int i : {2, 3}) {
+        m_felder[i]->setAlignment(kRechts);
+        m_felder[i]->setMaximumWidth(110);
+        m_felder[i]->installEventFilter(this);
+    }
+    buchung->setColumnStretch(1, 1);
+    m_ok = new QPushButton(QStringLiteral("OK"));
+    m_ok->setObjectName(QStringLiteral("Command12_0"));
+    m_loeschen = new QPushButton(QStringLiteral("Löschen"));
+    m_loeschen->setObjectName(QStringLiteral("Command12_1"));
+    buchung->addWidget(m_ok, 1, 4);
+    buchung->addWidget(m_loeschen, 1, 5);
+
+    m_kalender = new QCalendarWidget;
+    m_kalender->setObjectName(QStringLiteral("Cal3"));
+    m_kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    m_kalender->setFirstDayOfWeek(Qt::Monday);
+    m_kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_kalender->setGridVisible(true);
+    // The size hint leaves no room for the German weekday names ("Mo.").
+    const QSize kalenderGroesse = m_kalender->sizeHint();
+    m_kalender->setFixedSize(kalenderGroesse.width() * 5 / 4, kalenderGroesse.height());
+
+    m_vorgaenge = new QListWidget;
+    m_vorgaenge->setObjectName(QStringLiteral("List9"));
+    m_vorgaenge->setItemDelegate(new LuftigeZeilen(m_vorgaenge));
+    m_vorgaenge->addItems(kontoansicht::wiederkehrendeVorgaenge());
+    auto* vorgaengeSpalte = new QVBoxLayout;
+    vorgaengeSpalte->addWidget(beschriftung(QStringLiteral("sich wiederholende Vorgänge"), m_vorgaenge));
+    vorgaengeSpalte->addWidget(m_vorgaenge);
+
+    m_saldo = new QLabel(QStringLiteral("0,00 €"));
+    m_saldo->setObjectName(QStringLiteral("Label27"));
+    m_saldo->setFont(fett);
+    m_saldo->setMinimumWidth(110);
+    m_saldo->setAlignment(kRechts);
+    m_saldo->setFrameShape(QFrame::StyledPanel);
+    m_speichern = new QPushButton(QStringLiteral("Speichern"));
+    m_speichern->setObjectName(QStringLiteral("Command13"));
+    m_wechseln = new QPushButton(kontodatei::kKnopfKontoAktiv);
+    m_wechseln->setObjectName(QStringLiteral("Command15"));
+    auto* saldoZeile = new QHBoxLayout;
+    saldoZeile->addWidget(beschriftung(QStringLiteral("aktueller Kontostand"), m_saldo));
+    saldoZeile->addWidget(m_saldo);
+    auto* knopfSpalte = new QVBoxLayout;
+    knopfSpalte->addLayout(saldoZeile);
+    knopfSpalte->addStretch(1);
+    knopfSpalte->addWidget(m_speichern);
+    knopfSpalte->addWidget(m_wechseln);
+
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(m_kalender, 0, Qt::AlignTop);
+    unten->addLayout(vorgaengeSpalte, 1);
+    unten->addLayout(knopfSpalte);
+
+    m_namen = new QListWidget;
+    m_namen->setObjectName(QStringLiteral("List4"));
+    m_namen->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_namen->setItemDelegate(new LuftigeZeilen(m_namen));
+    m_raten = new QLineEdit;
+    m_raten->setObjectName(QStringLiteral("Text11"));
+    m_raten->setReadOnly(true);
+    auto* namenSpalte = new QVBoxLayout;
+    namenSpalte->addWidget(beschriftung(QStringLiteral("Namen"), m_namen));
+    namenSpalte->addWidget(m_namen, 1);
+    namenSpalte->addWidget(beschriftung(QStringLiteral("Raten Vereinbarung"), m_raten));
+    namenSpalte->addWidget(m_raten);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(m_ueberschrift);
+    links->addWidget(m_ansicht, 1);
+    links->addLayout(buchung);
+    links->addLayout(unten);
+
+    auto* innen = new QHBoxLayout(rahmen);
+    innen->addLayout(links, 1);
+    auto* rechts = new QWidget;
+    rechts->setLayout(namenSpalte);
+    rechts->setFixedWidth(230);
+    namenSpalte->setContentsMargins(0, 0, 0, 0);
+    innen->addWidget(rechts);
+
+    connect(m_kalender, &QCalendarWidget::clicked, this, &KontofuehrungTab::kalenderGewaehlt);
+    connect(m_kalender, &QCalendarWidget::activated, this, &KontofuehrungTab::kalenderGewaehlt);
+    connect(m_ansicht, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { zeileGewaehlt(item); });
+    connect(m_ansicht, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { zeileGewaehlt(item); });
+    connect(m_ok, &QPushButton::clicked, this, &KontofuehrungTab::okGeklickt);
+    connect(m_loeschen, &QPushButton::clicked, this, &KontofuehrungTab::loeschenGeklickt);
+    connect(m_speichern, &QPushButton::clicked, this, [this] { Speichern(); });
+    connect(m_wechseln, &QPushButton::clicked, this, &KontofuehrungTab::wechselnGeklickt);
+    connect(m_vorgaenge, &QListWidget::itemClicked, this, &KontofuehrungTab::vorgangGewaehlt);
+    connect(m_namen, &QListWidget::itemClicked, this, &KontofuehrungTab::namenGewaehlt);
+
+    spaltenSetzen();
+}
+
+void KontofuehrungTab::spaltenSetzen()
+{
+    m_ansicht->setColumnCount(5);
+    m_ansicht->setHeaderLabels({QStringLiteral("Buchungsdatum"), QStringLiteral("Vorgang"), QStringLiteral("Einzahlung"),
+                                QStringLiteral("Abheben"), QStringLiteral("Kontostand")});
+    QTreeWidgetItem* kopf = m_ansicht->headerItem();
+    for (int spalte = 0; spalte < 5; ++spalte)
+        kopf->setTextAlignment(spalte, spalte < 2 ? kLinks : kRechts);
+    spaltenbreitenSetzen();
+}
+
+void KontofuehrungTab::spaltenbreitenSetzen()
+{
+    const int breite = static_cast<int>(m_ansicht->width() / 5.12);
+    for (int spalte = 0; spalte < 5; ++spalte)
+        m_ansicht->setColumnWidth(spalte, breite);
+}
+
+void KontofuehrungTab::startwerte(QDate heute)
+{
+    m_kalender->setSelectedDate(heute);
+    for (int i : {2, 3})
+        if (m_felder[i]->text().isEmpty())
+            m_felder[i]->setText(QStringLiteral("0,00"));
+}
+
+void KontofuehrungTab::kassendateiAnhaengen()
+{
+    const Ergebnis e = kontodatei::kassendateiAnhaengen(m_zustand, m_umgebung);
+    if (!e)
+        hinweis(e.meldung, Symbol::Fehler);
+}
+
+void KontofuehrungTab::kontoAktivieren()
+{
+    m_wechseln->setText(kontodatei::kKnopfKontoAktiv);
+    m_ueberschrift->setText(kontodatei::kontoUeberschrift(m_zustand.Vereinsname, m_zustand.verein.Bankname));
+    kontodatei::aktivieren(m_zustand, false);
+}
+
+void KontofuehrungTab::ueberschriftSetzen(const QString& text) { m_ueberschrift->setText(text); }
+
+void KontofuehrungTab::KontoAnzeigen()
+{
+    Kontozustand& konto = m_zustand.konto;
+    QElapsedTimer uhr; uhr.start();
+    if (konto.NeuLaden) {
+        const auto meldungen = kontodatei::KontoLaden(m_zustand, m_umgebung);
+        konto.NeuLaden = false;
+        zeige(meldungen);
+    } else {
+        ordnung::NachDatumOrdnen(konto.Buchungsliste());
+    }
+
+    qDebug() << "ordnen" << uhr.restart();
+    const kontoansicht::Ansicht ansicht = kontoansicht::aufbauen(konto.Buchungsliste());
+    qDebug() << "aufbauen" << uhr.restart();
+    static const QString kUnsoliderHinweis =
+        QStringLiteral("Diese Zeile der Kontodatei ist unvollständig oder fehlerhaft. Sie bleibt erhalten, "
+                       "zählt aber nicht zum Kontostand.");
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(ansicht.zeilen.size()));
+    for (const kontoansicht::Zeile& zeile : ansicht.zeilen) {
+        auto* item = new QTreeWidgetItem(QStringList(zeile.spalten.begin(), zeile.spalten.end()));
+        item->setData(0, Qt::UserRole, zeile.schluessel);
+        for (int spalte = 2; spalte < 5; ++spalte)
+            item->setTextAlignment(spalte, kRechts);
+        if (!zeile.gueltig) {
+            for (int spalte = 0; spalte < 5; ++spalte) {
+                item->setToolTip(spalte, kUnsoliderHinweis);
+                item->setForeground(spalte, palette().brush(QPalette::Disabled, QPalette::Text));
+            }
+        }
+        items.append(item);
+    }
+    qDebug() << "items" << uhr.restart();
+    m_ansicht->setUpdatesEnabled(false);
+    m_ansicht->clear();
+    qDebug() << "clear" << uhr.restart();
+    m_ansicht->addTopLevelItems(items);
+    qDebug() << "add" << uhr.restart();
+    m_ansicht->setUpdatesEnabled(true);
+
+    m_saldo->setText(ansicht.saldoText);
+    QPalette farbe = m_saldo->palette();
+    farbe.setColor(QPalette::WindowText, ansicht.negativ ? Qt::red : Qt::black);
+    m_saldo->setPalette(farbe);
+
+    if (mitgliederlisteSetzen)
+        mitgliederlisteSetzen(kontoansicht::mitgliederzeilen(m_zustand.mitglieder.Namensliste, m_zustand.Jahr, m_umgebung));
+
+    const QStringList& list4 = m_zustand.mitglieder.List4;
+    const std::vector<bool> marken = kontoansicht::markierungen(list4, konto.Buchungsliste());
+    m_namen->clear();
+    bool markiert = false;
+    for (qsizetype i = 0; i < list4.size(); ++i) {
+        auto* item = new QListWidgetItem(list4[i]);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(marken[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+        markiert = markiert || marken[static_cast<std::size_t>(i)];
+        m_namen->addItem(item);
+    }
+    if (markiert)
+        BuchungsfelderLeeren();
+    qDebug() << "rest" << uhr.restart();
+}
+
+bool KontofuehrungTab::Speichern()
+{
+    const Ergebnis e = kontodatei::speichern(m_zustand, m_umgebung);
+    if (!e)
+        hinweis(e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
+    return e.ok;
+}
+
+void KontofuehrungTab::BuchungsfelderLeeren()
+{
+    for (QLineEdit* feld : m_felder)
+        feld->clear();
+    m_felder[2]->setText(QStringLiteral("0,00"));
+    m_felder[3]->setText(QStringLiteral("0,00"));
+}
+
+bool KontofuehrungTab::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_ansicht && ereignis->type() == QEvent::Resize) {
+        spaltenbreitenSetzen();
+    } else if (ereignis->type() == QEvent::FocusIn && (objekt == m_felder[2] || objekt == m_felder[3])) {
+        // After the focus the mouse press would place the cursor; select once that is done.
+        auto* feld = static_cast<QLineEdit*>(objekt);
+        QTimer::singleShot(0, feld, &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void KontofuehrungTab::kalenderGewaehlt(QDate datum)
+{
+    m_felder[0]->setText(datum.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void KontofuehrungTab::zeileGewaehlt(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const auto felder = buchen::waehlen(m_zustand, m_ansicht->indexOfTopLevelItem(item) + 1);
+    if (!felder)
+        return;
+    for (int i = 0; i < 4; ++i)
+        m_felder[i]->setText((*felder)[i]);
+}
+
+std::array<QString, 4> KontofuehrungTab::buchungsfelder() const
+{
+    return {m_felder[0]->text(), m_felder[1]->text(), m_felder[2]->text(), m_felder[3]->text()};
+}
+
+void KontofuehrungTab::okGeklickt()
+{
+    const buchen::Ergebnis e = buchen::ok(m_zustand, buchungsfelder());
+    if (e.ausgang == buchen::Ausgang::Abgelehnt) {
+        hinweis(e.meldung, Symbol::Warnung);
+        return;
+    }
+    if (e.ausgang == buchen::Ausgang::Gebucht) {
+        BuchungsfelderLeeren();
+        KontoAnzeigen();
+    }
+}
+
+void KontofuehrungTab::loeschenGeklickt()
+{
+    if (buchen::loeschen(m_zustand, buchungsfelder()).ausgang == buchen::Ausgang::Gebucht) {
+        BuchungsfelderLeeren();
+        KontoAnzeigen();
+    }
+}
+
+void KontofuehrungTab::wechselnGeklickt()
+{
+    Kontozustand& konto = m_zustand.konto;
+    if (konto.KasseAktiv) {
+        kontoAktivieren();
+    } else {
+        m_wechseln->setText(kontodatei::kKnopfKasseAktiv);
+        m_ueberschrift->setText(kontodatei::kassenUeberschrift(m_zustand.Vereinsname));
+        kontodatei::aktivieren(m_zustand, true);
+        // Starting the cash box anew would throw away entries posted to it and not yet saved.
+        if (!textdatei::existiert(m_umgebung.pfad(konto.Kontodatei)) && konto.Kassenliste.isEmpty())
+            zeige(kontodatei::KontoLaden(m_zustand, m_umgebung));
+    }
+    konto.Bearbeitungsmodus = false;
+    BuchungsfelderLeeren();
+    m_raten->clear();
+    KontoAnzeigen();
+}
+
+void KontofuehrungTab::vorgangGewaehlt(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    m_felder[1]->setText(kontoansicht::wiederkehrenderVorgang(m_vorgaenge->row(item), m_zustand.Jahr));
+}
+
+void KontofuehrungTab::namenGewaehlt(QListWidgetItem* item)
+{
+    if (!item || m_zustand.konto.KasseAktiv)
+        return;
+    const int i = m_namen->row(item);
+    const kontoansicht::Ratenauswahl r =
+        kontoansicht::namenAuswahl(item->text(), i, m_zustand.Summenliste, m_zustand.mitglieder.List6);
+    m_felder[1]->setText(r.vorgang);
+    m_felder[2]->setText(r.einzahlung);
+    m_raten->setText(r.raten);
+}
+
+void KontofuehrungTab::zeige(const std::vector<kontodatei::Meldung>& meldungen)
+{
+    for (const auto& m : meldungen)
+        hinweis(m.text, m.symbol);
+}
+
+void KontofuehrungTab::hinweis(const QString& text, Symbol symbol)
+{
+    m_umgebung.melde(text, kHinweis, Knoepfe::Ok, symbol);
+}

@@ -1,0 +1,85 @@
+// The tab "Kontoführung": the ledger view of the active ledger, the booking fields with their calendar,
+// the ledger switch, the recurring transactions and the member list for statement payments.
+#pragma once
+
+#include "Kontodatei.h"
+#include "Programmzustand.h"
+#include "Umgebung.h"
+
+#include <QDate>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QCalendarWidget;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class KontofuehrungTab : public QWidget {
+    Q_OBJECT
+public:
+    // Keeps both references; they must outlive the tab.
+    KontofuehrungTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
+
+    // The five column headers of the ledger view with their alignments; every column is as wide as the
+    // view's width / 5.12 (fraction dropped), kept so when the view is resized.
+    void spaltenSetzen();
+    // Start-up: the calendar shows heute; the amount fields show "0,00" where they are empty.
+    void startwerte(QDate heute);
+    // Year loading: appends the lines of the cash-box file of zustand.Jahr to Kassenliste, if it exists.
+    void kassendateiAnhaengen();
+    // Year loading: the bank account becomes active (switch caption, heading, Buchungsliste, Kontodatei).
+    void kontoAktivieren();
+    // The heading Label21, e.g. after the club data were loaded.
+    void ueberschriftSetzen(const QString& text);
+    // Refresh: reads the active ledger when NeuLaden is set (with the year carry-over), otherwise orders
+    // it by date; fills the view and the balance, hands the member-list rows to mitgliederlisteSetzen,
+    // rebuilds the name list from zustand.mitglieder.List4 and marks the booked statement payments.
+    void KontoAnzeigen();
+    // "Speichern": writes the active ledger. On failure shows a message naming the file, keeps the
+    // entries in memory and returns false. KontoGeaendert is left as it is.
+    bool Speichern();
+    // Empties the booking fields; the amount fields show "0,00".
+    void BuchungsfelderLeeren();
+
+    // The rows for the member list of the members tab, " SonderAbrechnung" added where that file exists.
+    std::function<void(const QStringList& zeilen)> mitgliederlisteSetzen;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void kalenderGewaehlt(QDate datum);
+    void zeileGewaehlt(QTreeWidgetItem* item);
+    void okGeklickt();
+    void loeschenGeklickt();
+    void wechselnGeklickt();
+    void vorgangGewaehlt(QListWidgetItem* item);
+    void namenGewaehlt(QListWidgetItem* item);
+    void spaltenbreitenSetzen();
+    void zeige(const std::vector<kontodatei::Meldung>& meldungen);
+    void hinweis(const QString& text, Symbol symbol);
+    std::array<QString, 4> buchungsfelder() const;
+
+    Programmzustand& m_zustand;
+    const Umgebung& m_umgebung;
+
+    QLabel* m_ueberschrift = nullptr;   // Label21
+    QTreeWidget* m_ansicht = nullptr;   // ListView1
+    std::array<QLineEdit*, 4> m_felder{}; // Text10_0..3
+    QCalendarWidget* m_kalender = nullptr; // Cal3
+    QPushButton* m_ok = nullptr;        // Command12_0
+    QPushButton* m_loeschen = nullptr;  // Command12_1
+    QPushButton* m_speichern = nullptr; // Command13
+    QPushButton* m_wechseln = nullptr;  // Command15
+    QLabel* m_saldo = nullptr;          // Label27
+    QListWidget* m_vorgaenge = nullptr; // List9
+    QListWidget* m_namen = nullptr;     // List4
+    QLineEdit* m_raten = nullptr;       // Text11
+};

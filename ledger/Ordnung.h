@@ -1,0 +1,24 @@
+// Date order of a ledger: entries sorted through the key yyyymmdd of their date, then by their texts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ordnung {
+
+// The sort key of a date text by character positions: the last four characters, the two from the
+// fourth on, the first two ("15.03.2012" -> "20120315"). A shorter or odd text gives shorter parts,
+// never an error ("5.1.2012" -> "2012.25.").
+QString schluessel(const QString& datum);
+// The date rebuilt from a key: its last two characters, ".", the two from the fifth on, ".", the first
+// four ("20120315" -> "15.03.2012").
+QString datumAus(const QString& schluessel);
+
+// Reorders the lines in place. Each line is compared by the text key + ";" + Vorgang + ";" + Einzahlung
+// + ";" + Abheben, as a whole, without regard to case, by German collation ("beitrag" before "Miete" on
+// the same day); lines that compare equal keep their order. A sound entry comes out with exactly its
+// first four fields. Any other line (too few fields, a date not "dd.mm.yyyy", an unreadable amount) is
+// placed by the same key of the fields it has and comes out unchanged. O(n log n).
+void NachDatumOrdnen(QStringList& buchungsliste);
+
+} // namespace ordnung

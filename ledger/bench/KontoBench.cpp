@@ -1,0 +1,143 @@
+// Benchmarks of the ledger: loading and ordering a ledger file, and the whole refresh of the tab.
+#include "Kontodatei.h"
+#include "KontofuehrungTab.h"
+#include "Ordnung.h"
+#include "Textdatei.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class Stille : public Meldungen {
+public:
+    Antwort zeige(const QString&, const QString&, Knoepfe k, Symbol) override
+    {
+        return k == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
+    }
+};
+
+const QStringList kNamen{"Bäcker,Anna",     "Schröder,Jürgen", "Özdemir,Ayse", "Krüger,Heinz",
+                         "Weiß,Monika",     "Lehmann2,Paul",   "von Haller,Sophie", "Fuchs,Dieter",
+                         "Nowak,Ewa",       "Brandt,Günther",  "Zimmermann,Ute", "Yilmaz,Emre"};
+
+// n entries of one year in shuffled order, in the shape of the demo club's ledgers.
+QStringList buchungen(int n)
+{
+    static const QStringList vorgaenge{"Eon Avacon", "Steuern (Stadt)", "Eon Avacon Wasser", "Gartenzeitung 2012",
+                                       "BV Mitglieds/Vers.Beiträge 2012", "BV Pacht 2012", "Briefmarken"};
+    QRandomGenerator zufall(2012);
+    QStringList zeilen{"02.01.2012;Übertrag Saldo 2011;1873,40;0,00"};
+    for (int i = 1; i < n; ++i) {
+        const QDate tag = QDate(2012, 1, 1).addDays(zufall.bounded(366));
+        const bool abrechnung = zufall.bounded(4) == 0;
+        const QString vorgang = abrechnung ? "Abrechnung " + kNamen[zufall.bounded(kNamen.size())].section(u',', 0, 0)
+                                           : vorgaenge[zufall.bounded(vorgaenge.size())];
+        const QString betrag = QString::number(zufall.bounded(100000) / 100.0, 'f', 2).replace(u'.', u',');
+        zeilen << tag.toString("dd.MM.yyyy") + u';' + vorgang + u';' + (abrechnung ? betrag : "0,00") + u';'
+                      + (abrechnung ? "0,00" : betrag);
+    }
+    return zeilen;
+}
+
+struct Ordner {
+    QTemporaryDir dir;
+    Stille stille;
+    Umgebung umgebung;
+    explicit Ordner(int n)
+    {
+        umgebung.datenordner = dir.path();
+        umgebung.heute = [] { return QDate(2012, 11, 20); };
+        umgebung.meldungen = &stille;
+        if (!textdatei::schreiben(umgebung.pfad("Konto2012.jb"), buchungen(n)))
+            qFatal("cannot write the benchmark ledger");
+    }
+};
+
+Programmzustand zustand()
+{
+    Programmzustand z;
+    z.Jahr = "2012";
+    z.Vereinsname = "KGV Sonnenhang";
+    z.verein.Bankname = "Sparkasse Gartenstadt";
+    z.mitglieder.Namensliste = kNamen;
+    z.mitglieder.List4 = kNamen;
+    kontodatei::aktivieren(z, false);
+    return z;
+}
+
+// Reading the year's file: lines, normalisation, date order.
+void BM_LadenUndOrdnen(benchmark::State& state)
+{
+    Ordner ordner(static_cast<int>(state.range(0)));
+    Programmzustand z = zustand();
+    for (auto _ : state) {
+        kontodatei::KontoLaden(z, ordner.umgebung);
+        benchmark::DoNotOptimize(z.konto.Kontoliste.size());
+    }
+}
+
+// The reorder of every refresh after a posting: the list is in order but for the new last line.
+void BM_Ordnen(benchmark::State& state)
+{
+    QStringList liste = buchungen(static_cast<int>(state.range(0)));
+    ordnung::NachDatumOrdnen(liste);
+    for (auto _ : state) {
+        liste.append("01.06.2012;Neue Buchung;1,00;0,00");
+        ordnung::NachDatumOrdnen(liste);
+        state.PauseTiming();
+        liste.removeOne("01.06.2012;Neue Buchung;1,00;0,00");
+        state.ResumeTiming();
+    }
+}
+
+// The whole refresh of the visible tab after a year load: read, order, view, balance, member list, marks.
+void BM_KontoAnzeigenNachJahrLaden(benchmark::State& state)
+{
+    Ordner ordner(static_cast<int>(state.range(0)));
+    Programmzustand z = zustand();
+    KontofuehrungTab tab(z, ordner.umgebung);
+    tab.resize(1280, 720);
+    tab.show();
+    for (auto _ : state) {
+        z.konto.NeuLaden = true;
+        tab.KontoAnzeigen();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The refresh after a posting: order in memory, view, balance, marks.
+void BM_KontoAnzeigenNachBuchung(benchmark::State& state)
+{
+    Ordner ordner(static_cast<int>(state.range(0)));
+    Programmzustand z = zustand();
+    KontofuehrungTab tab(z, ordner.umgebung);
+    tab.resize(1280, 720);
+    tab.show();
+    tab.KontoAnzeigen();
+    for (auto _ : state) {
+        tab.KontoAnzeigen();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LadenUndOrdnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ordnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KontoAnzeigenNachJahrLaden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KontoAnzeigenNachBuchung)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,463 @@
+// The tab "Kontoführung" as the treasurer uses it: controls, posting, picking, switching, marks, saving.
+#include "KontofuehrungTab.h"
+
+#include "Ausgabe.h"
+#include "Testumgebung.h"
+
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+class Kontofuehrung : public ::testing::Test {
+protected:
+    Kontofuehrung() : t(QDate(2012, 11, 20))
+    {
+        z.Jahr = "2012";
+        z.Vereinsname = "KGV Sonnenhang";
+        z.verein.Bankname = "Sparkasse Gartenstadt";
+    }
+
+    // The year load as Form1 runs it, ledger side.
+    void jahrLaden()
+    {
+        z.konto.Kontoliste.clear();
+        z.konto.Kassenliste.clear();
+        z.konto.NeuLaden = true;
+        z.konto.Bearbeitungsmodus = false;
+        tab->kassendateiAnhaengen();
+        tab->kontoAktivieren();
+        tab->KontoAnzeigen();
+    }
+
+    void mitglieder(const QStringList& namen, const QStringList& raten, const QStringList& summen)
+    {
+        z.mitglieder.Namensliste = namen;
+        z.mitglieder.List4 = namen;
+        z.mitglieder.List6 = raten;
+        z.Summenliste = summen;
+    }
+
+    template <typename T>
+    T* kind(const char* name)
+    {
+        T* w = tab->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* feld(int i) { return kind<QLineEdit>(QStringLiteral("Text10_%1").arg(i).toLatin1().constData()); }
+    QTreeWidget* ansicht() { return kind<QTreeWidget>("ListView1"); }
+    void klicke(const char* knopf) { kind<QPushButton>(knopf)->click(); }
+
+    void buche(const QString& datum, const QString& vorgang, const QString& ein, const QString& ab)
+    {
+        feld(0)->setText(datum);
+        feld(1)->setText(vorgang);
+        feld(2)->setText(ein);
+        feld(3)->setText(ab);
+        klicke("Command12_0");
+    }
+
+    QStringList spalte(int s)
+    {
+        QStringList texte;
+        for (int i = 0; i < ansicht()->topLevelItemCount(); ++i)
+            texte << ansicht()->topLevelItem(i)->text(s);
+        return texte;
+    }
+    void waehleZeile(int zeile) { emit ansicht()->itemClicked(ansicht()->topLevelItem(zeile - 1), 0); }
+
+    bool markiert(int i) { return kind<QListWidget>("List4")->item(i)->checkState() == Qt::Checked; }
+
+    Testumgebung t;
+    Programmzustand z;
+    std::unique_ptr<KontofuehrungTab> tab = std::make_unique<KontofuehrungTab>(z, t.umgebung);
+    QStringList mitgliederliste;
+    int mitgliederlistenAufrufe = 0;
+
+    void SetUp() override
+    {
+        tab->mitgliederlisteSetzen = [this](const QStringList& zeilen) {
+            mitgliederliste = zeilen;
+            ++mitgliederlistenAufrufe;
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(Kontofuehrung, SteuerelementeUndBeschriftungen)
+{
+    EXPECT_EQ(tab->findChild<QGroupBox*>()->title(), "Kontoführung Gartensparte");
+    QStringList beschriftungen;
+    for (QLabel* l : tab->findChildren<QLabel*>())
+        beschriftungen << l->text();
+    for (const char* text : {"Datum", "Vorgang", "Einzahlen", "Abheben", "aktueller Kontostand",
+                             "sich wiederholende Vorgänge", "Namen", "Raten Vereinbarung"})
+        EXPECT_TRUE(beschriftungen.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(kind<QPushButton>("Command12_0")->text(), "OK");
+    EXPECT_EQ(kind<QPushButton>("Command12_1")->text(), "Löschen");
+    EXPECT_EQ(kind<QPushButton>("Command13")->text(), "Speichern");
+    EXPECT_EQ(kind<QPushButton>("Command15")->text(), "Kasse Kassenwart");
+    kind<QCalendarWidget>("Cal3");
+    kind<QLabel>("Label21");
+    kind<QLabel>("Label27");
+    kind<QLineEdit>("Text11");
+    EXPECT_EQ(kind<QListWidget>("List9")->count(), 6);
+    for (int i : {2, 3})
+        EXPECT_TRUE(feld(i)->alignment() & Qt::AlignRight);
+}
+
+TEST_F(Kontofuehrung, SpaltenKoepfeAusrichtungUndBreiten)
+{
+    tab->spaltenSetzen();
+    tab->resize(1280, 720);
+    tab->show();
+    QCoreApplication::processEvents();
+    QTreeWidget* v = ansicht();
+    ASSERT_EQ(v->columnCount(), 5);
+    const QStringList koepfe{"Buchungsdatum", "Vorgang", "Einzahlung", "Abheben", "Kontostand"};
+    const int breite = static_cast<int>(v->width() / 5.12);
+    for (int s = 0; s < 5; ++s) {
+        EXPECT_EQ(v->headerItem()->text(s), koepfe[s]);
+        EXPECT_EQ(v->header()->sectionSize(s), breite) << s;
+        EXPECT_EQ(bool(v->headerItem()->textAlignment(s) & Qt::AlignRight), s >= 2) << s;
+    }
+    v->resize(v->width() + 100, v->height());
+    EXPECT_EQ(v->header()->sectionSize(0), static_cast<int>(v->width() / 5.12));
+
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;1,00;0,00"});
+    jahrLaden();
+    for (int s = 0; s < 5; ++s)
+        EXPECT_EQ(bool(v->topLevelItem(0)->textAlignment(s) & Qt::AlignRight), s >= 2) << s;
+    EXPECT_EQ(v->topLevelItem(0)->data(0, Qt::UserRole).toString(), "Zeile 1");
+}
+
+TEST_F(Kontofuehrung, StartwerteUndKalender)
+{
+    feld(3)->setText("7,00");
+    tab->startwerte(QDate(2012, 11, 20));
+    EXPECT_EQ(kind<QCalendarWidget>("Cal3")->selectedDate(), QDate(2012, 11, 20));
+    EXPECT_EQ(feld(2)->text(), "0,00");
+    EXPECT_EQ(feld(3)->text(), "7,00");
+    emit kind<QCalendarWidget>("Cal3")->clicked(QDate(2012, 3, 15));
+    EXPECT_EQ(feld(0)->text(), "15.03.2012");
+}
+
+TEST_F(Kontofuehrung, BetragsfelderMarkierenBeimFokusAllesText)
+{
+    for (int i : {2, 3}) {
+        feld(i)->setText("12,50");
+        feld(i)->deselect();
+        QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(feld(i), &fokus);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(feld(i)->selectedText(), "12,50") << i;
+    }
+}
+
+TEST_F(Kontofuehrung, BuchenVorEinemSpaeterenTagMitMinusSaldo)
+{
+    t.schreibeZeilen("Konto2012.jb", {"15.01.2012;Gartenzeitung 2012;0,00;0,00"});
+    jahrLaden();
+    EXPECT_EQ(kind<QLabel>("Label21")->text(), "Konto KGV Sonnenhang Sparkasse Gartenstadt");
+    EXPECT_TRUE(t.meldungen.gezeigt.empty());
+
+    buche("02.01.2012", "Miete", "0,00", "250,00");
+
+    EXPECT_EQ(spalte(0), (QStringList{"02.01.2012", "15.01.2012"}));
+    EXPECT_EQ(spalte(4), (QStringList{"-250,00 €", "-250,00 €"}));
+    EXPECT_EQ(spalte(3)[0], "250,00 €");
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "-250,00 €");
+    EXPECT_EQ(kind<QLabel>("Label27")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_TRUE(z.KontoGeaendert);
+    EXPECT_EQ(feld(0)->text(), "");
+    EXPECT_EQ(feld(1)->text(), "");
+    EXPECT_EQ(feld(2)->text(), "0,00");
+    EXPECT_EQ(feld(3)->text(), "0,00");
+    // Posting changes memory only.
+    EXPECT_EQ(t.liesZeilen("Konto2012.jb").size(), 1);
+
+    buche("03.01.2012", "Spende", "300,00", "0,00");
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "50,00 €");
+    EXPECT_EQ(kind<QLabel>("Label27")->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(Kontofuehrung, OkLehntFalscheEingabenMitHinweisAb)
+{
+    t.schreibeZeilen("Konto2012.jb", {"15.01.2012;Start;10,00;0,00"});
+    jahrLaden();
+    buche("5.1.2012", "Miete", "0,00", "250,00");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
+    EXPECT_TRUE(t.meldungen.gezeigt[0].text.contains("5.1.2012"));
+    EXPECT_EQ(feld(0)->text(), "5.1.2012");
+    EXPECT_EQ(feld(3)->text(), "250,00");
+    EXPECT_EQ(z.konto.Kontoliste.size(), 1);
+    EXPECT_FALSE(z.KontoGeaendert);
+
+    // Empty date: nothing happens and nothing is said.
+    buche("", "Miete", "0,00", "250,00");
+    EXPECT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(z.konto.Kontoliste.size(), 1);
+}
+
+TEST_F(Kontofuehrung, ZeileWaehlenAendernUndLoeschen)
+{
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00", "02.01.2012;Miete;0,00;20,00",
+                                      "03.01.2012;Strom;0,00;30,00"});
+    jahrLaden();
+    waehleZeile(2);
+    EXPECT_EQ(feld(0)->text(), "02.01.2012");
+    EXPECT_EQ(feld(1)->text(), "Miete");
+    EXPECT_EQ(feld(3)->text(), "20,00");
+    feld(1)->setText("Miete Januar");
+    klicke("Command12_0");
+    EXPECT_EQ(spalte(1), (QStringList{"Start", "Miete Januar", "Strom"}));
+
+    waehleZeile(3);
+    klicke("Command12_1");
+    EXPECT_EQ(spalte(1), (QStringList{"Start", "Miete Januar"}));
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "80,00 €");
+
+    // Without a pick "Löschen" changes nothing, even with typed fields.
+    feld(0)->setText("01.01.2012");
+    feld(1)->setText("Start");
+    klicke("Command12_1");
+    EXPECT_EQ(z.konto.Kontoliste.size(), 2);
+    buche("04.01.2012", "Wasser", "0,00", "5,00");
+    EXPECT_EQ(spalte(1), (QStringList{"Start", "Miete Januar", "Wasser"}));
+}
+
+TEST_F(Kontofuehrung, WechselBehaeltUngespeicherteBuchungenBeiderKonten)
+{
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
+    t.schreibeZeilen("HandKasse2012.jb", {"01.01.2012;Kasse Start;50,00;0,00"});
+    jahrLaden();
+    buche("05.01.2012", "Miete", "0,00", "20,00");
+    waehleZeile(1);
+
+    klicke("Command15");
+    EXPECT_EQ(kind<QPushButton>("Command15")->text(), "Konto Sparkasse");
+    EXPECT_EQ(kind<QLabel>("Label21")->text(), "Handkasse Kassenwart  KGV Sonnenhang");
+    EXPECT_EQ(z.konto.Kontodatei, "HandKasse2012.jb");
+    EXPECT_FALSE(z.konto.Bearbeitungsmodus);
+    EXPECT_EQ(spalte(1), QStringList{"Kasse Start"});
+    buche("06.01.2012", "Briefmarken", "0,00", "4,50");
+    EXPECT_EQ(spalte(1), (QStringList{"Kasse Start", "Briefmarken"}));
+    ASSERT_TRUE(tab->Speichern());
+
+    klicke("Command15");
+    EXPECT_EQ(kind<QPushButton>("Command15")->text(), "Kasse Kassenwart");
+    EXPECT_EQ(kind<QLabel>("Label21")->text(), "Konto KGV Sonnenhang Sparkasse Gartenstadt");
+    EXPECT_EQ(spalte(1), (QStringList{"Start", "Miete"}));
+    klicke("Command15");
+    EXPECT_EQ(spalte(1), (QStringList{"Kasse Start", "Briefmarken"}));
+
+    EXPECT_EQ(t.liesZeilen("HandKasse2012.jb"), (QStringList{"01.01.2012;Kasse Start;50,00;0,00", "06.01.2012;Briefmarken;0,00;4,50"}));
+    EXPECT_EQ(t.liesZeilen("Konto2012.jb"), QStringList{"01.01.2012;Start;100,00;0,00"});
+    EXPECT_TRUE(t.meldungen.gezeigt.empty());
+}
+
+TEST_F(Kontofuehrung, WechselZurKasseEinesNeuenJahres)
+{
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
+    t.schreibeZeilen("HandKasse2011.jb", {"01.01.2011;Start;30,00;0,00", "01.02.2011;Porto;0,00;4,20"});
+    jahrLaden();
+    klicke("Command15");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(t.meldungen.gezeigt[0].symbol, Symbol::Warnung);
+    EXPECT_TRUE(t.meldungen.gezeigt[0].text.startsWith("Achtung ! Es beginnt ein Neues Jahr 2012"));
+    EXPECT_EQ(t.liesZeilen("HandKasse2012.jb"), QStringList{"20.11.2012;Übertrag Saldo 2011;25,80;0,00"});
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "25,80 €");
+}
+
+TEST_F(Kontofuehrung, KasseOhneDateiVerliertBeimZurueckwechselnNichts)
+{
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
+    jahrLaden();
+    klicke("Command15");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_TRUE(t.meldungen.gezeigt[0].text.startsWith("Achtung ! Es ist am besten"));
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "0,00 €");
+    buche("02.01.2012", "Kasse Anfang", "40,00", "0,00");
+    klicke("Command15");
+    klicke("Command15");
+    EXPECT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(spalte(1), QStringList{"Kasse Anfang"});
+    EXPECT_FALSE(t.gibt("HandKasse2012.jb"));
+}
+
+TEST_F(Kontofuehrung, NamenUndWiederkehrendeVorgaengeFuellenDieFelder)
+{
+    mitglieder({"Müller,Hans", "von Berg,Eva"}, {"3", "1"}, {"123,4", ""});
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
+    jahrLaden();
+    auto* namen = kind<QListWidget>("List4");
+    ASSERT_EQ(namen->count(), 2);
+    feld(0)->setText("01.12.2012");
+    emit namen->itemClicked(namen->item(0));
+    EXPECT_EQ(feld(0)->text(), "01.12.2012");
+    EXPECT_EQ(feld(1)->text(), "Abrechnung Müller");
+    EXPECT_EQ(feld(2)->text(), "123,40");
+    EXPECT_EQ(kind<QLineEdit>("Text11")->text(), "3 Raten");
+    emit namen->itemClicked(namen->item(1));
+    EXPECT_EQ(feld(1)->text(), "Abrechnung von");
+    EXPECT_EQ(feld(2)->text(), "0,00");
+
+    auto* vorgaenge = kind<QListWidget>("List9");
+    emit vorgaenge->itemClicked(vorgaenge->item(3));
+    EXPECT_EQ(feld(1)->text(), "Gartenzeitung 2012");
+    emit vorgaenge->itemClicked(vorgaenge->item(0));
+    EXPECT_EQ(feld(1)->text(), "Eon Avacon");
+
+    // With the cash box active a name click changes nothing.
+    klicke("Command15");
+    feld(1)->setText("Porto");
+    emit namen->itemClicked(namen->item(0));
+    EXPECT_EQ(feld(1)->text(), "Porto");
+    EXPECT_EQ(kind<QLineEdit>("Text11")->text(), "");
+}
+
+TEST_F(Kontofuehrung, MarkenFolgenDemAktivenKonto)
+{
+    mitglieder({"Müller,Hans", "Meier,Anna"}, {"3", "0"}, {"123,4", "50"});
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
+    t.schreibeZeilen("HandKasse2012.jb", {"01.01.2012;Abrechnung Meier;50,00;0,00"});
+    jahrLaden();
+    EXPECT_FALSE(markiert(0));
+    buche("01.12.2012", "abrechnung Müller", "123,40", "0,00");
+    EXPECT_FALSE(markiert(0));
+    buche("01.12.2012", "Abrechnung Müller", "123,40", "0,00");
+    EXPECT_TRUE(markiert(0));
+    EXPECT_FALSE(markiert(1));
+    // Marking is no click: the fields are only emptied.
+    EXPECT_EQ(feld(1)->text(), "");
+    klicke("Command15");
+    EXPECT_FALSE(markiert(0));
+    EXPECT_TRUE(markiert(1));
+}
+
+TEST_F(Kontofuehrung, MitgliederlisteUndLeeresKonto)
+{
+    mitglieder({"Meier,Anna", "Müller,Hans"}, {"0", "1"}, {});
+    t.schreibe("SonderAbrechnungMeier2012.xls", "");
+    t.schreibeZeilen("Konto2012.jb", {"01.12.2012;Abrechnung Müller;1,00;0,00"});
+    jahrLaden();
+    EXPECT_EQ(mitgliederliste, (QStringList{"Meier,Anna SonderAbrechnung", "Müller,Hans"}));
+    EXPECT_TRUE(markiert(1));
+
+    // A year whose bank ledger starts empty: the lists follow the loaded year, the marks go.
+    z.Jahr = "2014";
+    mitglieder({"Meier,Anna", "Neu,Nina", "Müller,Hans"}, {"0", "2", "1"}, {});
+    const int aufrufe = mitgliederlistenAufrufe;
+    jahrLaden();
+    EXPECT_EQ(mitgliederlistenAufrufe, aufrufe + 1);
+    EXPECT_EQ(mitgliederliste, (QStringList{"Meier,Anna", "Neu,Nina", "Müller,Hans"}));
+    EXPECT_EQ(kind<QListWidget>("List4")->count(), 3);
+    EXPECT_FALSE(markiert(2));
+    EXPECT_EQ(ansicht()->topLevelItemCount(), 0);
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "0,00 €");
+    EXPECT_EQ(kind<QLabel>("Label27")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_TRUE(t.meldungen.gezeigt[0].text.startsWith("Achtung ! Es ist am besten"));
+}
+
+TEST_F(Kontofuehrung, HandbearbeiteteDateiLaedtZeigtUndSpeichertJedeZeile)
+{
+    const QByteArray datei = "01.01.2012;Start;100,00;0,00\r\n"
+                             "02.01.2012;Miete;0,00;abc\r\n"
+                             "\r\n"
+                             "03.01.2012;kurz\r\n"
+                             "04.01.2012;Strom;0,00;30,00\r\n";
+    t.schreibe("Konto2012.jb", datei);
+    jahrLaden();
+    EXPECT_EQ(spalte(0), (QStringList{"01.01.2012", "02.01.2012", "03.01.2012", "04.01.2012"}));
+    EXPECT_EQ(spalte(3), (QStringList{"0,00 €", "abc", "", "30,00 €"}));
+    EXPECT_EQ(spalte(4), (QStringList{"100,00 €", "100,00 €", "100,00 €", "70,00 €"}));
+    EXPECT_FALSE(ansicht()->topLevelItem(1)->toolTip(0).isEmpty());
+    EXPECT_TRUE(ansicht()->topLevelItem(0)->toolTip(0).isEmpty());
+    buche("05.01.2012", "Wasser", "0,00", "10,00");
+    ASSERT_TRUE(tab->Speichern());
+    EXPECT_EQ(t.lies("Konto2012.jb"), QByteArray("01.01.2012;Start;100,00;0,00\r\n"
+                                                 "02.01.2012;Miete;0,00;abc\r\n"
+                                                 "03.01.2012;kurz\r\n"
+                                                 "04.01.2012;Strom;0,00;30,00\r\n"
+                                                 "05.01.2012;Wasser;0,00;10,00\r\n"));
+}
+
+TEST_F(Kontofuehrung, SpeichernScheitertMitMeldungUndBehaeltDieBuchungen)
+{
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
+    jahrLaden();
+    buche("02.01.2012", "Miete", "0,00", "20,00");
+    ASSERT_TRUE(QFile::remove(t.pfad("Konto2012.jb")));
+    ASSERT_TRUE(QDir(t.ordner()).mkdir("Konto2012.jb"));
+    EXPECT_FALSE(tab->Speichern());
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_TRUE(t.meldungen.gezeigt[0].text.contains("Konto2012.jb"));
+    EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
+    EXPECT_EQ(z.konto.Kontoliste.size(), 2);
+    EXPECT_TRUE(z.KontoGeaendert);
+}
+
+TEST_F(Kontofuehrung, DemoJahr2013)
+{
+    if (!t.demoKopieren())
+        GTEST_SKIP() << "demo folder not found";
+    z.Jahr = "2013";
+    QStringList namen;
+    for (const QString& satz : t.liesZeilen("Mitgliedsdaten2013.jb"))
+        namen << satz.section(u';', 0, 0) + u',' + satz.section(u';', 1, 1);
+    mitglieder(namen, {}, {});
+    jahrLaden();
+    EXPECT_EQ(ansicht()->topLevelItemCount(), 10);
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "791,55 €");
+    QStringList markierte;
+    for (int i = 0; i < namen.size(); ++i)
+        if (markiert(i))
+            markierte << namen[i];
+    EXPECT_EQ(markierte, (QStringList{"Schröder,Jürgen", "Weiß,Monika", "von Haller,Sophie"}));
+    EXPECT_TRUE(mitgliederliste.contains("Nowak,Ewa SonderAbrechnung"));
+    klicke("Command15");
+    EXPECT_EQ(spalte(1), (QStringList{"Übertrag Saldo 2012", "Briefmarken", "Schloss Vereinsheim", "Spende Sommerfest"}));
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "95,71 €");
+}
+
+// A dozen entries ending below zero. With GARTOLAN_BILDER set to a folder the tab is saved there as PNG.
+TEST_F(Kontofuehrung, BildschirmfotoMitZwoelfBuchungen)
+{
+    mitglieder({"Bäcker,Anna", "Schröder,Jürgen", "Özdemir,Ayse", "Krüger,Heinz", "Weiß,Monika", "von Haller,Sophie"},
+               {"0", "1", "2", "3", "0", "2"}, {"512,75", "603,1", "480", "530,2", "455,9", "498"});
+    t.schreibeZeilen("Konto2012.jb",
+                     {"02.01.2012;Übertrag Saldo 2011;873,40;0,00", "15.01.2012;Eon Avacon;0,00;412,00",
+                      "15.01.2012;Eon Avacon Wasser;0,00;188,20", "01.02.2012;Gartenzeitung 2012;0,00;36,00",
+                      "20.03.2012;Steuern (Stadt);0,00;96,30", "30.04.2012;BV Pacht 2012;0,00;1250,00",
+                      "30.04.2012;BV Mitglieds/Vers.Beiträge 2012;0,00;640,00", "05.12.2012;Abrechnung Schröder;603,10;0,00",
+                      "09.12.2012;Abrechnung Weiß;455,90;0,00", "11.12.2012;Abrechnung von Haller;498,00;0,00",
+                      "12.12.2012;Abrechnung Bäcker;512,75;0,00", "20.12.2012;Weihnachtsfeier;0,00;520,00"});
+    tab->startwerte(t.datum);
+    tab->resize(1280, 720);
+    tab->show();
+    jahrLaden();
+    emit kind<QListWidget>("List4")->itemClicked(kind<QListWidget>("List4")->item(3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ansicht()->topLevelItemCount(), 12);
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "-199,35 €");
+    EXPECT_EQ(kind<QLabel>("Label27")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    const QImage bild = tab->grab().toImage();
+    EXPECT_EQ(bild.size(), QSize(1280, 720));
+    const QString ordner = qEnvironmentVariable("GARTOLAN_BILDER");
+    if (!ordner.isEmpty()) {
+        EXPECT_TRUE(bild.save(ordner + "/kontofuehrung.png"));
+    }
+}

@@ -1,0 +1,130 @@
+// Record building, the save check, the meter consumption and the list changes of the members tab.
+#include "Mitgliedsbearbeitung.h"
+
+#include "Cp1252.h"
+#include "Felder.h"
+#include "Zahlen.h"
+
+#include <QStringList>
+
+namespace mitgliedsbearbeitung {
+
+const QString& feldname(int i)
+{
+    static const std::array<QString, mitgliedsdatei::kFelder> namen = {
+        QStringLiteral("Name"),
+        QStringLiteral("Vorname"),
+        QStringLiteral("Str./HausNr"),
+        QStringLiteral("Plz/Ort"),
+        QStringLiteral("Telefon"),
+        QStringLiteral("Gartennr."),
+        QStringLiteral("Größe"),
+        QStringLiteral("Ratenzahlung"),
+        QStringLiteral("Haftpflicht"),
+        QStringLiteral("Rechtschutz"),
+        QStringLiteral("Unfall"),
+        QStringLiteral("Gebäude"),
+        QStringLiteral("Anfangsstand (Strom)"),
+        QStringLiteral("Endstand (Strom)"),
+        QStringLiteral("Anfangsstand (Wasser)"),
+        QStringLiteral("Endstand (Wasser)"),
+    };
+    return namen.at(static_cast<std::size_t>(i));
+}
+
+Satzfelder felderAus(const QString& satz)
+{
+    const QStringList teile = felder::aufteilen(satz);
+    Satzfelder f;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        f[i] = felder::feld(teile, static_cast<qsizetype>(i));
+    return f;
+}
+
+QString satzAus(const Satzfelder& f)
+{
+    QStringList teile(f.begin(), f.end());
+    return teile.join(u';');
+}
+
+Ergebnis pruefen(const Satzfelder& f)
+{
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        const QString& name = feldname(static_cast<int>(i));
+        if (f[i].contains(u';'))
+            return Ergebnis::fehler(
+                QStringLiteral("Das Zeichen \";\" im Feld \"%1\" kann nicht gespeichert werden, weil es in der "
+                               "Mitgliedsdatei die Felder trennt. Bitte verwenden Sie stattdessen zum Beispiel ein Komma.")
+                    .arg(name));
+        if (f[i].contains(u'\r') || f[i].contains(u'\n'))
+            return Ergebnis::fehler(
+                QStringLiteral("Das Feld \"%1\" enthält einen Zeilenumbruch und kann so nicht gespeichert werden. "
+                               "Bitte schreiben Sie den Inhalt in eine Zeile.")
+                    .arg(name));
+        if (auto meldung = cp1252::pruefeFeld(f[i], name))
+            return Ergebnis::fehler(*meldung);
+    }
+    return Ergebnis::erfolg();
+}
+
+QString verbrauch(const QString& anfang, const QString& ende)
+{
+    if (anfang.isEmpty() || ende.isEmpty())
+        return QString();
+    const auto a = zahlen::leseDouble(anfang);
+    const auto e = zahlen::leseDouble(ende);
+    if (!a || !e)
+        return QString();
+    return zahlen::kurzText(*e - *a);
+}
+
+bool gibtMitglied(const Mitgliederlisten& listen, int index)
+{
+    return index >= 0 && index < listen.Mitgliedsliste.size();
+}
+
+namespace {
+QString namenszeile(const Satzfelder& f) { return f[0] + u',' + f[1]; }
+} // namespace
+
+void speichern(Mitgliederlisten& listen, int index, const Satzfelder& felder)
+{
+    const QString satz = satzAus(felder);
+    if (!gibtMitglied(listen, index)) {
+        listen.Mitgliedsliste.append(satz);
+        listen.Namensliste.append(namenszeile(felder));
+        return;
+    }
+    listen.Mitgliedsliste[index] = satz;
+    // Namensliste runs parallel to Mitgliedsliste; a list that fell out of step is rebuilt at the reload.
+    if (index < listen.Namensliste.size())
+        listen.Namensliste[index] = namenszeile(felder);
+}
+
+void loeschen(Mitgliederlisten& listen, int index)
+{
+    if (!gibtMitglied(listen, index))
+        return;
+    listen.Mitgliedsliste.removeAt(index);
+    if (index < listen.Namensliste.size())
+        listen.Namensliste.removeAt(index);
+}
+
+void zaehlerSpeichern(Mitgliederlisten& listen, int index, const Satzfelder& felder)
+{
+    if (gibtMitglied(listen, index))
+        listen.Mitgliedsliste[index] = satzAus(felder);
+}
+
+Ergebnis aendernUndSchreiben(const QString& pfad, Mitgliederlisten& listen,
+                             const std::function<void(Mitgliederlisten&)>& aenderung)
+{
+    const Mitgliederlisten vorher = listen;
+    aenderung(listen);
+    Ergebnis e = mitgliedsdatei::schreiben(pfad, listen.Mitgliedsliste);
+    if (!e)
+        listen = vorher;
+    return e;
+}
+
+} // namespace mitgliedsbearbeitung

@@ -1,0 +1,71 @@
+// The "Stammdaten" tab: the member list, the member data fields and meter readings of the loaded year,
+// and the buttons that create, save and delete members and save meter readings.
+#pragma once
+
+#include "Mitgliedsbearbeitung.h"
+#include "Programmzustand.h"
+#include "Umgebung.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class StammdatenTab : public QWidget {
+    Q_OBJECT
+public:
+    enum class Gruppe { Mitgliedsdaten, Zaehler };
+
+    // zustand and umgebung must outlive the tab. The tab is built empty; Form1 fills it through
+    // mitgliederlisteSetzen, ueberschriftSetzen and MitgliedAnzeigen.
+    StammdatenTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
+
+    // Shows the member at MitgliedIndex (fields 0-11, the readings and both consumptions). An index
+    // outside the member list leaves every field empty.
+    void MitgliedAnzeigen();
+    // Empties the member data fields (Text3) or the meter fields (Text1); then KontoGeaendert is false.
+    void FelderLeeren(Gruppe gruppe);
+    // The rows of the member list ListView2, one per line of Namensliste (with any marker appended).
+    void mitgliederlisteSetzen(const QStringList& zeilen);
+    // The heading Label18, "Stammdaten " + Vereinsname.
+    void ueberschriftSetzen(const QString& text);
+
+    // Reloads the loaded year (JahrLaden). Run after the member file of zustand.Jahr was written.
+    std::function<void()> jahrLaden;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void aufbauen();
+    void mitgliedGeklickt(QTreeWidgetItem* zeile);
+    void neuAnlegen();
+    void speichern();
+    void loeschen();
+    void zaehlerOk();
+    void verbrauchAnzeigen();
+    mitgliedsbearbeitung::Satzfelder felder() const;
+    bool felderPruefen(const mitgliedsbearbeitung::Satzfelder& felder);
+    // Writes the member file of Jahr after aenderung; reports a failure and returns false then, with the
+    // lists as before.
+    bool schreiben(const std::function<void(Mitgliederlisten&)>& aenderung, const QString& wasNicht);
+    void neuLaden();
+
+    Programmzustand& m_zustand;
+    const Umgebung& m_umgebung;
+
+    QLabel* m_ueberschrift = nullptr;       // Label18
+    std::array<QLineEdit*, 12> m_text3 {};  // member data, record fields 0-11
+    std::array<QLineEdit*, 6> m_text1 {};   // Strom: start, end, consumption; Wasser: the same
+    QPushButton* m_speichern = nullptr;     // Command1_0
+    QPushButton* m_loeschen = nullptr;      // Command1_2
+    QPushButton* m_neu = nullptr;           // Command14
+    QPushButton* m_zaehlerOk = nullptr;     // Command2
+    QTreeWidget* m_liste = nullptr;         // ListView2
+};

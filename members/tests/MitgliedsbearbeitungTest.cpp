@@ -1,0 +1,124 @@
+// Member editing logic: consumption rule, record of the fields, the save check, all-or-nothing writing.
+#include "Mitgliedsbearbeitung.h"
+#include "Testumgebung.h"
+
+#include <QDir>
+
+namespace mb = mitgliedsbearbeitung;
+
+namespace {
+
+struct VerbrauchFall {
+    const char* name;
+    const char* anfang;
+    const char* ende;
+    const char* verbrauch;
+};
+
+void PrintTo(const VerbrauchFall& f, std::ostream* os) { *os << f.name; }
+
+class Verbrauch : public ::testing::TestWithParam<VerbrauchFall> {};
+
+TEST_P(Verbrauch, KuerzesteDeutscheForm)
+{
+    const VerbrauchFall& f = GetParam();
+    EXPECT_EQ(mb::verbrauch(QString::fromUtf8(f.anfang), QString::fromUtf8(f.ende)), QString::fromUtf8(f.verbrauch));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Verbrauch,
+                         ::testing::Values(VerbrauchFall{"Ganz", "1045", "1121", "76"},
+                                           VerbrauchFall{"Komma", "12,5", "20", "7,5"},
+                                           VerbrauchFall{"Negativ", "20", "17", "-3"},
+                                           VerbrauchFall{"OhneRundungsrest", "12,5", "20,1", "7,6"},
+                                           VerbrauchFall{"Gleich", "340", "340", "0"},
+                                           VerbrauchFall{"Tausenderpunkt", "1.045", "1.121", "76"},
+                                           VerbrauchFall{"Leerzeichen", " 1045 ", "1121", "76"},
+                                           VerbrauchFall{"NurEndstand", "", "1121", ""},
+                                           VerbrauchFall{"NurAnfangsstand", "1045", "", ""},
+                                           VerbrauchFall{"KeineZahl", "abc", "5", ""},
+                                           VerbrauchFall{"EndeKeineZahl", "5", "12a", ""}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
+
+TEST(Satzfelder, SechzehnFelderHinUndZurueck)
+{
+    const QString satz = QStringLiteral("Muster;Erika;Gartenweg 3;12345 Musterstadt;012 3456;17;350;0;12,50;0,00;0,00;0,00;1045;1121;312;340");
+    const mb::Satzfelder f = mb::felderAus(satz);
+    EXPECT_EQ(f[2], "Gartenweg 3");
+    EXPECT_EQ(f[15], "340");
+    EXPECT_EQ(mb::satzAus(f), satz);
+
+    // A short record fills what it has; a long one gives its first sixteen fields.
+    const mb::Satzfelder kurz = mb::felderAus(QStringLiteral("Kurz;Karl"));
+    EXPECT_EQ(kurz[1], "Karl");
+    EXPECT_EQ(mb::satzAus(kurz), "Kurz;Karl;;;;;;;;;;;;;;");
+    EXPECT_EQ(mb::satzAus(mb::felderAus(QStringLiteral(";;;;;;;;;;;;;;;;zuviel"))), ";;;;;;;;;;;;;;;");
+}
+
+struct PruefFall {
+    const char* name;
+    int feld;
+    const char* text;
+    const char* genannt; // empty: the fields are accepted
+};
+
+void PrintTo(const PruefFall& f, std::ostream* os) { *os << f.name; }
+
+class Pruefen : public ::testing::TestWithParam<PruefFall> {};
+
+TEST_P(Pruefen, NenntDasFeld)
+{
+    const PruefFall& p = GetParam();
+    mb::Satzfelder f = mb::felderAus(QStringLiteral("Muster;Erika"));
+    f[static_cast<std::size_t>(p.feld)] = QString::fromUtf8(p.text);
+    const Ergebnis e = mb::pruefen(f);
+    if (*p.genannt == 0) {
+        EXPECT_TRUE(e.ok) << e.meldung.toStdString();
+        return;
+    }
+    ASSERT_FALSE(e.ok);
+    EXPECT_TRUE(e.meldung.contains(u'"' + QString::fromUtf8(p.genannt) + u'"')) << e.meldung.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Pruefen,
+                         ::testing::Values(PruefFall{"SemikolonStrasse", 2, "Weg 1;2", "Str./HausNr"},
+                                           PruefFall{"SemikolonAllein", 11, ";", "Gebäude"},
+                                           PruefFall{"SemikolonEndstand", 13, "12;5", "Endstand (Strom)"},
+                                           PruefFall{"SemikolonWasser", 14, ";", "Anfangsstand (Wasser)"},
+                                           PruefFall{"Zeilenumbruch", 3, "12345\nOrt", "Plz/Ort"},
+                                           PruefFall{"Wagenruecklauf", 4, "0123\r4500", "Telefon"},
+                                           PruefFall{"NichtInCodepage", 0, "Łukasz", "Name"},
+                                           PruefFall{"Umlaute", 0, "Müller-Weiß", ""},
+                                           PruefFall{"EuroUndKomma", 8, "12,50 €", ""},
+                                           PruefFall{"Leer", 5, "", ""}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
+
+TEST(Pruefen, ErstesFeldGewinnt)
+{
+    mb::Satzfelder f;
+    f[1] = QStringLiteral("a;b");
+    f[6] = QStringLiteral("c;d");
+    EXPECT_TRUE(mb::pruefen(f).meldung.contains(QStringLiteral("\"Vorname\"")));
+}
+
+TEST(AendernUndSchreiben, FehlschlagLaesstDieListenWieVorher)
+{
+    Testumgebung t;
+    Mitgliederlisten l;
+    l.Mitgliedsliste = QStringList{"A;a;;;;;;;;;;;;;;", "B;b;;;;;;;;;;;;;;"};
+    l.Namensliste = QStringList{"A,a", "B,b"};
+    l.Vorjahresliste = QStringList{"alt"};
+    const Mitgliederlisten vorher = l;
+    ASSERT_TRUE(QDir(t.ordner()).mkdir("Mitgliedsdaten2012.jb"));
+
+    const Ergebnis e = mb::aendernUndSchreiben(t.pfad("Mitgliedsdaten2012.jb"), l, [](Mitgliederlisten& x) { mb::loeschen(x, 0); });
+    ASSERT_FALSE(e.ok);
+    EXPECT_TRUE(e.meldung.contains("Mitgliedsdaten2012.jb"));
+    EXPECT_EQ(l.Mitgliedsliste, vorher.Mitgliedsliste);
+    EXPECT_EQ(l.Namensliste, vorher.Namensliste);
+
+    ASSERT_OK(mb::aendernUndSchreiben(t.pfad("neu.jb"), l, [](Mitgliederlisten& x) { mb::loeschen(x, 0); }));
+    EXPECT_EQ(l.Namensliste, QStringList{"B,b"});
+    EXPECT_EQ(t.lies("neu.jb"), QByteArray("B;b;;;;;;;;;;;;;;\r\n"));
+}
+
+} // namespace

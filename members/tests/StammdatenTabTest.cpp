@@ -1,0 +1,565 @@
+// The members tab driven like a user would: clicks, typing, saving, deleting, meter readings, refusals
+// and a failed write, checked against the member file on disk.
+#include "Mitgliedsdatei.h"
+#include "StammdatenTab.h"
+#include "Testumgebung.h"
+#include "Textdatei.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString kDatei = QStringLiteral("Mitgliedsdaten2012.jb");
+const QString kMuster = QStringLiteral("Muster;Erika;Gartenweg 3;12345 Musterstadt;012 3456;17;350;0;12,50;0,00;0,00;0,00;1045;1121;312;340");
+const QString kMeier = QStringLiteral("Meier;Anna;Birkenweg 5;12345 Musterstadt;012 9876;18;300;2;12,50;4,80;0,00;8,20;12,5;20;100;");
+const QString kKurz = QStringLiteral("Kurz;Karl;Ulmenweg 1;;;19;250;0;0,00;0,00;0,00;0,00;;;;");
+
+// Types text key by key. QTest knows keys for ASCII only; other characters arrive as a key event
+// that carries just the text, as a keyboard layout or an input method delivers them.
+void schreibe(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, c.toLatin1());
+            continue;
+        }
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &druck);
+        QApplication::sendEvent(w, &los);
+    }
+}
+
+class StammdatenTabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        z.Jahr = QStringLiteral("2012");
+        tab = std::make_unique<StammdatenTab>(z, t.umgebung);
+        tab->jahrLaden = [this] { jahrLaden(); };
+        tab->resize(1280, 720);
+        tab->show();
+        tab->activateWindow();
+        QApplication::processEvents();
+    }
+
+    // What the year loading does for this tab: lists from the file, list rows, first member.
+    void jahrLaden()
+    {
+        ++ladungen;
+        z.mitglieder.leeren();
+        ASSERT_OK(mitgliedsdatei::MitgliederLaden(t.pfad(kDatei), z.mitglieder));
+        ASSERT_OK(mitgliedsdatei::VorjahrLaden(t.pfad("Mitgliedsdaten2011.jb"), z.mitglieder));
+        tab->FelderLeeren(StammdatenTab::Gruppe::Mitgliedsdaten);
+        tab->mitgliederlisteSetzen(z.mitglieder.Namensliste);
+        if (z.MitgliedIndex == -1)
+            z.MitgliedIndex = 0;
+        tab->MitgliedAnzeigen();
+    }
+
+    void laden(const QStringList& zeilen)
+    {
+        t.schreibeZeilen(kDatei, zeilen);
+        z.MitgliedIndex = -1;
+        jahrLaden();
+        ladungen = 0;
+    }
+
+    QLineEdit* text3(int i) const { return tab->findChild<QLineEdit*>(QStringLiteral("Text3_%1").arg(i)); }
+    QLineEdit* text1(int i) const { return tab->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i)); }
+    QLineEdit* feld(const QString& name) const { return tab->findChild<QLineEdit*>(name); }
+    QTreeWidget* liste() const { return tab->findChild<QTreeWidget*>(QStringLiteral("ListView2")); }
+
+    void klicke(const QString& knopf)
+    {
+        auto* b = tab->findChild<QPushButton*>(knopf);
+        ASSERT_NE(b, nullptr) << knopf.toStdString();
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << knopf.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void zeileKlicken(int r) // r counted from 1
+    {
+        QTreeWidgetItem* zeile = liste()->topLevelItem(r - 1);
+        ASSERT_NE(zeile, nullptr);
+        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, liste()->visualItemRect(zeile).center());
+    }
+    // Replaces the text of a field as a user would: click into it, select all, type.
+    void tippe(QLineEdit* e, const QString& text)
+    {
+        ASSERT_NE(e, nullptr);
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            schreibe(e, text);
+    }
+    QStringList dateiZeilen() const { return t.liesZeilen(kDatei); }
+
+    Testumgebung t;
+    Programmzustand z;
+    std::unique_ptr<StammdatenTab> tab;
+    int ladungen = 0;
+};
+
+TEST_F(StammdatenTabTest, AufbauMitAllenBeschriftungen)
+{
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_NE(text3(i), nullptr) << i;
+        EXPECT_EQ(text3(i)->alignment() & Qt::AlignHorizontal_Mask, i >= 8 ? Qt::AlignRight : Qt::AlignLeft) << i;
+    }
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(text1(i), nullptr) << i;
+        EXPECT_EQ(text1(i)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << i;
+        EXPECT_EQ(text1(i)->isReadOnly(), i == 2 || i == 5) << i;
+    }
+    EXPECT_EQ(text3(0)->toolTip(), "Bitte tragen Sie hier die Mitglieder am besten nach Gartennummer ein. ");
+
+    const std::vector<std::pair<const char*, const char*>> knoepfe = {
+        {"Command1_0", "Speichern"}, {"Command1_2", "Löschen"}, {"Command14", "Neu Anlegen"}, {"Command2", "OK"}};
+    for (const auto& [name, text] : knoepfe) {
+        auto* b = tab->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->text(), QString::fromUtf8(text));
+    }
+
+    QStringList rahmen;
+    for (auto* g : tab->findChildren<QGroupBox*>())
+        rahmen << g->title();
+    rahmen.sort();
+    EXPECT_EQ(rahmen, (QStringList{"Adresse", "Adresse", "Mittglieder", "Stammdaten", "Strom", "Wasser", "Zählerstände"}));
+    auto* neuRahmen = tab->findChild<QPushButton*>("Command14")->parentWidget();
+    EXPECT_EQ(qobject_cast<QGroupBox*>(neuRahmen)->title(), "Adresse");
+    EXPECT_TRUE(neuRahmen->findChildren<QPushButton*>().size() == 1);
+
+    QStringList beschriftungen;
+    for (auto* l : tab->findChildren<QLabel*>())
+        beschriftungen << l->text();
+    for (const char* erwartet : {"Name", "Vorname", "Str./HausNr", "Plz/Ort", "Telefon", "Gartennr.", "Größe", "m²", "Ratenzahlung",
+                                 "anzahl", "Versicherungen", "Haftpflicht", "Rechtschutz", "Unfall", "Gebäude", "€", "Anfangsstand",
+                                 "Endstand", "Differenz", "KWh", "m³", "Mitglieder Namen"})
+        EXPECT_TRUE(beschriftungen.contains(QString::fromUtf8(erwartet))) << erwartet;
+    EXPECT_EQ(beschriftungen.count("€"), 4);
+    EXPECT_EQ(beschriftungen.count("KWh"), 3);
+    EXPECT_EQ(beschriftungen.count(QString::fromUtf8("m³")), 3);
+
+    // The readings and units of each meter sit in their own frame.
+    for (auto [rahmenName, einheit, erstes] : {std::tuple{"RahmenStrom", "KWh", 0}, std::tuple{"RahmenWasser", "m³", 3}}) {
+        auto* g = tab->findChild<QGroupBox*>(rahmenName);
+        ASSERT_NE(g, nullptr);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NE(g->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(erstes + k)), nullptr);
+        EXPECT_EQ(g->findChildren<QLabel*>().size(), 6);
+        EXPECT_NE(g->findChildren<QLabel*>().constLast()->text().indexOf(QString::fromUtf8(einheit)), -1);
+    }
+
+    QTreeWidget* l = liste();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->columnCount(), 1);
+    EXPECT_EQ(l->headerItem()->text(0), "Namen");
+    laden({kMuster, kMeier});
+    EXPECT_EQ(l->header()->sectionSize(0), l->viewport()->width());
+
+    tab->ueberschriftSetzen(QStringLiteral("Stammdaten Gartenfreunde"));
+    EXPECT_EQ(tab->findChild<QLabel*>("Label18")->text(), "Stammdaten Gartenfreunde");
+}
+
+TEST_F(StammdatenTabTest, MitgliedAnzeigenFuelltWasDerSatzHat)
+{
+    laden({kMuster, QStringLiteral("Kurz;Karl")});
+    EXPECT_EQ(z.MitgliedIndex, 0);
+    const QStringList erwartet = kMuster.split(u';');
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(text3(i)->text(), erwartet[i]) << i;
+    EXPECT_EQ(text1(0)->text(), "1045");
+    EXPECT_EQ(text1(1)->text(), "1121");
+    EXPECT_EQ(text1(2)->text(), "76");
+    EXPECT_EQ(text1(3)->text(), "312");
+    EXPECT_EQ(text1(4)->text(), "340");
+    EXPECT_EQ(text1(5)->text(), "28");
+
+    z.MitgliedIndex = 1;
+    z.KontoGeaendert = true;
+    tab->MitgliedAnzeigen();
+    EXPECT_FALSE(z.KontoGeaendert);
+    EXPECT_EQ(text3(1)->text(), "Karl");
+    for (int i = 2; i < 12; ++i)
+        EXPECT_TRUE(text3(i)->text().isEmpty()) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(text1(i)->text().isEmpty()) << i;
+
+    // No member behind the index: every field empty, nothing else happens.
+    for (qint16 index : {qint16(-1), qint16(2), qint16(500)}) {
+        z.MitgliedIndex = 0;
+        tab->MitgliedAnzeigen();
+        z.MitgliedIndex = index;
+        tab->MitgliedAnzeigen();
+        EXPECT_TRUE(text3(0)->text().isEmpty()) << index;
+        EXPECT_TRUE(text1(2)->text().isEmpty()) << index;
+    }
+}
+
+TEST_F(StammdatenTabTest, VerbrauchFolgtDemTippen)
+{
+    laden({kKurz});
+    tippe(text1(0), "1045");
+    EXPECT_TRUE(text1(2)->text().isEmpty()) << "a lone start reading has no consumption";
+    tippe(text1(1), "1121");
+    EXPECT_EQ(text1(2)->text(), "76");
+    QTest::keyClick(text1(1), Qt::Key_Backspace);
+    EXPECT_EQ(text1(2)->text(), "-933");
+    tippe(text1(0), "");
+    EXPECT_TRUE(text1(2)->text().isEmpty()) << "a lone end reading has no consumption";
+
+    tippe(text1(3), "12,5");
+    tippe(text1(4), "20");
+    EXPECT_EQ(text1(5)->text(), "7,5");
+    tippe(text1(4), "x");
+    EXPECT_TRUE(text1(5)->text().isEmpty());
+
+    // The shown consumption is never stored.
+    tippe(text1(4), "20");
+    klicke("Command2");
+    EXPECT_EQ(dateiZeilen(), QStringList{"Kurz;Karl;Ulmenweg 1;;;19;250;0;0,00;0,00;0,00;0,00;;112;12,5;20"});
+}
+
+TEST_F(StammdatenTabTest, KlickInDieListeZeigtDasMitglied)
+{
+    laden({kMuster, kMeier, kKurz});
+    ASSERT_EQ(liste()->topLevelItemCount(), 3);
+    EXPECT_EQ(liste()->topLevelItem(1)->text(0), "Meier,Anna");
+    EXPECT_EQ(liste()->topLevelItem(1)->data(0, Qt::UserRole).toString(), "Zeile 2");
+
+    zeileKlicken(2);
+    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(text3(2)->text(), "Birkenweg 5");
+    EXPECT_EQ(text1(2)->text(), "7,5");
+    EXPECT_TRUE(text1(5)->text().isEmpty());
+
+    // A row left over from an earlier list has no member behind it: nothing changes.
+    tab->mitgliederlisteSetzen({"Muster,Erika", "Meier,Anna", "Kurz,Karl", "Alt,Otto"});
+    zeileKlicken(4);
+    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(text3(0)->text(), "Meier");
+}
+
+TEST_F(StammdatenTabTest, FeldklickMerktDenText)
+{
+    laden({kKurz});
+    struct Fall {
+        const char* feld;
+        const char* erwartet;
+    };
+    for (const Fall& f : {Fall{"Text3_2", "Ulmenweg 1"}, Fall{"Text3_3", ""}, Fall{"Text3_0", "Kurz"}, Fall{"Text3_11", "0,00"}}) {
+        z.AngeklicktesFeld = QStringLiteral("vorher");
+        QTest::mouseClick(feld(f.feld), Qt::LeftButton);
+        EXPECT_EQ(z.AngeklicktesFeld, QString::fromUtf8(f.erwartet)) << f.feld;
+    }
+    // The readings are no member data fields.
+    QTest::mouseClick(text1(0), Qt::LeftButton);
+    EXPECT_EQ(z.AngeklicktesFeld, "0,00");
+}
+
+TEST_F(StammdatenTabTest, NeuAnlegenUndSpeichernHaengtAn)
+{
+    laden({kMuster, kMeier});
+    zeileKlicken(2);
+    klicke("Command14");
+    EXPECT_EQ(z.MitgliedIndex, -1);
+    EXPECT_TRUE(z.AngeklicktesFeld.isEmpty());
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(text3(i)->text().isEmpty()) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(text1(i)->text().isEmpty()) << i;
+    EXPECT_EQ(QApplication::focusWidget(), text3(0));
+
+    schreibe(text3(0), "Neu");
+    schreibe(text3(1), "Nina");
+    klicke("Command1_0");
+
+    EXPECT_EQ(ladungen, 1);
+    EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kMeier, "Neu;Nina;;;;;;;;;;;;;;"}));
+    EXPECT_EQ(liste()->topLevelItem(2)->text(0), "Neu,Nina");
+    EXPECT_EQ(z.MitgliedIndex, 0);
+    EXPECT_EQ(text3(0)->text(), "Muster");
+}
+
+TEST_F(StammdatenTabTest, SpeichernGleichNachNeuAnlegenHaengtLeerenSatzAn)
+{
+    laden({kMuster});
+    klicke("Command14");
+    klicke("Command1_0");
+    EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, ";;;;;;;;;;;;;;;"}));
+    EXPECT_EQ(z.mitglieder.Namensliste.constLast(), ",");
+    EXPECT_EQ(liste()->topLevelItem(1)->text(0), ",");
+}
+
+TEST_F(StammdatenTabTest, NeuAnlegenNachKlickInGefuelltesFeldSpeichertNeu)
+{
+    laden({kMuster, kMeier});
+    klicke("Command14");
+    schreibe(text3(0), "Neu");
+    QTest::mouseClick(text3(0), Qt::LeftButton);
+    ASSERT_EQ(z.AngeklicktesFeld, "Neu");
+    klicke("Command1_0");
+    EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kMeier, "Neu;;;;;;;;;;;;;;;"}));
+}
+
+TEST_F(StammdatenTabTest, GeaenderteStrasseAendertNurDieseZeile)
+{
+    laden({kMuster, kMeier, kKurz});
+    const QByteArray vorher = t.lies(kDatei);
+    zeileKlicken(2);
+    tippe(text3(2), "Lindenallee 7");
+    klicke("Command1_0");
+
+    QString meier = kMeier;
+    meier.replace("Birkenweg 5", "Lindenallee 7");
+    QByteArray erwartet = vorher;
+    erwartet.replace("Birkenweg 5", "Lindenallee 7");
+    EXPECT_EQ(t.lies(kDatei), erwartet);
+    EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, meier, kKurz}));
+    EXPECT_EQ(ladungen, 1);
+    EXPECT_EQ(z.MitgliedIndex, 0);
+    EXPECT_EQ(text3(0)->text(), "Muster");
+}
+
+TEST_F(StammdatenTabTest, LoeschenRuecktDieSpaeterenAuf)
+{
+    laden({kMuster, kMeier, kKurz});
+    zeileKlicken(2);
+    klicke("Command1_2");
+    EXPECT_TRUE(t.meldungen.gezeigt.empty());
+    EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kKurz}));
+    EXPECT_EQ(z.mitglieder.Namensliste, (QStringList{"Muster,Erika", "Kurz,Karl"}));
+    EXPECT_EQ(liste()->topLevelItem(1)->text(0), "Kurz,Karl");
+    EXPECT_EQ(z.MitgliedIndex, 0);
+    EXPECT_EQ(text3(0)->text(), "Muster");
+
+    // Deleting the only member leaves an empty file and empty fields.
+    laden({kKurz});
+    klicke("Command1_2");
+    EXPECT_EQ(t.lies(kDatei), QByteArray());
+    EXPECT_EQ(z.MitgliedIndex, 0);
+    EXPECT_TRUE(text3(0)->text().isEmpty());
+    EXPECT_EQ(liste()->topLevelItemCount(), 0);
+}
+
+TEST_F(StammdatenTabTest, ZaehlerOkSpeichertAuchDieAdresse)
+{
+    laden({kMuster, kMeier});
+    zeileKlicken(2);
+    tippe(text3(3), "54321 Neustadt");
+    tippe(text1(4), "109,5");
+    klicke("Command2");
+
+    EXPECT_EQ(ladungen, 1);
+    EXPECT_EQ(dateiZeilen(),
+              (QStringList{kMuster, "Meier;Anna;Birkenweg 5;54321 Neustadt;012 9876;18;300;2;12,50;4,80;0,00;8,20;12,5;20;100;109,5"}));
+    // The same member stays selected and is shown again after the reload.
+    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(text3(3)->text(), "54321 Neustadt");
+    EXPECT_EQ(text1(5)->text(), "9,5");
+}
+
+TEST_F(StammdatenTabTest, OhneAuswahlTunLoeschenUndOkNichts)
+{
+    for (const char* knopf : {"Command1_2", "Command2"}) {
+        laden({kMuster, kMeier});
+        const QByteArray vorher = t.lies(kDatei);
+        klicke("Command14");
+        schreibe(text3(0), "Neu");
+        schreibe(text1(1), "5");
+        klicke(knopf);
+        EXPECT_EQ(t.lies(kDatei), vorher) << knopf;
+        EXPECT_EQ(z.mitglieder.Mitgliedsliste.size(), 2) << knopf;
+        EXPECT_EQ(ladungen, 0) << knopf;
+        EXPECT_EQ(z.MitgliedIndex, -1) << knopf;
+        EXPECT_EQ(text3(0)->text(), "Neu") << knopf;
+        EXPECT_TRUE(t.meldungen.gezeigt.empty()) << knopf;
+    }
+}
+
+struct Ablehnung {
+    const char* name;
+    const char* feld;
+    const char* text;
+    const char* knopf;
+    const char* genannt;
+};
+
+void PrintTo(const Ablehnung& a, std::ostream* os) { *os << a.name; }
+
+class StammdatenAblehnung : public StammdatenTabTest, public ::testing::WithParamInterface<Ablehnung> {};
+
+TEST_P(StammdatenAblehnung, SpeichernWirdMitHinweisAbgelehnt)
+{
+    const Ablehnung& a = GetParam();
+    laden({kMuster, kMeier});
+    const QByteArray vorher = t.lies(kDatei);
+    const Mitgliederlisten listenVorher = z.mitglieder;
+    zeileKlicken(2);
+    tippe(feld(a.feld), QString::fromUtf8(a.text));
+    klicke(a.knopf);
+
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    const GezeigteMeldung& m = t.meldungen.gezeigt.front();
+    EXPECT_EQ(m.titel, "Hinweis");
+    EXPECT_EQ(m.knoepfe, Knoepfe::Ok);
+    EXPECT_TRUE(m.text.contains(u'"' + QString::fromUtf8(a.genannt) + u'"')) << m.text.toStdString();
+    EXPECT_EQ(t.lies(kDatei), vorher);
+    EXPECT_EQ(z.mitglieder.Mitgliedsliste, listenVorher.Mitgliedsliste);
+    EXPECT_EQ(z.mitglieder.Namensliste, listenVorher.Namensliste);
+    EXPECT_EQ(ladungen, 0);
+    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(feld(a.feld)->text(), QString::fromUtf8(a.text));
+    EXPECT_EQ(text3(5)->text(), "18");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, StammdatenAblehnung,
+    ::testing::Values(Ablehnung{"SemikolonInStrasse", "Text3_2", "Weg 1;2", "Command1_0", "Str./HausNr"},
+                      Ablehnung{"SemikolonInGebaeude", "Text3_11", "8;20", "Command1_0", "Gebäude"},
+                      Ablehnung{"SemikolonImEndstandBeiOk", "Text1_1", "20;5", "Command2", "Endstand (Strom)"},
+                      Ablehnung{"SemikolonImNamenBeiOk", "Text3_0", "Meier;Schulz", "Command2", "Name"},
+                      Ablehnung{"NichtSpeicherbaresZeichen", "Text3_1", "Łucja", "Command1_0", "Vorname"},
+                      Ablehnung{"NichtSpeicherbaresZeichenBeiOk", "Text1_4", "5✓", "Command2", "Endstand (Wasser)"}),
+    [](const auto& fall) { return std::string(fall.param.name); });
+
+TEST_F(StammdatenTabTest, EingefuegterZeilenumbruchWirdAbgelehnt)
+{
+    laden({kMuster});
+    text3(4)->insert(QStringLiteral("0123\n4567"));
+    klicke("Command1_0");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_TRUE(t.meldungen.gezeigt[0].text.contains("\"Telefon\""));
+    EXPECT_EQ(dateiZeilen(), QStringList{kMuster});
+}
+
+class StammdatenSchreibfehler : public StammdatenTabTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StammdatenSchreibfehler, ListenZurueckFelderBleiben)
+{
+    const QString knopf = QString::fromUtf8(GetParam());
+    laden({kMuster, kMeier, kKurz});
+    const Mitgliederlisten vorher = z.mitglieder;
+    // A folder in place of the member file makes every write fail.
+    ASSERT_TRUE(QFile::remove(t.pfad(kDatei)));
+    ASSERT_TRUE(QDir(t.ordner()).mkdir(kDatei));
+
+    zeileKlicken(2);
+    tippe(text3(2), "Lindenallee 7");
+    klicke(knopf);
+
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    const GezeigteMeldung& m = t.meldungen.gezeigt.front();
+    EXPECT_EQ(m.titel, "Hinweis");
+    EXPECT_TRUE(m.text.contains("\"Mitgliedsdaten2012.jb\"")) << m.text.toStdString();
+    EXPECT_EQ(z.mitglieder.Mitgliedsliste, vorher.Mitgliedsliste);
+    EXPECT_EQ(z.mitglieder.Namensliste, vorher.Namensliste);
+    EXPECT_EQ(ladungen, 0);
+    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(text3(0)->text(), "Meier");
+    EXPECT_EQ(text3(2)->text(), "Lindenallee 7");
+    EXPECT_EQ(text1(1)->text(), "20");
+}
+
+INSTANTIATE_TEST_SUITE_P(Knoepfe, StammdatenSchreibfehler, ::testing::Values("Command1_0", "Command1_2", "Command2"));
+
+TEST_F(StammdatenTabTest, ErsterStartOhneMitgliedsdatei)
+{
+    // The very first start: no member file, MitgliedIndex 0 and an empty list. The first save creates the file.
+    z.MitgliedIndex = 0;
+    tab->MitgliedAnzeigen();
+    klicke("Command1_2");
+    klicke("Command2");
+    EXPECT_FALSE(t.gibt(kDatei));
+    schreibe(text3(0), "Erste");
+    klicke("Command1_0");
+    EXPECT_EQ(ladungen, 1);
+    EXPECT_EQ(dateiZeilen(), QStringList{"Erste;;;;;;;;;;;;;;;"});
+    EXPECT_EQ(text3(0)->text(), "Erste");
+}
+
+TEST_F(StammdatenTabTest, DateiGleichDerVonHandGeschriebenen)
+{
+    const QByteArray vonHand = "M\xFC" "ller;J\xFC" "rgen;Stra\xDF" "e 1;12345 Ort/OT S\xFC" "d;0123 4500;1;320;0;12,50;4,80;0,00;8,20;8764;9372;252;260\r\n"
+                               "Wei\xDF;Zo\xEB;Am Teich 2;12345 Ort;;2;350;3;0,00;0,00;0,00;0,00;100;;5,5;\r\n";
+    t.schreibe("vonHand.jb", vonHand);
+
+    const std::vector<std::vector<const char*>> mitglieder = {
+        {"Müller", "Jürgen", "Straße 1", "12345 Ort/OT Süd", "0123 4500", "1", "320", "0", "12,50", "4,80", "0,00", "8,20", "8764",
+         "9372", "252", "260"},
+        {"Weiß", "Zoë", "Am Teich 2", "12345 Ort", "", "2", "350", "3", "0,00", "0,00", "0,00", "0,00", "100", "", "5,5", ""}};
+    for (const auto& werte : mitglieder) {
+        klicke("Command14");
+        for (int i = 0; i < 12; ++i)
+            schreibe(text3(i), QString::fromUtf8(werte[i]));
+        const int zaehler[] = {0, 1, 3, 4};
+        for (int k = 0; k < 4; ++k)
+            schreibe(text1(zaehler[k]), QString::fromUtf8(werte[12 + k]));
+        klicke("Command1_0");
+    }
+    EXPECT_EQ(ladungen, 2);
+    EXPECT_EQ(t.lies(kDatei), vonHand);
+}
+
+// Everything legible at the size of the tab area, with a member of the demo club selected. With
+// GARTOLAN_SCREENSHOTS set, the tab is also saved as an image into that folder.
+TEST_F(StammdatenTabTest, AllesLesbarBei1280x720)
+{
+    if (!t.demoKopieren())
+        GTEST_SKIP() << "demo club not found";
+    z.Jahr = QStringLiteral("2013");
+    z.mitglieder.leeren();
+    ASSERT_OK(mitgliedsdatei::MitgliederLaden(t.pfad("Mitgliedsdaten2013.jb"), z.mitglieder));
+    tab->mitgliederlisteSetzen(z.mitglieder.Namensliste);
+    tab->ueberschriftSetzen(QStringLiteral("Stammdaten Gartenfreunde am Teich e.V."));
+    QApplication::processEvents();
+
+    for (int r = 1; r <= liste()->topLevelItemCount(); ++r) {
+        zeileKlicken(r);
+        ASSERT_EQ(z.MitgliedIndex, r - 1);
+        for (auto* e : tab->findChildren<QLineEdit*>()) {
+            const int noetig = e->fontMetrics().horizontalAdvance(e->text()) + 2 * e->fontMetrics().averageCharWidth();
+            EXPECT_LE(noetig, e->width()) << e->objectName().toStdString() << " " << e->text().toStdString();
+        }
+    }
+    zeileKlicken(1);
+
+    const QRect flaeche = tab->rect();
+    for (auto* w : tab->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(tab.get()) || !(qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QGroupBox*>(w)
+                                      || qobject_cast<QLineEdit*>(w)))
+            continue;
+        const QString wer = w->objectName() + u' ' + (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : QString());
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << wer.toStdString();
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << wer.toStdString();
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            EXPECT_GE(l->width(), l->sizeHint().width()) << wer.toStdString();
+        }
+        const QRect lage(w->mapTo(tab.get(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(flaeche.contains(lage)) << wer.toStdString();
+    }
+
+    const QString ordner = qEnvironmentVariable("GARTOLAN_SCREENSHOTS");
+    if (!ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        EXPECT_TRUE(tab->grab().save(ordner + QStringLiteral("/stammdaten.png")));
+    }
+}
+
+} // namespace

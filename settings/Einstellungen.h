@@ -1,0 +1,76 @@
+// The settings of a year without widgets: loading Config.ini and Config1.ini into the tab's field texts
+// and the program state, saving the fields back, and putting the snapshots back into the fields.
+#pragma once
+
+#include "Ergebnis.h"
+#include "Programmzustand.h"
+
+#include <QString>
+#include <array>
+
+namespace einstellungen {
+
+inline const QString kPreisdatei = QStringLiteral("Config.ini");
+inline const QString kVereinsdatei = QStringLiteral("Config1.ini");
+inline const QString kBitteAktualisieren = QStringLiteral("Bitte aktualisieren");
+
+// The keys of Text4 items 0 to 6 in Config.ini.
+inline const std::array<QString, 7> kPreisschluessel = {
+    QStringLiteral("Stromkosten"), QStringLiteral("Wasserkosten"), QStringLiteral("Energiepauschale"),
+    QStringLiteral("Beitrag"),     QStringLiteral("Pacht"),        QStringLiteral("Steuer"),
+    QStringLiteral("Fläche")};
+// The keys of Text6 items 0 to 5 in the section "Daten" of Config1.ini.
+inline const std::array<QString, 6> kVereinsschluessel = {
+    QStringLiteral("Bankname"), QStringLiteral("BLZ"),   QStringLiteral("Kontonummer"),
+    QStringLiteral("Name1"),    QStringLiteral("Name2"), QStringLiteral("Name")};
+
+// The labels of the fields, used to name a field in a message.
+inline const std::array<QString, 9> kPreisbeschriftung = {
+    QStringLiteral("Stromkosten pro KWh Mitglieder"), QStringLiteral("Wasserkosten pro m³"),
+    QStringLiteral("Energiepauschale"),               QStringLiteral("Mitgliedsbeitrag"),
+    QStringLiteral("Pacht pro m²"),                   QStringLiteral("Grundsteuern (GS)A "),
+    QStringLiteral("Flächenbeitrag"),                 QString(),
+    QStringLiteral("Einzuzahlen bis Spätestens")};
+inline const std::array<QString, 6> kVereinsbeschriftung = {
+    QStringLiteral("Bankname"), QStringLiteral("IBAN"),  QStringLiteral("BIC"),
+    QStringLiteral("Name1"),    QStringLiteral("Name2"), QStringLiteral("Name")};
+
+// The texts the settings tab shows, as plain values. Text4 item 7 does not exist on the tab: it stays
+// empty and is never shown.
+struct Einstellungsfelder {
+    std::array<QString, 9> Text4;
+    QString Label7;
+    bool Check1 = false;
+    bool Check2 = false;
+    std::array<QString, 6> Text6;
+    QString C1;
+};
+
+// Loads the prices of z.Jahr and the club data into felder and z in the order the tab relies on: price
+// fields (or "0,00" without a prices file), last year's electricity and water prices, the carry-over
+// of last year's prices into the calendar year z.AktuellesJahr when its "Stromkosten" is empty (written
+// to the prices file at once), the two advance-payment flags (only "1" turns one on), the price
+// variables, AltePreise slots 0 to 6, the club data (all Text6 empty without a club file; felder.C1 and
+// the club variables then keep their values) and AlteVereinsdaten. felder.Label7 and felder.C1 come in
+// as the tab shows them. Never changes EinstellungenGespeichert. The result is that of the carry-over
+// write (ok when nothing had to be written).
+Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vereinsPfad, Einstellungsfelder& felder);
+
+// Writes the prices and dates of felder into the section z.Jahr of the prices file, all keys in one
+// atomic write, the check boxes as "1" or "0". Only on success: the price variables and flags take the
+// field values and AltePreise slots 0 to 7 the texts of Text4 items 0 to 7. A text Windows-1252 cannot
+// store is refused before anything is written, naming the field by its label.
+Ergebnis PreiseSpeichern(Programmzustand& z, const Einstellungsfelder& felder, const QString& preisPfad);
+
+// Writes the club data of felder into the section "Daten" of the club file in one atomic write. Only
+// on success: the club variables and AlteVereinsdaten take the field values.
+Ergebnis VereinsdatenSpeichern(Programmzustand& z, const Einstellungsfelder& felder, const QString& vereinsPfad);
+
+// Puts the snapshots back: price fields 0 to 8 from AltePreise and club-data fields 0 to 5 from
+// AlteVereinsdaten, each only where its snapshot is not empty; then KontoGeaendert becomes false.
+void zuruecksetzen(Programmzustand& z, Einstellungsfelder& felder);
+
+// The first club-data field 0 to 5 whose text differs from its AlteVereinsdaten entry, or -1.
+int ersteGeaenderteVereinsangabe(const Programmzustand& z, const Einstellungsfelder& felder);
+
+} // namespace einstellungen

@@ -1,0 +1,403 @@
+// The settings tab: builds its controls, tracks the user's edits, and hands loading and saving to the
+// settings logic. Only textEdited and the calendar and salutation picks count as edits, so the texts
+// the program puts into the fields never touch EinstellungenGespeichert.
+#include "EinstellungenTab.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kHinweis = QStringLiteral("Hinweis");
+const QString kGespeichert = QStringLiteral("Datenänderung ist gespeichert !");
+const QString kPreisfrage = QStringLiteral(
+    "Sie haben die Werte in den Einstellungen geändert. Sollen die Änderungen gespeichert werden ?");
+const QString kVereinsfrage = QStringLiteral("Sie haben die Bankverbindung oder Namen in den Einstellungen "
+                                             "geändert. Sollen die Änderungen gespeichert werden ?");
+const QString kDatumsformat = QStringLiteral("dd.MM.yyyy");
+
+QCalendarWidget* kalender(const QString& name, QWidget* eltern)
+{
+    auto* k = new QCalendarWidget(eltern);
+    k->setObjectName(name);
+    k->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    k->setFirstDayOfWeek(Qt::Monday);
+    k->setGridVisible(true);
+    k->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    return k;
+}
+
+QLineEdit* textfeld(const QString& name, int breite, QWidget* eltern)
+{
+    auto* t = new QLineEdit(eltern);
+    t->setObjectName(name);
+    t->setMinimumWidth(breite);
+    return t;
+}
+
+QGroupBox* rahmen(const QString& titel, QWidget* eltern)
+{
+    auto* r = new QGroupBox(titel, eltern);
+    r->setObjectName(QStringLiteral("Frame_") + titel);
+    return r;
+}
+
+} // namespace
+
+EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent)
+    : QWidget(parent), m_zustand(zustand), m_umgebung(umgebung)
+{
+    setObjectName(QStringLiteral("EinstellungenTab"));
+    auto* aussen = new QHBoxLayout(this);
+    QGroupBox* einstellungen = rahmen(QStringLiteral("Einstellungen"), this);
+    aussen->addWidget(einstellungen);
+    auto* spalten = new QHBoxLayout(einstellungen);
+    spalten->setSpacing(18);
+
+    // Prices, dates and advance payments of the loaded year.
+    auto* preise = new QVBoxLayout;
+    spalten->addLayout(preise, 3);
+    m_ueberschrift = new QLabel(QStringLiteral("Preise für das Jahr"), einstellungen);
+    m_ueberschrift->setObjectName(QStringLiteral("Label_PreiseJahr"));
+    QFont gross = m_ueberschrift->font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * 1.25);
+    m_ueberschrift->setFont(gross);
+    preise->addWidget(m_ueberschrift);
+
+    auto* raster = new QGridLayout;
+    raster->setColumnStretch(3, 1);
+    for (int i = 0; i <= 6; ++i) {
+        auto* beschriftung = new QLabel(einstellungen::kPreisbeschriftung[i], einstellungen);
+        m_text4[i] = textfeld(QStringLiteral("Text4_%1").arg(i), 110, einstellungen);
+        m_text4[i]->setAlignment(Qt::AlignRight);
+        beschriftung->setBuddy(m_text4[i]);
+        raster->addWidget(beschriftung, i, 0);
+        raster->addWidget(m_text4[i], i, 1);
+        raster->addWidget(new QLabel(QStringLiteral("€"), einstellungen), i, 2);
+    }
+    preise->addLayout(raster);
+
+    auto* schalter = new QHBoxLayout;
+    m_check1 = new QCheckBox(QStringLiteral("Vorauszahlung Strom"), einstellungen);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check2 = new QCheckBox(QStringLiteral("Vorauszahlung Wasser"), einstellungen);
+    m_check2->setObjectName(QStringLiteral("Check2"));
+    schalter->addWidget(m_check1);
+    schalter->addSpacing(24);
+    schalter->addWidget(m_check2);
+    schalter->addStretch(1);
+    preise->addSpacing(6);
+    preise->addLayout(schalter);
+    preise->addSpacing(6);
+
+    auto* daten = new QGridLayout;
+    daten->setHorizontalSpacing(18);
+    auto* abrechnung = new QHBoxLayout;
+    abrechnung->addWidget(new QLabel(QStringLiteral("Abrechnungsdatum"), einstellungen));
+    m_label7 = new QLabel(einstellungen);
+    m_label7->setObjectName(QStringLiteral("Label7"));
+    m_label7->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_label7->setMinimumWidth(130);
+    m_label7->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    abrechnung->addWidget(m_label7);
+    abrechnung->addStretch(1);
+    auto* einzahlung = new QHBoxLayout;
+    auto* bis = new QLabel(QStringLiteral("Einzuzahlen bis Spätestens"), einstellungen);
+    m_text4[8] = textfeld(QStringLiteral("Text4_8"), 130, einstellungen);
+    bis->setBuddy(m_text4[8]);
+    einzahlung->addWidget(bis);
+    einzahlung->addWidget(m_text4[8]);
+    einzahlung->addStretch(1);
+    m_calendar1 = kalender(QStringLiteral("Calendar1"), einstellungen);
+    m_calendar2 = kalender(QStringLiteral("Calendar2"), einstellungen);
+    daten->addLayout(abrechnung, 0, 0);
+    daten->addLayout(einzahlung, 0, 1);
+    daten->addWidget(m_calendar1, 1, 0);
+    daten->addWidget(m_calendar2, 1, 1);
+    preise->addLayout(daten);
+
+    m_command5 = new QPushButton(QStringLiteral("Speichern"), einstellungen);
+    m_command5->setObjectName(QStringLiteral("Command5"));
+    auto* preisKnopf = new QHBoxLayout;
+    preisKnopf->addWidget(m_command5);
+    preisKnopf->addStretch(1);
+    preise->addSpacing(6);
+    preise->addLayout(preisKnopf);
+    preise->addStretch(1);
+
+    // Club data, with the backup frame below it.
+    QGroupBox* verein = rahmen(QStringLiteral("Vereinsdaten"), einstellungen);
+    spalten->addWidget(verein, 2, Qt::AlignTop);
+    m_vereinsdatenLayout = new QVBoxLayout(verein);
+
+    const auto feldzeile = [this](QFormLayout* form, int i, QWidget* eltern) {
+        m_text6[i] = textfeld(QStringLiteral("Text6_%1").arg(i), 260, eltern);
+        form->addRow(einstellungen::kVereinsbeschriftung[i], m_text6[i]);
+    };
+    QGroupBox* bank = rahmen(QStringLiteral("Bankverbindung"), verein);
+    auto* bankForm = new QFormLayout(bank);
+    for (int i = 0; i <= 2; ++i)
+        feldzeile(bankForm, i, bank);
+    QGroupBox* ansprech = rahmen(QStringLiteral("Ansprechpartner"), verein);
+    auto* ansprechForm = new QFormLayout(ansprech);
+    for (int i = 3; i <= 4; ++i)
+        feldzeile(ansprechForm, i, ansprech);
+    QGroupBox* kasse = rahmen(QStringLiteral("Kassenwart"), verein);
+    auto* kasseForm = new QFormLayout(kasse);
+    m_c1 = new QComboBox(kasse);
+    m_c1->setObjectName(QStringLiteral("C1"));
+    // Editable, so a salutation from the file that is not in the list still shows as it is stored.
+    m_c1->setEditable(true);
+    m_c1->setInsertPolicy(QComboBox::NoInsert);
+    m_c1->addItems({QStringLiteral("Herr"), QStringLiteral("Frau")});
+    m_c1->setMinimumWidth(120);
+    kasseForm->addRow(QStringLiteral("Anrede"), m_c1);
+    feldzeile(kasseForm, 5, kasse);
+    for (QFormLayout* f : {bankForm, ansprechForm, kasseForm})
+        f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+
+    m_vereinsdatenLayout->addWidget(bank);
+    m_vereinsdatenLayout->addWidget(ansprech);
+    m_vereinsdatenLayout->addWidget(kasse);
+    m_command7 = new QPushButton(QStringLiteral("Speichern"), verein);
+    m_command7->setObjectName(QStringLiteral("Command7"));
+    auto* vereinKnopf = new QHBoxLayout;
+    vereinKnopf->addWidget(m_command7);
+    vereinKnopf->addStretch(1);
+    m_vereinsdatenLayout->addLayout(vereinKnopf);
+    m_sicherungsplatz = new QWidget(verein);
+    m_sicherungsplatz->setObjectName(QStringLiteral("Sicherungsplatz"));
+    auto* platz = new QVBoxLayout(m_sicherungsplatz);
+    platz->setContentsMargins(0, 8, 0, 0);
+    m_vereinsdatenLayout->addWidget(m_sicherungsplatz);
+
+    // Change tracking: user edits only.
+    for (QLineEdit* t : m_text4)
+        if (t)
+            connect(t, &QLineEdit::textEdited, this, &EinstellungenTab::bearbeitet);
+    for (QLineEdit* t : m_text6)
+        connect(t, &QLineEdit::textEdited, this, &EinstellungenTab::bearbeitet);
+    connect(m_c1, &QComboBox::activated, this, &EinstellungenTab::bearbeitet);
+    connect(m_c1->lineEdit(), &QLineEdit::textEdited, this, &EinstellungenTab::bearbeitet);
+    for (auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated}) {
+        connect(m_calendar1, signal, this, &EinstellungenTab::abrechnungsdatumGewaehlt);
+        connect(m_calendar2, signal, this, &EinstellungenTab::ueberweisdatumGewaehlt);
+    }
+    connect(m_command5, &QPushButton::clicked, this, [this] { PreiseSpeichern(); });
+    connect(m_command7, &QPushButton::clicked, this, [this] { VereinsdatenSpeichern(); });
+
+    m_alteAnrede = m_c1->currentText();
+}
+
+einstellungen::Einstellungsfelder EinstellungenTab::felderLesen() const
+{
+    einstellungen::Einstellungsfelder f;
+    for (std::size_t i = 0; i < m_text4.size(); ++i)
+        if (m_text4[i])
+            f.Text4[i] = m_text4[i]->text();
+    f.Label7 = m_label7->text();
+    f.Check1 = m_check1->isChecked();
+    f.Check2 = m_check2->isChecked();
+    for (std::size_t i = 0; i < m_text6.size(); ++i)
+        f.Text6[i] = m_text6[i]->text();
+    f.C1 = m_c1->currentText();
+    return f;
+}
+
+void EinstellungenTab::felderSchreiben(const einstellungen::Einstellungsfelder& f)
+{
+    // setText, setCurrentIndex and setEditText never emit textEdited or activated: these are no user edits.
+    for (std::size_t i = 0; i < m_text4.size(); ++i)
+        if (m_text4[i] && m_text4[i]->text() != f.Text4[i])
+            m_text4[i]->setText(f.Text4[i]);
+    m_label7->setText(f.Label7);
+    m_check1->setChecked(f.Check1);
+    m_check2->setChecked(f.Check2);
+    for (std::size_t i = 0; i < m_text6.size(); ++i)
+        if (m_text6[i]->text() != f.Text6[i])
+            m_text6[i]->setText(f.Text6[i]);
+    if (m_c1->currentText() != f.C1) {
+        const int eintrag = m_c1->findText(f.C1, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        m_c1->setCurrentIndex(eintrag);
+        if (eintrag < 0)
+            m_c1->setEditText(f.C1);
+    }
+}
+
+void EinstellungenTab::bearbeitet() { m_zustand.EinstellungenGespeichert = false; }
+
+void EinstellungenTab::abrechnungsdatumGewaehlt(QDate d)
+{
+    m_zustand.EinstellungenGespeichert = false;
+    m_label7->setText(d.toString(kDatumsformat));
+    m_zustand.preise.Abrechnungsdatum = m_label7->text();
+}
+
+void EinstellungenTab::ueberweisdatumGewaehlt(QDate d)
+{
+    m_zustand.EinstellungenGespeichert = false;
+    m_text4[8]->setText(d.toString(kDatumsformat));
+    m_zustand.preise.Ueberweisdatum = m_text4[8]->text();
+}
+
+void EinstellungenTab::EinstellungenLaden()
+{
+    einstellungen::Einstellungsfelder f = felderLesen();
+    // The loader shows no message: a carry-over that cannot be written is tried again at the next load,
+    // and a save of the prices reports the file.
+    einstellungen::laden(m_zustand, m_umgebung.pfad(einstellungen::kPreisdatei),
+                         m_umgebung.pfad(einstellungen::kVereinsdatei), f);
+    felderSchreiben(f);
+    m_alteAnrede = f.C1;
+}
+
+void EinstellungenTab::ueberschriftSetzen()
+{
+    m_ueberschrift->setText(QStringLiteral("Preise für das Jahr ") + m_zustand.Jahr);
+}
+
+void EinstellungenTab::kalenderAufDatum(QDate d)
+{
+    for (QCalendarWidget* k : {m_calendar1, m_calendar2}) {
+        k->setSelectedDate(d);
+        k->setCurrentPage(d.year(), d.month());
+    }
+}
+
+void EinstellungenTab::kalenderAufJahr()
+{
+    bool zahl = false;
+    const int jahr = m_zustand.Jahr.toInt(&zahl);
+    if (!zahl)
+        return;
+    for (QCalendarWidget* k : {m_calendar1, m_calendar2}) {
+        const QDate alt = k->selectedDate();
+        const int monat = alt.isValid() ? alt.month() : 1;
+        const int tag = alt.isValid() ? alt.day() : 1;
+        // 29 February becomes the 28th in a year without it.
+        const QDate neu(jahr, monat, std::min(tag, QDate(jahr, monat, 1).daysInMonth()));
+        k->setSelectedDate(neu);
+        k->setCurrentPage(jahr, monat);
+    }
+}
+
+void EinstellungenTab::fehlerMelden(const QString& text)
+{
+    m_umgebung.melde(text, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+}
+
+bool EinstellungenTab::PreiseSpeichern()
+{
+    const einstellungen::Einstellungsfelder f = felderLesen();
+    const Ergebnis e = einstellungen::PreiseSpeichern(m_zustand, f, m_umgebung.pfad(einstellungen::kPreisdatei));
+    if (!e) {
+        fehlerMelden(e.meldung);
+        return false;
+    }
+    if (seitenZeichnen)
+        seitenZeichnen();
+    m_zustand.EinstellungenGespeichert = true;
+    m_umgebung.melde(kGespeichert, kHinweis, Knoepfe::Ok, Symbol::Keins);
+    return true;
+}
+
+bool EinstellungenTab::VereinsdatenSpeichern()
+{
+    const einstellungen::Einstellungsfelder f = felderLesen();
+    const Ergebnis e =
+        einstellungen::VereinsdatenSpeichern(m_zustand, f, m_umgebung.pfad(einstellungen::kVereinsdatei));
+    if (!e) {
+        fehlerMelden(e.meldung);
+        return false;
+    }
+    m_alteAnrede = f.C1;
+    if (seitenZeichnen)
+        seitenZeichnen();
+    m_zustand.EinstellungenGespeichert = true;
+    m_umgebung.melde(kGespeichert, kHinweis, Knoepfe::Ok, Symbol::Keins);
+    return true;
+}
+
+void EinstellungenTab::EinstellungenZuruecksetzen()
+{
+    einstellungen::Einstellungsfelder f = felderLesen();
+    einstellungen::zuruecksetzen(m_zustand, f);
+    if (!m_alteAnrede.isEmpty())
+        f.C1 = m_alteAnrede;
+    felderSchreiben(f);
+}
+
+// The question about unsaved settings. True when the user chose to save and the prices were saved.
+bool EinstellungenTab::preisfrage()
+{
+    if (m_umgebung.melde(kPreisfrage, kHinweis, Knoepfe::JaNein) == Antwort::Ja) {
+        if (!PreiseSpeichern())
+            return false; // the flag stays false: the edits are still unsaved
+        m_zustand.AltePreise[0] = m_text4[0]->text();
+        m_zustand.EinstellungenGespeichert = true;
+        return true;
+    }
+    m_zustand.EinstellungenGespeichert = true;
+    EinstellungenZuruecksetzen();
+    return false;
+}
+
+// The question about changed club data, asked when a club-data field or the salutation differs from
+// its snapshot.
+void EinstellungenTab::vereinsfrage()
+{
+    const einstellungen::Einstellungsfelder f = felderLesen();
+    const int i = einstellungen::ersteGeaenderteVereinsangabe(m_zustand, f);
+    if (i < 0 && f.C1 == m_alteAnrede)
+        return;
+    if (m_umgebung.melde(kVereinsfrage, kHinweis, Knoepfe::JaNein) != Antwort::Ja) {
+        EinstellungenZuruecksetzen();
+        return;
+    }
+    const QString vorher = i >= 0 ? m_zustand.AlteVereinsdaten[i] : QString();
+    if (i >= 0)
+        m_zustand.AlteVereinsdaten[i] = f.Text6[i];
+    if (!VereinsdatenSpeichern()) {
+        // Nothing was saved: keep the difference visible to the next question and to the end of the program.
+        if (i >= 0)
+            m_zustand.AlteVereinsdaten[i] = vorher;
+        m_zustand.EinstellungenGespeichert = false;
+    }
+}
+
+void EinstellungenTab::beimVerlassen()
+{
+    if (!m_zustand.EinstellungenGespeichert) {
+        preisfrage();
+        return;
+    }
+    vereinsfrage();
+}
+
+void EinstellungenTab::beimBeenden()
+{
+    // After "No" the user has discarded the edits; after a failed save the program stays open.
+    if (!m_zustand.EinstellungenGespeichert && !preisfrage())
+        return;
+    vereinsfrage();
+}
+
+void EinstellungenTab::setzeSicherungsrahmen(QWidget* rahmen)
+{
+    if (!rahmen)
+        return;
+    m_sicherungsplatz->layout()->addWidget(rahmen);
+}

@@ -1,0 +1,370 @@
+// Loading and saving the settings without the tab: the loader's cases, the saves and the restore.
+#include "Einstellungen.h"
+#include "modINI.h"
+
+#include "Testumgebung.h"
+
+#include <QDir>
+
+using einstellungen::Einstellungsfelder;
+
+namespace {
+
+class Einstellungsdateien : public ::testing::Test {
+protected:
+    Einstellungsdateien()
+    {
+        z.Jahr = "2012";
+        z.AktuellesJahr = 2012;
+    }
+    QString preise() const { return t.pfad("Config.ini"); }
+    QString verein() const { return t.pfad("Config1.ini"); }
+    Ergebnis laden() { return einstellungen::laden(z, preise(), verein(), f); }
+    std::array<QString, 7> preisfelder() const
+    {
+        std::array<QString, 7> a;
+        std::copy_n(f.Text4.begin(), 7, a.begin());
+        return a;
+    }
+
+    Testumgebung t;
+    Programmzustand z;
+    Einstellungsfelder f;
+};
+
+using Sieben = std::array<QString, 7>;
+
+const QByteArray kFlaeche = "Fl\xE4" "che";
+const QByteArray kUeberweis = "\xDC" "berweisdatum";
+
+// Hand-written by a treasurer: comments, mixed case, blanks around "=", quotes, keys and sections of
+// its own, the umlaut keys in Windows-1252.
+const QByteArray kHandgeschrieben =
+    "; Preise Kleingartenverein\r\n"
+    "[2011]\r\n"
+    "Stromkosten=0,25\r\n"
+    "wasserkosten = 2,00\r\n"
+    "\r\n"
+    "[2012]\r\n"
+    "; vom Vorstand beschlossen\r\n"
+    "STROMKOSTEN = 0,27\r\n"
+    "Wasserkosten=\"2,10\"\r\n"
+    "Energiepauschale\t=\t25\r\n"
+    "Beitrag=42,00\r\n"
+    "Notiz=nicht vom Programm\r\n"
+    "pacht=0,21\r\n"
+    "Steuer=0,02\r\n"
+    + kFlaeche + "=0,05\r\n"
+    "abrechnungsdatum=15.11.2012\r\n"
+    + kUeberweis + "=15.12.2012\r\n"
+    "Vorauszahlung Strom = 1\r\n"
+    "\r\n"
+    "[Sonstiges]\r\n"
+    "Stromkosten=9,99\r\n";
+
+} // namespace
+
+TEST_F(Einstellungsdateien, HandgeschriebeneDateiLadenUndNurEigeneSchluesselSpeichern)
+{
+    t.schreibe("Config.ini", kHandgeschrieben);
+    ASSERT_OK(laden());
+    EXPECT_EQ(preisfelder(), (Sieben{"0,27", "2,10", "25", "42,00", "0,21", "0,02", "0,05"}));
+    EXPECT_EQ(f.Label7, "15.11.2012");
+    EXPECT_EQ(f.Text4[8], "15.12.2012");
+    EXPECT_TRUE(f.Check1);
+    EXPECT_FALSE(f.Check2);
+    EXPECT_EQ(z.preise.VorauszahlungStrom, 1);
+    EXPECT_EQ(z.preise.VorauszahlungWasser, 0);
+    EXPECT_EQ(z.preise.StromkostenVorjahr, "0,25");
+    EXPECT_EQ(z.preise.WasserkostenVorjahr, "2,00");
+    EXPECT_EQ(z.preise.Flaeche, "0,05");
+    EXPECT_EQ(z.preise.Ueberweisdatum, "15.12.2012");
+    EXPECT_EQ(t.lies("Config.ini"), kHandgeschrieben) << "loading an existing year writes nothing";
+
+    f.Text4[0] = "0,30";
+    f.Check2 = true;
+    ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
+    QByteArray erwartet = kHandgeschrieben;
+    erwartet.replace("STROMKOSTEN = 0,27", "STROMKOSTEN=0,30");
+    erwartet.replace("Wasserkosten=\"2,10\"", "Wasserkosten=2,10");
+    erwartet.replace("Energiepauschale\t=\t25", "Energiepauschale=25");
+    erwartet.replace("Vorauszahlung Strom = 1\r\n", "Vorauszahlung Strom=1\r\nVorauszahlung Wasser=1\r\n");
+    EXPECT_EQ(t.lies("Config.ini"), erwartet);
+}
+
+TEST_F(Einstellungsdateien, OhneConfigIni)
+{
+    f.Label7 = "15.11.2011";
+    f.Check1 = f.Check2 = true;
+    z.preise.VorauszahlungStrom = 1;
+    z.preise.StromkostenVorjahr = "0,99"; // left from a year loaded before
+    ASSERT_OK(laden());
+    EXPECT_EQ(preisfelder(), (Sieben{"0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(f.Text4[8], "0,00");
+    EXPECT_EQ(f.Label7, "15.11.2011");
+    EXPECT_EQ(z.preise.Abrechnungsdatum, "15.11.2011");
+    EXPECT_FALSE(f.Check1);
+    EXPECT_FALSE(f.Check2);
+    EXPECT_EQ(z.preise.VorauszahlungStrom, 0);
+    EXPECT_EQ(z.preise.VorauszahlungWasser, 0);
+    EXPECT_EQ(z.preise.StromkostenVorjahr, "");
+    EXPECT_EQ(z.AltePreise[0], "0,00");
+    EXPECT_TRUE(QDir(t.ordner()).entryList(QDir::Files).isEmpty()) << "no file is written";
+}
+
+TEST_F(Einstellungsdateien, NeuesKalenderjahrUebernimmtDieVorjahrespreise)
+{
+    const QByteArray vorher = "[2011]\r\nStromkosten=0,25\r\nWasserkosten=2,00\r\nEnergiepauschale=25\r\nBeitrag=40\r\n"
+                              "Pacht=0,20\r\nSteuer=0,02\r\n" + kFlaeche + "=0,05\r\nAbrechnungsdatum=15.11.2011\r\n"
+                              "Vorauszahlung Strom=1\r\n";
+    t.schreibe("Config.ini", vorher);
+    ASSERT_OK(laden());
+    EXPECT_EQ(preisfelder(), (Sieben{"0,25", "2,00", "25", "40", "0,20", "0,02", "0,05"}));
+    EXPECT_EQ(f.Label7, "Bitte aktualisieren");
+    EXPECT_EQ(f.Text4[8], "Bitte aktualisieren");
+    EXPECT_FALSE(f.Check1) << "the advance payments are not carried over";
+    EXPECT_EQ(z.preise.Stromkosten, "0,25");
+    EXPECT_EQ(z.preise.Abrechnungsdatum, "Bitte aktualisieren");
+    EXPECT_EQ(z.AltePreise[6], "0,05");
+    EXPECT_EQ(t.lies("Config.ini"),
+              vorher + "[2012]\r\nStromkosten=0,25\r\nWasserkosten=2,00\r\nEnergiepauschale=25\r\nBeitrag=40\r\n"
+                       "Pacht=0,20\r\nSteuer=0,02\r\n" + kFlaeche + "=0,05\r\nAbrechnungsdatum=Bitte aktualisieren\r\n"
+                       + kUeberweis + "=Bitte aktualisieren\r\n");
+}
+
+TEST_F(Einstellungsdateien, OhneBeideJahreSchreibtLeerePreiseUndWiederholtSich)
+{
+    const QByteArray vorher = "[2009]\r\nStromkosten=0,20\r\n";
+    t.schreibe("Config.ini", vorher);
+    const QByteArray erwartet = vorher + "[2012]\r\nStromkosten=\r\nWasserkosten=\r\nEnergiepauschale=\r\nBeitrag=\r\n"
+                                         "Pacht=\r\nSteuer=\r\n" + kFlaeche + "=\r\nAbrechnungsdatum=Bitte aktualisieren\r\n"
+                                + kUeberweis + "=Bitte aktualisieren\r\n";
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_OK(laden());
+        EXPECT_EQ(preisfelder(), Sieben{});
+        EXPECT_EQ(f.Label7, "Bitte aktualisieren");
+        EXPECT_EQ(t.lies("Config.ini"), erwartet);
+    }
+}
+
+TEST_F(Einstellungsdateien, AbschnittOhneStromkostenWirdUeberschrieben)
+{
+    t.schreibe("Config.ini", "[2011]\r\nStromkosten=0,25\r\n[2012]\r\nVorauszahlung Strom=1\r\nBeitrag=50\r\n");
+    ASSERT_OK(laden());
+    EXPECT_EQ(f.Text4[0], "0,25");
+    EXPECT_EQ(f.Text4[3], "") << "every price comes from last year";
+    EXPECT_TRUE(f.Check1) << "the flag read from the year itself stays";
+    EXPECT_EQ(IniLesen("2012", "Beitrag", preise()), "");
+    EXPECT_EQ(IniLesen("2012", "Vorauszahlung Strom", preise()), "1");
+}
+
+TEST_F(Einstellungsdateien, FruehereJahreOhneAbschnittBleibenLeerUndUnveraendert)
+{
+    const QByteArray vorher = "[2012]\r\nStromkosten=0,27\r\n[2010]\r\nStromkosten=0,22\r\n";
+    t.schreibe("Config.ini", vorher);
+    for (const char* jahr : {"2011", "2013"}) {
+        SCOPED_TRACE(jahr);
+        z.Jahr = jahr;
+        f.Label7 = "alt";
+        ASSERT_OK(laden());
+        EXPECT_EQ(preisfelder(), Sieben{});
+        EXPECT_EQ(f.Label7, "");
+        EXPECT_EQ(f.Text4[8], "");
+        EXPECT_EQ(t.lies("Config.ini"), vorher);
+    }
+}
+
+TEST_F(Einstellungsdateien, NurEinsSchaltetDieVorauszahlungEin)
+{
+    struct Fall {
+        const char* zeile;
+        qint16 strom;
+    };
+    for (const Fall& fall : {Fall{"Vorauszahlung Strom=1", 1}, Fall{"Vorauszahlung Strom = \"1\" ", 1},
+                             Fall{"vorauszahlung strom=1", 1}, Fall{"Vorauszahlung Strom=0", 0},
+                             Fall{"Vorauszahlung Strom=", 0}, Fall{"Vorauszahlung Strom=2", 0},
+                             Fall{"Vorauszahlung Strom=01", 0}, Fall{"Vorauszahlung Strom=ja", 0},
+                             Fall{"Vorauszahlung Wasser=1", 0}}) {
+        SCOPED_TRACE(fall.zeile);
+        t.schreibe("Config.ini", QByteArray("[2012]\r\nStromkosten=0,27\r\n") + fall.zeile + "\r\n");
+        z.preise.VorauszahlungStrom = 1 - fall.strom;
+        f.Check1 = fall.strom == 0;
+        ASSERT_OK(laden());
+        EXPECT_EQ(z.preise.VorauszahlungStrom, fall.strom);
+        EXPECT_EQ(f.Check1, fall.strom == 1);
+    }
+}
+
+TEST_F(Einstellungsdateien, Vereinsdaten)
+{
+    f.C1 = "Frau";
+    z.verein.Bankname = "Alte Bank";
+    z.verein.KassenwartAnrede = "Frau";
+    f.Text6[1] = "vorher";
+    ASSERT_OK(laden());
+    EXPECT_EQ(f.Text6, (std::array<QString, 6>{}));
+    EXPECT_EQ(f.C1, "Frau");
+    EXPECT_EQ(z.verein.Bankname, "Alte Bank") << "without Config1.ini the club variables stay";
+    EXPECT_EQ(z.AlteVereinsdaten, (std::array<QString, 6>{}));
+
+    t.schreibe("Config1.ini", "[Daten]\r\nBankname=Sparkasse Gartenstadt\r\nblz = DE44 1234\r\nKontonummer=SOLADES1GTS\r\n"
+                              "Name1=B\xE4" "cker,Anna\r\nName=Dieter Fuchs\r\nAnrede=Dr.\r\n");
+    ASSERT_OK(laden());
+    const std::array<QString, 6> erwartet = {"Sparkasse Gartenstadt", "DE44 1234", "SOLADES1GTS",
+                                             QString::fromUtf8("Bäcker,Anna"), "", "Dieter Fuchs"};
+    EXPECT_EQ(f.Text6, erwartet);
+    EXPECT_EQ(z.AlteVereinsdaten, erwartet);
+    EXPECT_EQ(f.C1, "Dr.");
+    EXPECT_EQ(z.verein.Bankname, "Sparkasse Gartenstadt");
+    EXPECT_EQ(z.verein.IBAN, "DE44 1234");
+    EXPECT_EQ(z.verein.BIC, "SOLADES1GTS");
+    EXPECT_EQ(z.verein.Ansprechpartner1, QString::fromUtf8("Bäcker,Anna"));
+    EXPECT_EQ(z.verein.Ansprechpartner2, "");
+    EXPECT_EQ(z.verein.KassenwartName, "Dieter Fuchs");
+    EXPECT_EQ(z.verein.KassenwartAnrede, "Dr.");
+}
+
+TEST_F(Einstellungsdateien, PreiseSpeichernSchreibtNurDenAbschnittDesJahres)
+{
+    const QByteArray vorher = "[2011]\r\nStromkosten=0,25\r\n[2012]\r\nStromkosten=0,27\r\n";
+    t.schreibe("Config.ini", vorher);
+    z.Jahr = "2011";
+    ASSERT_OK(laden());
+    f.Text4 = {"0,26", "2", "3", "4", "5", "6", "7", "", QString::fromUtf8("Ende März")};
+    f.Label7 = "15.11.2011";
+    f.Check1 = true;
+    z.AltePreise[7] = "x";
+    ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
+    EXPECT_EQ(t.lies("Config.ini"), "[2011]\r\nStromkosten=0,26\r\nWasserkosten=2\r\nEnergiepauschale=3\r\nBeitrag=4\r\n"
+                                    "Pacht=5\r\nSteuer=6\r\n" + kFlaeche + "=7\r\nAbrechnungsdatum=15.11.2011\r\n"
+                                    + kUeberweis + "=Ende M\xE4rz\r\nVorauszahlung Strom=1\r\nVorauszahlung Wasser=0\r\n"
+                                    "[2012]\r\nStromkosten=0,27\r\n");
+    EXPECT_EQ(z.preise.Stromkosten, "0,26");
+    EXPECT_EQ(z.preise.Flaeche, "7");
+    EXPECT_EQ(z.preise.Abrechnungsdatum, "15.11.2011");
+    EXPECT_EQ(z.preise.Ueberweisdatum, QString::fromUtf8("Ende März"));
+    EXPECT_EQ(z.preise.VorauszahlungStrom, 1);
+    EXPECT_EQ(z.preise.VorauszahlungWasser, 0);
+    EXPECT_EQ(z.AltePreise[0], "0,26");
+    EXPECT_EQ(z.AltePreise[6], "7");
+    EXPECT_EQ(z.AltePreise[7], "") << "Text4 item 7 does not exist and is empty";
+    EXPECT_EQ(z.AltePreise[8], "");
+}
+
+TEST_F(Einstellungsdateien, WerteWerdenGespeichertWieGetippt)
+{
+    f.Text4 = {" 0,30 ", "abc", "", "", "", "", "", "", "bald"};
+    ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
+    EXPECT_TRUE(t.lies("Config.ini").contains("Stromkosten= 0,30 \r\nWasserkosten=abc\r\n"));
+    EXPECT_EQ(z.preise.Stromkosten, " 0,30 ");
+}
+
+TEST_F(Einstellungsdateien, MisslungeneSpeicherungAendertNichts)
+{
+    QDir(t.ordner()).mkdir("Config.ini");
+    QDir(t.ordner()).mkdir("Config1.ini");
+    z.preise.Stromkosten = "0,27";
+    z.AltePreise[0] = "0,27";
+    z.verein.IBAN = "DE alt";
+    z.AlteVereinsdaten[1] = "DE alt";
+    f.Text4[0] = "0,30";
+    f.Check1 = true;
+    f.Text6[1] = "DE neu";
+
+    const Ergebnis p = einstellungen::PreiseSpeichern(z, f, preise());
+    EXPECT_FALSE(p.ok);
+    EXPECT_TRUE(p.meldung.contains("\"Config.ini\"")) << p.meldung.toStdString();
+    const Ergebnis v = einstellungen::VereinsdatenSpeichern(z, f, verein());
+    EXPECT_FALSE(v.ok);
+    EXPECT_TRUE(v.meldung.contains("\"Config1.ini\"")) << v.meldung.toStdString();
+
+    EXPECT_EQ(z.preise.Stromkosten, "0,27");
+    EXPECT_EQ(z.preise.VorauszahlungStrom, 0);
+    EXPECT_EQ(z.AltePreise[0], "0,27");
+    EXPECT_EQ(z.verein.IBAN, "DE alt");
+    EXPECT_EQ(z.AlteVereinsdaten[1], "DE alt");
+}
+
+TEST_F(Einstellungsdateien, UnspeicherbaresZeichenNenntDasFeld)
+{
+    struct Fall {
+        const char* name;
+        Einstellungsfelder felder;
+        QString feld;
+        bool preise;
+    };
+    Einstellungsfelder pacht;
+    pacht.Text4[4] = QString::fromUtf8("0,2\u2009");
+    Einstellungsfelder termin;
+    termin.Text4[8] = QString::fromUtf8("15.12. ✓");
+    Einstellungsfelder name2;
+    name2.Text6[4] = QString::fromUtf8("Dvořák,Anton");
+    Einstellungsfelder anrede;
+    anrede.C1 = QString::fromUtf8("Herr ✓");
+    for (const Fall& fall : {Fall{"Pacht", pacht, QString::fromUtf8("Pacht pro m²"), true},
+                             Fall{"Termin", termin, QString::fromUtf8("Einzuzahlen bis Spätestens"), true},
+                             Fall{"Name2", name2, "Name2", false}, Fall{"Anrede", anrede, "Anrede", false}}) {
+        SCOPED_TRACE(fall.name);
+        const Ergebnis e = fall.preise ? einstellungen::PreiseSpeichern(z, fall.felder, preise())
+                                       : einstellungen::VereinsdatenSpeichern(z, fall.felder, verein());
+        EXPECT_FALSE(e.ok);
+        EXPECT_TRUE(e.meldung.contains("\"" + fall.feld + "\"")) << e.meldung.toStdString();
+    }
+    EXPECT_TRUE(QDir(t.ordner()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Einstellungsdateien, VereinsdatenSpeichernLegtDieDateiAn)
+{
+    f.Text6 = {"Sparkasse", "DE44", "SOLA", QString::fromUtf8("Bäcker,Anna"), QString::fromUtf8("Krüger,Heinz"),
+              "Dieter Fuchs"};
+    f.C1 = "Frau";
+    ASSERT_OK(einstellungen::VereinsdatenSpeichern(z, f, verein()));
+    EXPECT_EQ(t.lies("Config1.ini"), "[Daten]\r\nBankname=Sparkasse\r\nBLZ=DE44\r\nKontonummer=SOLA\r\nName1=B\xE4" "cker,Anna\r\n"
+                                     "Name2=Kr\xFCger,Heinz\r\nName=Dieter Fuchs\r\nAnrede=Frau\r\n");
+    EXPECT_EQ(z.verein.KassenwartAnrede, "Frau");
+    EXPECT_EQ(z.verein.Ansprechpartner2, QString::fromUtf8("Krüger,Heinz"));
+    EXPECT_EQ(z.AlteVereinsdaten, f.Text6);
+    EXPECT_FALSE(t.gibt("Config.ini"));
+}
+
+TEST_F(Einstellungsdateien, ZuruecksetzenNurAusNichtLeerenSchnappschuessen)
+{
+    z.AltePreise = {"0,27", "", "25", "", "", "", "", "", "15.12.2012", "", ""};
+    z.AlteVereinsdaten = {"Bank", "", "", "", "", "Fuchs"};
+    z.KontoGeaendert = true;
+    f.Text4 = {"9", "9", "9", "9", "9", "9", "9", "", "9"};
+    f.Text6 = {"x", "x", "x", "x", "x", "x"};
+    einstellungen::zuruecksetzen(z, f);
+    EXPECT_EQ(f.Text4, (std::array<QString, 9>{"0,27", "9", "25", "9", "9", "9", "9", "", "15.12.2012"}));
+    EXPECT_EQ(f.Text6, (std::array<QString, 6>{"Bank", "x", "x", "x", "x", "Fuchs"}));
+    EXPECT_FALSE(z.KontoGeaendert);
+}
+
+TEST_F(Einstellungsdateien, ErsteGeaenderteVereinsangabe)
+{
+    z.AlteVereinsdaten = {"a", "b", "c", "d", "e", "f"};
+    f.Text6 = z.AlteVereinsdaten;
+    EXPECT_EQ(einstellungen::ersteGeaenderteVereinsangabe(z, f), -1);
+    f.Text6[4] = "E";
+    f.Text6[2] = "";
+    EXPECT_EQ(einstellungen::ersteGeaenderteVereinsangabe(z, f), 2);
+}
+
+TEST_F(Einstellungsdateien, DemoDatenDesVereins)
+{
+    if (!t.demoKopieren())
+        GTEST_SKIP() << "demo folder not found";
+    z.Jahr = "2013";
+    z.AktuellesJahr = 2013;
+    const QByteArray vorher = t.lies("Config.ini");
+    ASSERT_OK(laden());
+    EXPECT_EQ(preisfelder(), (Sieben{"0,29", "2,20", "25", "42,00", "0,21", "0,02", "0,05"}));
+    EXPECT_EQ(z.preise.StromkostenVorjahr, "0,27");
+    EXPECT_EQ(f.Text4[8], "15.12.2013");
+    EXPECT_EQ(f.Text6[3], QString::fromUtf8("Bäcker,Anna"));
+    EXPECT_EQ(f.C1, "Herr");
+    // Saving unchanged values gives back the very same file.
+    ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
+    EXPECT_EQ(t.lies("Config.ini"), vorher);
+}

@@ -1,0 +1,508 @@
+// Statement layout and amounts: every page as a drawing list, every amount computed step by step
+// in the precision the statement has always used (single where it stores singles, double elsewhere).
+#include "Abrechnung.h"
+
+#include "Felder.h"
+#include "Messung.h"
+#include "Zahlen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace abrechnung {
+namespace {
+
+using zahlen::Muster;
+
+// Fields of a member record.
+enum Feld {
+    kName = 0, kVorname = 1, kStrasse = 2, kPlzOrt = 3, kTelefon = 4, kGroesse = 6, kHaftpflicht = 8,
+    kRechtschutz = 9, kUnfall = 10, kGebaeude = 11, kStromAnfang = 12, kStromEnde = 13, kWasserAnfang = 14,
+    kWasserEnde = 15,
+};
+
+constexpr quint8 kKlein = 8;       // every text but the club name and the address
+constexpr quint8 kAdresse = 10;
+constexpr quint8 kVereinsname = 14;
+constexpr int kBetragsschritte = 32; // texts BetraegeEintragen adds to a page, at most
+
+// A reading, price or fee that holds nothing but blanks counts as empty.
+bool leer(const QString& t)
+{
+    for (QChar c : t)
+        if (c != u' ' && c != u'\t')
+            return false;
+    return true;
+}
+
+// Values for a computation: an empty text counts 0; a text that is no number gives nullopt, and so
+// does a value beyond the range of a single.
+std::optional<float> sWert(const QString& t)
+{
+    if (leer(t))
+        return 0.0f;
+    return zahlen::leseSingle(t);
+}
+
+std::optional<double> dWert(const QString& t)
+{
+    if (leer(t))
+        return 0.0;
+    return zahlen::leseDouble(t);
+}
+
+std::optional<float> alsSingle(double wert)
+{
+    if (!std::isfinite(wert) || std::fabs(wert) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(wert);
+}
+
+std::optional<float> endlich(float wert)
+{
+    if (!std::isfinite(wert))
+        return std::nullopt;
+    return wert;
+}
+
+// A consumption in single precision: 0 when either reading is empty.
+std::optional<float> verbrauch(const QString& anfang, const QString& ende)
+{
+    if (leer(anfang) || leer(ende))
+        return 0.0f;
+    const auto a = zahlen::leseSingle(anfang);
+    const auto e = zahlen::leseSingle(ende);
+    if (!a || !e)
+        return std::nullopt;
+    return endlich(*e - *a);
+}
+
+// A stored amount in the "0.00" form; a text that is no number leaves its cell empty.
+QString zweiStellen(const QString& t)
+{
+    if (!zahlen::leseDouble(t))
+        return QString();
+    return zahlen::format(t, Muster::ZweiStellen);
+}
+
+// The plain text of a value, then in the "0.00" form, as the statement has always turned a value
+// into a cell: the value's own text first (7 or 15 digits), then the pattern on that text.
+QString betrag(float wert) { return zweiStellen(zahlen::text(wert)); }
+QString betrag(double wert) { return zweiStellen(zahlen::text(wert)); }
+
+QString feste20(const QString& t) { return t.left(20).leftJustified(20, u' '); }
+
+// Blanks removed at both ends (tabs and other white space are kept, as in the place line itself).
+QString ohneRandblanks(const QString& t)
+{
+    qsizetype a = 0, b = t.size();
+    while (a < b && t[a] == u' ')
+        ++a;
+    while (b > a && t[b - 1] == u' ')
+        --b;
+    return t.mid(a, b - a);
+}
+
+int jahrZahl(const QString& jahr)
+{
+    bool ok = false;
+    const int j = jahr.trimmed().toInt(&ok);
+    return ok ? j : 0;
+}
+
+void rechts(Seite& seite, float rand, float y, const QString& t) { seite.text(rechtsX(rand, t), y, t, kKlein, false); }
+
+// The grid rows. Each item text is one literal with its own blank runs; some get the year or the
+// year plus one appended, rows 11 and 12 then a further literal with the unit column head.
+enum class Anhang : quint8 { Keiner, Jahr, Folgejahr };
+
+struct Rasterzeile {
+    qint16 y;
+    bool fett;
+    const char16_t* text;
+    Anhang anhang;
+    const char16_t* nachsatz; // appended after the year, or nullptr
+    std::array<qint16, 4> kasten1;
+    std::array<qint16, 4> kasten2; // all 0: none
+    qint16 linieX;                 // plain vertical line at x over the row's height; 0: none
+    QString Preise::*preis;        // unit price right-aligned at 458, or nullptr
+};
+
+const Rasterzeile kRaster[] = {
+    {306, false, u"     1 Strom                                                                     KWh ", Anhang::Keiner, nullptr, {320, 306, 540, 318}, {380, 306, 460, 318}, 0, &Preise::Stromkosten},
+    {318, false, u"     2 Vorauszahlung ", Anhang::Jahr, nullptr, {460, 318, 540, 330}, {}, 0, nullptr},
+    {330, false, u"     3 Vorauszahlung ", Anhang::Folgejahr, nullptr, {460, 330, 540, 342}, {}, 0, nullptr},
+    {342, false, u"     4 E.Pauschale                                                                                             ", Anhang::Keiner, nullptr, {460, 342, 540, 354}, {}, 0, nullptr},
+    {354, true, u"     5 Zwischensumme Strom                                                                                              ", Anhang::Keiner, nullptr, {540, 354, 620, 366}, {}, 0, nullptr},
+    {378, false, u"     6 Wasser                                                                      m³ ", Anhang::Keiner, nullptr, {320, 378, 540, 390}, {380, 378, 460, 390}, 0, &Preise::Wasserkosten},
+    {390, false, u"     7 Vorauszahlung ", Anhang::Jahr, nullptr, {460, 390, 540, 402}, {}, 0, nullptr},
+    {402, false, u"     8 Vorauszahlung ", Anhang::Folgejahr, nullptr, {460, 402, 540, 414}, {}, 0, nullptr},
+    {414, true, u"     9 Zwischwnsumme Wasser ", Anhang::Keiner, nullptr, {540, 414, 620, 428}, {}, 0, nullptr},
+    {440, true, u"    10 Mitgliedsbeitrag ", Anhang::Folgejahr, nullptr, {540, 440, 620, 452}, {}, 0, nullptr},
+    {464, true, u"    11 Pacht ", Anhang::Folgejahr, u"                                                              m²          ", {320, 464, 620, 476}, {380, 464, 460, 476}, 540, &Preise::Pacht},
+    {488, true, u"   12 Grundsteuer(GS)A ", Anhang::Folgejahr, u"                                       m²          ", {320, 488, 620, 500}, {380, 488, 460, 500}, 540, &Preise::Steuer},
+    {512, true, u"    13 Flächenbeitrag                                                      m²                               ", Anhang::Keiner, nullptr, {320, 512, 620, 524}, {380, 512, 460, 524}, 540, &Preise::Flaeche},
+    {536, false, u"    14 Haftpflicht ", Anhang::Keiner, nullptr, {460, 536, 540, 548}, {}, 0, nullptr},
+    {548, false, u"    15 Rechtschutz ", Anhang::Keiner, nullptr, {460, 548, 540, 560}, {}, 0, nullptr},
+    {560, false, u"    16 Unfall ", Anhang::Keiner, nullptr, {460, 560, 540, 572}, {}, 0, nullptr},
+    {572, false, u"    16 Gebäude ", Anhang::Keiner, nullptr, {460, 572, 540, 584}, {}, 0, nullptr},
+    {584, true, u"    17 Zwischensumme Versicherungen ", Anhang::Keiner, nullptr, {540, 584, 620, 596}, {}, 0, nullptr},
+    {608, true, u"    18 Gesamtsumme ", Anhang::Keiner, nullptr, {540, 608, 620, 620}, {}, 0, nullptr},
+};
+
+// Everything of a page that is the same for every member of the run.
+Seite vorlage(const Eingaben& e, const Kontakt& k1, const Kontakt& k2)
+{
+    Seite s;
+    const QString jahr = e.Jahr;
+    const QString folgejahr = zahlen::jahrPlus(e.Jahr, 1);
+
+    s.text(35, 60, e.Vereinsname, kVereinsname, false);
+    s.text(35, 150, QStringLiteral("Gartenfreund"), kKlein, false);
+    s.rahmen(30, 170, 350, 250);
+    s.text(60, 260, QStringLiteral("Abrechnung Kleingarten ") + jahr, kKlein, true);
+    s.text(35, 280, QStringLiteral("lfd Nr. Leistung                                                                       Verbrauch   Umrechnungs-   Betrag in"), kKlein, false);
+    s.text(35, 292, QStringLiteral("                                                                                                                    faktor                 Euro "), kKlein, false);
+
+    for (const Rasterzeile& z : kRaster) {
+        QString text = QString::fromUtf16(z.text);
+        if (z.anhang == Anhang::Jahr)
+            text += jahr;
+        else if (z.anhang == Anhang::Folgejahr)
+            text += folgejahr;
+        if (z.nachsatz)
+            text += QString::fromUtf16(z.nachsatz);
+        s.text(35, z.y, text, kKlein, z.fett);
+        s.rahmen(z.kasten1[0], z.kasten1[1], z.kasten1[2], z.kasten1[3]);
+        if (z.kasten2[2] != 0)
+            s.rahmen(z.kasten2[0], z.kasten2[1], z.kasten2[2], z.kasten2[3]);
+        if (z.linieX != 0)
+            s.linie(z.linieX, z.y, z.linieX, z.y + 12);
+        if (z.preis) {
+            const QString& preis = e.preise.*(z.preis);
+            s.text(rechtsX(458, preis), z.y, preis, kKlein, false);
+        }
+    }
+
+    const Vereinsdaten& v = e.verein;
+    s.text(35, 632, QStringLiteral("Wir bitten um Überweisung der Gesamtsumme auf das Konto der ") + v.Bankname, kKlein, false);
+    s.text(35, 644, QStringLiteral("IBAN ") + v.IBAN, kKlein, true);
+    s.text(35, 644, QStringLiteral("IBAN"), kKlein, true, kDunkelrot);
+    s.text(220, 644, QStringLiteral("BIC ") + v.BIC + QStringLiteral("    Termin ") + e.preise.Ueberweisdatum, kKlein, true);
+    s.text(220, 644, QStringLiteral("BIC"), kKlein, true, kDunkelrot);
+    s.text(35, 672, QStringLiteral("Sollten Sie aus finanziellen Gründen nicht in der Lage sein diesen Betrag zu begleichen,"), kKlein, false);
+    s.text(35, 684,
+           QStringLiteral("besteht nach Rücksprache mit ") + v.KassenwartAnrede + u' ' + v.KassenwartName
+               + QStringLiteral(" , die Möglichkeit einer 3 Monatsratenzahlung."),
+           kKlein, false);
+    s.text(35, 716, QStringLiteral("Bei Rückfragen zur Abrechnung"), kKlein, false);
+    s.text(35, 744, QStringLiteral("wenden Sie sich bitte an"), kKlein, false);
+
+    const auto block = [&s](const Kontakt& k, float x, bool oder) {
+        if (!k.gefunden) {
+            s.text(x, 744, QStringLiteral("Datensatz fehlt     "), kKlein, false);
+            return;
+        }
+        s.text(x, 744, oder ? k.zeilen[0] + QStringLiteral("   oder    ") : k.zeilen[0], kKlein, false);
+        for (int z = 1; z < 5; ++z)
+            s.text(x, static_cast<float>(744 + 12 * z), k.zeilen[z], kKlein, false);
+    };
+    block(k1, 250, true);
+    block(k2, 400, false);
+
+    s.text(25, 840,
+           ortFuerSchlusszeile(k1) + QStringLiteral(", den ") + e.heute.toString(QStringLiteral("dd.MM.yyyy"))
+               + QString(32, u' ') + v.KassenwartName + QStringLiteral("                                    Vielen Dank "),
+           kKlein, false);
+    return s;
+}
+
+// The amounts of one member on its page. The steps run in their fixed order; a step whose input is
+// no number leaves its cell empty and adds nothing, and every value starts at 0 for each member.
+void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorjahr, Seite& seite, QStringList& summen)
+{
+    const Preise& p = e.preise;
+    const auto feld = [&f](int i) { return felder::feld(f, i); };
+    const auto vfeld = [vorjahr](int i) { return vorjahr ? felder::feld(*vorjahr, i) : QString(); };
+    const int jahr = jahrZahl(e.Jahr);
+
+    float StromVorausAlt = 0, StromVorausNeu = 0, WasserVorausAlt = 0, WasserVorausNeu = 0;
+    float WasserSumme = 0, VersicherungSumme = 0, Gesamtsumme = 0;
+    qint16 ZeilenY = 0;
+
+    // The exemption marker: a surname ending in "2" pays neither fee and is printed without the "2".
+    const QString name = feld(kName);
+    const bool markiert = name.endsWith(u'2');
+    const QString gedruckterName = markiert ? name.chopped(1) : name;
+
+    seite.text(60, 180, feld(kVorname) + u' ' + gedruckterName, kAdresse, false);
+    seite.text(60, 200, feld(kStrasse), kAdresse, false);
+    seite.text(60, 220, feld(kPlzOrt), kAdresse, false);
+
+    const auto dS = verbrauch(feld(kStromAnfang), feld(kStromEnde));
+    const auto dW = verbrauch(feld(kWasserAnfang), feld(kWasserEnde));
+
+    // A1: electricity consumption.
+    {
+        QString t;
+        if (leer(feld(kStromEnde)) || leer(feld(kStromAnfang)) || leer(p.Stromkosten))
+            t = QStringLiteral("0");
+        else if (dS)
+            t = zahlen::text(zahlen::round0(*dS));
+        rechts(seite, 378, 306, t);
+    }
+
+    // A2: electricity advance payment made, from last year's readings and price, read back as drawn.
+    {
+        QString t;
+        if (!vorjahr || (leer(vfeld(kStromEnde)) && p.VorauszahlungStrom != 1)) {
+            t = QStringLiteral("-0.00");
+        } else {
+            const auto k = dWert(p.StromkostenVorjahr);
+            const auto v = verbrauch(vfeld(kStromAnfang), vfeld(kStromEnde));
+            if (k && v)
+                t = zahlen::text(zahlen::round0(*k * static_cast<double>(*v)));
+        }
+        if (zahlen::leseDouble(t))
+            t = zahlen::format(t, Muster::MinusZweiStellen);
+        else
+            t.clear();
+        rechts(seite, 538, 318, t);
+        StromVorausAlt = zahlen::leseSingle(t).value_or(StromVorausAlt);
+    }
+
+    // A3: water advance payment made; nothing was paid in advance for a year up to 2014. Measured
+    // without its minus, so the minus stands past the edge.
+    {
+        std::optional<float> wert = 0.0f;
+        if (vorjahr && jahr - 1 >= 2014 && p.VorauszahlungWasser != 0) {
+            const auto k = dWert(p.WasserkostenVorjahr);
+            const auto v = verbrauch(vfeld(kWasserAnfang), vfeld(kWasserEnde));
+            wert = k && v ? alsSingle(zahlen::round0(*k * static_cast<double>(*v))) : std::nullopt;
+        }
+        if (wert) {
+            WasserVorausAlt = *wert;
+            const QString t = zahlen::format(WasserVorausAlt, Muster::ZweiStellen);
+            seite.text(rechtsX(535, t), 390, zahlen::format(t, Muster::MinusZweiStellen), kKlein, false);
+        }
+    }
+
+    // The gate: without both liability and legal-protection premiums, rows 3 to 15 stay empty.
+    const bool versichert = !feld(kRechtschutz).isEmpty() && !feld(kHaftpflicht).isEmpty();
+    if (versichert) {
+        // A4: electricity advance payment for next year, entirely in single precision.
+        {
+            QString t;
+            if (p.VorauszahlungStrom == 1) {
+                const auto k = sWert(p.Stromkosten);
+                const auto wert = k && dS ? endlich(*k * *dS) : std::nullopt;
+                if (wert)
+                    t = zahlen::text(zahlen::round0(*wert));
+            } else {
+                t = QStringLiteral("0.00");
+            }
+            t = zweiStellen(t);
+            rechts(seite, 538, 330, t);
+            StromVorausNeu = zahlen::leseSingle(t).value_or(StromVorausNeu);
+        }
+
+        // A5: electricity cost.
+        std::optional<double> stromkosten;
+        {
+            const auto k = dWert(p.Stromkosten);
+            if (k && dS)
+                stromkosten = zahlen::round2(*k * static_cast<double>(*dS));
+            rechts(seite, 538, 306, stromkosten ? betrag(*stromkosten) : QString());
+        }
+
+        // A6: energy flat fee, drawn as stored.
+        const QString energiepauschale = markiert ? QStringLiteral("0,00") : p.Energiepauschale;
+        rechts(seite, 538, 342, energiepauschale);
+
+        // A7: electricity subtotal, unrounded into the grand total.
+        {
+            const double x = static_cast<double>(StromVorausAlt + StromVorausNeu) + dWert(energiepauschale).value_or(0.0)
+                             + stromkosten.value_or(0.0);
+            if (const auto g = alsSingle(x)) {
+                Gesamtsumme = *g;
+                rechts(seite, 618, 354, betrag(x));
+            }
+            ZeilenY = 378;
+        }
+
+        // A8: water consumption, not rounded.
+        rechts(seite, 378, 378, dW ? zahlen::text(*dW) : QString());
+
+        // A9: water cost.
+        const auto wasserpreis = dWert(p.Wasserkosten);
+        {
+            QString t;
+            const auto w = wasserpreis && dW ? alsSingle(zahlen::round2(*wasserpreis * static_cast<double>(*dW))) : std::nullopt;
+            if (w) {
+                WasserSumme = *w;
+                t = betrag(WasserSumme);
+            }
+            rechts(seite, 538, 378, t);
+            ZeilenY += 12;
+            WasserSumme -= WasserVorausAlt;
+            ZeilenY += 12;
+        }
+
+        // A10: water advance payment for next year; nothing is due for a year before 2014.
+        {
+            std::optional<float> wert = 0.0f;
+            if (jahr >= 2014 && p.VorauszahlungWasser != 0)
+                wert = wasserpreis && dW ? alsSingle(zahlen::round0(*wasserpreis * static_cast<double>(*dW))) : std::nullopt;
+            if (wert)
+                WasserVorausNeu = *wert;
+            WasserSumme += WasserVorausNeu;
+            rechts(seite, 538, ZeilenY, wert ? betrag(WasserVorausNeu) : QString());
+            ZeilenY += 14;
+        }
+
+        // A11: water subtotal (row 9's amount stands 2 pixels below its label).
+        WasserSumme = zahlen::round2(WasserSumme);
+        Gesamtsumme += WasserSumme;
+        rechts(seite, 618, ZeilenY, betrag(WasserSumme));
+        ZeilenY += 24;
+
+        // A12: membership fee.
+        {
+            const QString beitrag = markiert ? QStringLiteral("0,00") : p.Beitrag;
+            if (const auto b = dWert(beitrag))
+                Gesamtsumme = static_cast<float>(static_cast<double>(Gesamtsumme) + zahlen::round2(*b));
+            rechts(seite, 618, ZeilenY, zweiStellen(beitrag));
+            ZeilenY += 24;
+        }
+
+        // A13 to A18: lease, land tax and area fee by plot area; the area is drawn as stored.
+        const auto groesse = sWert(feld(kGroesse));
+        for (const QString* satz : {&p.Pacht, &p.Steuer, &p.Flaeche}) {
+            rechts(seite, 378, ZeilenY, feld(kGroesse));
+            const auto preis = dWert(*satz);
+            QString t;
+            if (preis && groesse) {
+                const double c = zahlen::round2(*preis * static_cast<double>(*groesse));
+                if (alsSingle(static_cast<double>(Gesamtsumme) + c)) {
+                    Gesamtsumme = static_cast<float>(static_cast<double>(Gesamtsumme) + c);
+                    t = betrag(c);
+                }
+            }
+            rechts(seite, 618, ZeilenY, t);
+            ZeilenY += 24;
+        }
+
+        // A19, A19b: liability and legal-protection insurance.
+        rechts(seite, 538, ZeilenY, zweiStellen(feld(kHaftpflicht)));
+        VersicherungSumme = sWert(feld(kHaftpflicht)).value_or(VersicherungSumme);
+        ZeilenY += 12;
+        rechts(seite, 538, ZeilenY, zweiStellen(feld(kRechtschutz)));
+    } else {
+        // A member behind the gate still gets rows 16 to 18 on their own lines.
+        ZeilenY = 548;
+    }
+
+    // A20, A21: accident and building insurance.
+    ZeilenY += 12;
+    VersicherungSumme += sWert(feld(kRechtschutz)).value_or(0.0f);
+    rechts(seite, 538, ZeilenY, zweiStellen(feld(kUnfall)));
+    ZeilenY += 12;
+    VersicherungSumme += sWert(feld(kUnfall)).value_or(0.0f);
+    rechts(seite, 538, ZeilenY, zweiStellen(feld(kGebaeude)));
+
+    // A22: insurance subtotal, unrounded.
+    ZeilenY += 12;
+    VersicherungSumme += sWert(feld(kGebaeude)).value_or(0.0f);
+    rechts(seite, 618, ZeilenY, betrag(VersicherungSumme));
+    Gesamtsumme += VersicherungSumme;
+
+    // A23: grand total; its plain text is the member's line of the statement-total list.
+    ZeilenY += 24;
+    const QString summe = zahlen::text(Gesamtsumme);
+    summen.append(summe);
+    rechts(seite, 630, ZeilenY, zahlen::leseDouble(summe) ? zahlen::format(summe, Muster::EuroZweiLeer) : QString());
+}
+
+} // namespace
+
+Eingaben eingabenAus(const Programmzustand& z, QDate heute)
+{
+    return {z.mitglieder.Mitgliedsliste, z.mitglieder.Vorjahresliste, z.preise, z.verein, z.Jahr, z.Vereinsname, heute};
+}
+
+float rechtsX(float rand, const QString& text) { return rand - static_cast<float>(messung::breiteTwips(text)) / 15.0f; }
+
+Kontakt kontaktSuchen(const QString& ansprechpartner, const QStringList& mitgliedsliste)
+{
+    Kontakt k;
+    const QStringList teile = ansprechpartner.split(u',');
+    if (ansprechpartner.isEmpty() || teile.size() < 2)
+        return k;
+    for (const QString& satz : mitgliedsliste) {
+        const QStringList f = felder::aufteilen(satz);
+        if (felder::feld(f, kName) != teile[0] || felder::feld(f, kVorname) != teile[1])
+            continue;
+        const QStringList ort = felder::feld(f, kPlzOrt).split(u'/');
+        k.zeilen[0] = feste20(felder::feld(f, kVorname) + u' ' + felder::feld(f, kName));
+        k.zeilen[1] = feste20(felder::feld(f, kStrasse));
+        k.zeilen[2] = feste20(ort[0]);
+        k.zeilen[3] = feste20(ort.size() > 1 ? ort[1] : QString());
+        k.zeilen[4] = feste20(felder::feld(f, kTelefon));
+        k.gefunden = true;
+        break;
+    }
+    return k;
+}
+
+QString ortFuerSchlusszeile(const Kontakt& kontakt1)
+{
+    if (!kontakt1.gefunden)
+        return QString();
+    return ohneRandblanks(kontakt1.zeilen[2].mid(6, 14));
+}
+
+Rollbereich rollbereich(int seitenhoehe, int sichthoehe)
+{
+    Rollbereich r;
+    r.maximum = std::max(0, static_cast<int>(std::nearbyint((seitenhoehe - sichthoehe) / 10.0)));
+    r.grosserSchritt = std::max(1, static_cast<int>(std::nearbyint(r.maximum / 5.0)));
+    return r;
+}
+
+Lauf SeitenZeichnen(const Eingaben& eingaben)
+{
+    Lauf lauf;
+    const qsizetype n = eingaben.Mitgliedsliste.size();
+    if (n > 0) {
+        // The contact lookup gives the same result on every page; once per run is enough.
+        const Kontakt k1 = kontaktSuchen(eingaben.verein.Ansprechpartner1, eingaben.Mitgliedsliste);
+        const Kontakt k2 = kontaktSuchen(eingaben.verein.Ansprechpartner2, eingaben.Mitgliedsliste);
+        const Seite v = vorlage(eingaben, k1, k2);
+        lauf.seiten.resize(static_cast<std::size_t>(n));
+        for (Seite& s : lauf.seiten) {
+            s.schritte.reserve(v.schritte.size() + kBetragsschritte);
+            s.schritte.insert(s.schritte.end(), v.schritte.begin(), v.schritte.end());
+        }
+    }
+    BetraegeEintragen(eingaben, lauf.seiten, lauf.Summenliste);
+    return lauf;
+}
+
+void BetraegeEintragen(const Eingaben& eingaben, std::vector<Seite>& seiten, QStringList& summenliste)
+{
+    const qsizetype n = std::min<qsizetype>(eingaben.Mitgliedsliste.size(), static_cast<qsizetype>(seiten.size()));
+    summenliste.reserve(summenliste.size() + n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QStringList f = felder::aufteilen(eingaben.Mitgliedsliste[i]);
+        // A previous-year line that is missing or empty is a record without fields.
+        QStringList vorjahr;
+        const bool mitVorjahr = i < eingaben.Vorjahresliste.size() && !eingaben.Vorjahresliste[i].isEmpty();
+        if (mitVorjahr)
+            vorjahr = felder::aufteilen(eingaben.Vorjahresliste[i]);
+        eintragen(eingaben, f, mitVorjahr ? &vorjahr : nullptr, seiten[static_cast<std::size_t>(i)], summenliste);
+    }
+}
+
+} // namespace abrechnung

@@ -1,0 +1,68 @@
+// The statement pages of a year: layout (SeitenZeichnen) and amounts (BetraegeEintragen), without widgets.
+#pragma once
+
+#include "Programmzustand.h"
+#include "Seite.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace abrechnung {
+
+// Everything a layout run reads. Values, not references: the lists are implicitly shared, so
+// building this from the program state copies nothing.
+struct Eingaben {
+    QStringList Mitgliedsliste; // raw member records of the year
+    QStringList Vorjahresliste; // raw records of last year, matched to members by position
+    Preise preise;
+    Vereinsdaten verein;
+    QString Jahr;        // four digits
+    QString Vereinsname;
+    QDate heute;         // printed in the closing line
+};
+
+Eingaben eingabenAus(const Programmzustand& zustand, QDate heute);
+
+// The result of one layout run: page i and total i belong to member i.
+struct Lauf {
+    std::vector<Seite> seiten;
+    QStringList Summenliste; // the grand totals as plain number texts ("1234,5")
+};
+
+// Lays out one page per member (head, the nineteen grid rows with unit prices, foot, contact blocks,
+// closing line), then enters the amounts with one call of BetraegeEintragen.
+Lauf SeitenZeichnen(const Eingaben& eingaben);
+
+// Adds the address block and every amount to page i of member i and appends member i's grand total
+// to summenliste. seiten must hold one laid-out page per record of eingaben.Mitgliedsliste. Every
+// member starts from zero: no value or text passes from one member's page to another's.
+void BetraegeEintragen(const Eingaben& eingaben, std::vector<Seite>& seiten, QStringList& summenliste);
+
+// Left edge of a text that ends at rand: rand minus its width measured in MS Sans Serif, in pixels.
+float rechtsX(float rand, const QString& text);
+
+// One contact person's block: five lines of exactly 20 characters, taken from the first member
+// record whose Name and Vorname equal the two parts of "Name,Vorname" (case-sensitive).
+struct Kontakt {
+    bool gefunden = false;
+    std::array<QString, 5> zeilen; // name, street, place, district, telephone
+};
+Kontakt kontaktSuchen(const QString& ansprechpartner, const QStringList& mitgliedsliste);
+
+// The place of the closing line: characters 7 to 20 of contact 1's place line, blanks removed at
+// both ends; empty when contact 1 was not found.
+QString ortFuerSchlusszeile(const Kontakt& kontakt1);
+
+// Range of the page scroll bar: the page's overhang below the viewport in steps of 10 pixels, and a
+// fifth of that as the large step; halves go to the even neighbour.
+struct Rollbereich {
+    int maximum = 0;
+    int grosserSchritt = 1;
+};
+Rollbereich rollbereich(int seitenhoehe, int sichthoehe);
+
+} // namespace abrechnung

@@ -1,0 +1,128 @@
+// Test helpers for statement pages.
+#include "Abrechnungshilfen.h"
+
+#include "Messung.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+QString Mitglied::zeile() const
+{
+    return QStringList{Name, Vorname, Strasse, PlzOrt, Telefon, Gartennummer, Groesse, Ratenanzahl, Haftpflicht,
+                       Rechtschutz, Unfall, Gebaeude, StromAnfang, StromEnde, WasserAnfang, WasserEnde}
+        .join(u';');
+}
+
+abrechnung::Eingaben einfacheEingaben()
+{
+    abrechnung::Eingaben e;
+    e.Jahr = QStringLiteral("2012");
+    e.Vereinsname = QStringLiteral("KGV Test e.V.");
+    e.heute = QDate(2012, 11, 20);
+    e.preise.Stromkosten = QStringLiteral("0,25");
+    e.preise.Wasserkosten = QStringLiteral("2,00");
+    e.preise.Energiepauschale = QStringLiteral("25,00");
+    e.preise.Beitrag = QStringLiteral("40,00");
+    e.preise.Pacht = QStringLiteral("0,20");
+    e.preise.Steuer = QStringLiteral("0,02");
+    e.preise.Flaeche = QStringLiteral("0,05");
+    e.preise.Ueberweisdatum = QStringLiteral("15.12.2012");
+    e.preise.StromkostenVorjahr = QStringLiteral("0,20");
+    e.preise.WasserkostenVorjahr = QStringLiteral("2,00");
+    e.preise.VorauszahlungStrom = 1;
+    e.preise.VorauszahlungWasser = 1;
+    e.verein.Bankname = QStringLiteral("Sparkasse");
+    e.verein.IBAN = QStringLiteral("DE00 1111");
+    e.verein.BIC = QStringLiteral("SPKADE");
+    e.verein.KassenwartName = QStringLiteral("Dieter Fuchs");
+    e.verein.KassenwartAnrede = QStringLiteral("Herr");
+    return e;
+}
+
+QString ausForm(const QString& form)
+{
+    QString t = form;
+    static const QRegularExpression lauf(QStringLiteral("\\[(\\d+)\\]"));
+    QRegularExpressionMatch m;
+    while ((m = lauf.match(t)).hasMatch())
+        t.replace(m.capturedStart(), m.capturedLength(), QString(m.captured(1).toInt(), u' '));
+    return t;
+}
+
+QString formVon(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == u' ') {
+            qsizetype j = i;
+            while (j < text.size() && text[j] == u' ')
+                ++j;
+            out += u'[' + QString::number(j - i) + u']';
+            i = j;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+std::vector<const Zeichenschritt*> texteBei(const Seite& seite, float x, float y)
+{
+    std::vector<const Zeichenschritt*> r;
+    for (const auto& s : seite.schritte)
+        if (s.art == Zeichenschritt::Art::Text && std::fabs(s.x - x) < 1e-3f && s.y == y)
+            r.push_back(&s);
+    return r;
+}
+
+const Zeichenschritt* textBei(const Seite& seite, float x, float y)
+{
+    const auto r = texteBei(seite, x, y);
+    return r.size() == 1 ? r.front() : nullptr;
+}
+
+QString zelle(const Seite& seite, float rand, float y)
+{
+    QStringList treffer;
+    for (const auto& s : seite.schritte)
+        if (s.art == Zeichenschritt::Art::Text && s.y == y
+            && std::fabs(s.x + static_cast<float>(messung::breitePixel(s.text)) - rand) < 1e-3f)
+            treffer << s.text;
+    EXPECT_LE(treffer.size(), 1) << "two texts end at " << rand << "," << y << ": "
+                                 << treffer.join(u'|').toStdString();
+    return treffer.value(0);
+}
+
+namespace {
+bool hatStrich(const Seite& seite, Zeichenschritt::Art art, int x1, int y1, int x2, int y2)
+{
+    for (const auto& s : seite.schritte)
+        if (s.art == art && s.x == x1 && s.y == y1 && s.x2 == x2 && s.y2 == y2)
+            return true;
+    return false;
+}
+} // namespace
+
+bool hatRahmen(const Seite& seite, int x1, int y1, int x2, int y2)
+{
+    return hatStrich(seite, Zeichenschritt::Art::Rahmen, x1, y1, x2, y2);
+}
+
+bool hatLinie(const Seite& seite, int x1, int y1, int x2, int y2)
+{
+    return hatStrich(seite, Zeichenschritt::Art::Linie, x1, y1, x2, y2);
+}
+
+std::string alleTexte(const Seite& seite)
+{
+    std::string out;
+    for (const auto& s : seite.schritte)
+        if (s.art == Zeichenschritt::Art::Text)
+            out += "(" + std::to_string(s.x) + "," + std::to_string(s.y) + ") '" + s.text.toStdString() + "'\n";
+    return out;
+}
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
