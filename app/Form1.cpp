@@ -245,6 +245,7 @@ void Form1::JahrLaden()
     m_konto->kontoAktivieren();
 
     einstellungenLaden();
+    z.EinstellungenGespeichert = true; // the fields now hold what was just loaded
     m_druckvorlagen->VorschauAufbauen();
     m_druckvorlagen->SeitenZeichnen();
     m_konto->KontoAnzeigen();
@@ -257,8 +258,11 @@ void Form1::JahrLaden()
 void Form1::ladenGeklickt()
 {
     Programmzustand& z = m_zustand;
-    // Loading discards the ledgers in memory: unsaved postings are offered for saving first.
+    // Loading discards the ledgers and settings fields in memory: unsaved edits are offered for saving first.
     if (z.KontoGeaendert && !kontoFrageStellen())
+        return;
+    m_einstellungen->beimBeenden();
+    if (!z.EinstellungenGespeichert)
         return;
     const QString gewaehlt = z.AuswahlJahr;
     if (!textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(gewaehlt)))) {

@@ -70,8 +70,9 @@ Ergebnis lesen(const QString& pfad, QStringList& zeilen)
 Ergebnis schreibenBytes(const QString& pfad, const QByteArray& bytes)
 {
     const auto fehler = [&](const QString& grund) {
-        return Ergebnis::fehler(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden (%2). "
-                                               "Die bisherige Datei ist unverändert.")
+        return Ergebnis::fehler(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden. Bitte prüfen Sie, "
+                                               "ob der Ordner beschreibbar und genug Platz frei ist. Die bisherige "
+                                               "Datei ist unverändert. (Grund: %2)")
                                     .arg(name(pfad), grund));
     };
     if (QFileInfo(pfad).isDir())

@@ -6,6 +6,9 @@
 
 #include <QDate>
 
+#include <cmath>
+#include <limits>
+
 namespace buchung {
 
 bool istDatum(const QString& text)
@@ -18,27 +21,50 @@ bool istDatum(const QString& text)
     return QDate(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt()).isValid();
 }
 
-std::optional<float> betrag(const QString& text)
+namespace {
+
+std::optional<double> betragDouble(const QString& text)
 {
     if (text.trimmed().isEmpty())
-        return 0.0f;
-    return zahlen::leseSingle(text);
+        return 0.0;
+    const auto wert = zahlen::leseDouble(text);
+    if (!wert || std::fabs(*wert) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return wert;
 }
 
-bool istGueltig(const QStringList& felder)
+} // namespace
+
+std::optional<float> betrag(const QString& text)
 {
-    return felder.size() >= kFelder && istDatum(felder[0]) && betrag(felder[2]) && betrag(felder[3]);
+    const auto wert = betragDouble(text);
+    if (!wert)
+        return std::nullopt;
+    return static_cast<float>(*wert);
 }
+
+std::optional<Betraege> betraege(const QStringList& felder)
+{
+    if (felder.size() < kFelder || !istDatum(felder[0]))
+        return std::nullopt;
+    const auto ein = betragDouble(felder[2]);
+    const auto ab = betragDouble(felder[3]);
+    if (!ein || !ab)
+        return std::nullopt;
+    return Betraege{*ein, *ab};
+}
+
+bool istGueltig(const QStringList& felder) { return betraege(felder).has_value(); }
 
 bool istGueltig(const QString& zeile) { return istGueltig(felder::aufteilen(zeile)); }
 
 void verbuchen(float& saldo, const QString& zeile)
 {
-    const QStringList f = felder::aufteilen(zeile);
-    if (!istGueltig(f))
+    const auto b = betraege(felder::aufteilen(zeile));
+    if (!b)
         return;
-    saldo = saldo + *betrag(f[2]);
-    saldo = saldo - *betrag(f[3]);
+    saldo = saldo + static_cast<float>(b->einzahlung);
+    saldo = saldo - static_cast<float>(b->abheben);
 }
 
 } // namespace buchung

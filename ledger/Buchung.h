@@ -19,6 +19,13 @@ std::optional<float> betrag(const QString& text);
 // A sound entry has at least four fields, a date "dd.mm.yyyy" and two readable amounts. Any other line
 // (hand-edited files) is kept as it stands and counts 0 in every balance.
 bool istGueltig(const QStringList& felder);
+// The two amounts of a sound entry as read (each within single range, empty as 0); nullopt for any
+// other line.
+struct Betraege {
+    double einzahlung = 0.0;
+    double abheben = 0.0;
+};
+std::optional<Betraege> betraege(const QStringList& felder);
 bool istGueltig(const QString& zeile);
 
 // Adds the deposit and then subtracts the withdrawal of a sound entry, each step in single precision;

@@ -11,6 +11,29 @@ namespace {
 
 QString vorDemKomma(const QString& eintrag) { return eintrag.section(u',', 0, 0); }
 
+// An amount text already written as "#0.00" ("-" only before a non-zero value, at most 13 integer
+// digits, so its double keeps every digit) is its own pattern text; only other texts need the
+// conversion. Saves most of the time of a large view.
+bool schonZweiStellen(const QString& text)
+{
+    const qsizetype n = text.size();
+    const qsizetype a = n > 0 && text[0] == u'-' ? 1 : 0;
+    const qsizetype ganz = n - a - 3;
+    if (ganz < 1 || ganz > 13 || text[n - 3] != u',')
+        return false;
+    for (qsizetype i = a; i < n; ++i)
+        if (i != n - 3 && (text[i] < u'0' || text[i] > u'9'))
+            return false;
+    if (ganz > 1 && text[a] == u'0')
+        return false;
+    return !(a == 1 && ganz == 1 && text[1] == u'0' && text[n - 2] == u'0' && text[n - 1] == u'0');
+}
+
+QString euro(const QString& text, double wert)
+{
+    return schonZweiStellen(text) ? text + QStringLiteral(" €") : zahlen::format(wert, zahlen::Muster::EuroEinLeer);
+}
+
 } // namespace
 
 Ansicht aufbauen(const QStringList& buchungsliste)
@@ -23,13 +46,17 @@ Ansicht aufbauen(const QStringList& buchungsliste)
         const QStringList f = felder::aufteilen(buchungsliste[i]);
         Zeile z;
         z.schluessel = QStringLiteral("Zeile ") + QString::number(i + 1);
-        z.gueltig = buchung::istGueltig(f);
+        const auto betraege = buchung::betraege(f);
+        z.gueltig = betraege.has_value();
         z.spalten[0] = f[0];
         z.spalten[1] = felder::feld(f, 1);
-        if (z.gueltig) {
-            buchung::verbuchen(saldo, buchungsliste[i]);
-            z.spalten[2] = zahlen::format(f[2], Muster::EuroEinLeer);
-            z.spalten[3] = zahlen::format(f[3], Muster::EuroEinLeer);
+        if (betraege) {
+            // The balance adds singles; the columns show each amount text by its value as a double.
+            // An empty amount text stays empty, as the pattern leaves it.
+            saldo = saldo + static_cast<float>(betraege->einzahlung);
+            saldo = saldo - static_cast<float>(betraege->abheben);
+            z.spalten[2] = f[2].trimmed().isEmpty() ? f[2] : euro(f[2], betraege->einzahlung);
+            z.spalten[3] = f[3].trimmed().isEmpty() ? f[3] : euro(f[3], betraege->abheben);
         } else {
             z.spalten[2] = felder::feld(f, 2);
             z.spalten[3] = felder::feld(f, 3);
@@ -59,6 +86,8 @@ std::vector<bool> markierungen(const QStringList& list4, const QStringList& buch
     // Only texts with "Abrechnung" can mark anyone; gathering them once keeps this linear in the ledger.
     QStringList abrechnungen;
     for (const QString& zeile : buchungsliste) {
+        if (!zeile.contains(QStringLiteral("Abrechnung"), Qt::CaseSensitive))
+            continue;
         const QString vorgang = felder::feld(felder::aufteilen(zeile), 1);
         if (vorgang.contains(QStringLiteral("Abrechnung"), Qt::CaseSensitive))
             abrechnungen.append(vorgang);

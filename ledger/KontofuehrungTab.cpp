@@ -20,8 +20,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QElapsedTimer>
-#include <QDebug>
 
 namespace {
 
@@ -37,6 +35,27 @@ public:
     {
         return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
     }
+};
+
+// A row of the ledger view: its key "Zeile " + i under Qt::UserRole of column 0, the three amount
+// columns right-aligned. Answered from the row itself, so building a large view stores five texts per row.
+class Kontozeile : public QTreeWidgetItem {
+public:
+    Kontozeile(const kontoansicht::Zeile& zeile)
+        : QTreeWidgetItem(QStringList(zeile.spalten.begin(), zeile.spalten.end())), m_schluessel(zeile.schluessel)
+    {
+    }
+    QVariant data(int spalte, int rolle) const override
+    {
+        if (rolle == Qt::TextAlignmentRole && spalte >= 2)
+            return QVariant(static_cast<int>(Qt::Alignment(kRechts)));
+        if (rolle == Qt::UserRole && spalte == 0)
+            return m_schluessel;
+        return QTreeWidgetItem::data(spalte, rolle);
+    }
+
+private:
+    QString m_schluessel;
 };
 
 QLabel* beschriftung(const QString& text, QWidget* fuer)
@@ -229,7 +248,6 @@ void KontofuehrungTab::ueberschriftSetzen(const QString& text) { m_ueberschrift-
 void KontofuehrungTab::KontoAnzeigen()
 {
     Kontozustand& konto = m_zustand.konto;
-    QElapsedTimer uhr; uhr.start();
     if (konto.NeuLaden) {
         const auto meldungen = kontodatei::KontoLaden(m_zustand, m_umgebung);
         konto.NeuLaden = false;
@@ -238,19 +256,14 @@ void KontofuehrungTab::KontoAnzeigen()
         ordnung::NachDatumOrdnen(konto.Buchungsliste());
     }
 
-    qDebug() << "ordnen" << uhr.restart();
     const kontoansicht::Ansicht ansicht = kontoansicht::aufbauen(konto.Buchungsliste());
-    qDebug() << "aufbauen" << uhr.restart();
     static const QString kUnsoliderHinweis =
         QStringLiteral("Diese Zeile der Kontodatei ist unvollständig oder fehlerhaft. Sie bleibt erhalten, "
                        "zählt aber nicht zum Kontostand.");
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(ansicht.zeilen.size()));
     for (const kontoansicht::Zeile& zeile : ansicht.zeilen) {
-        auto* item = new QTreeWidgetItem(QStringList(zeile.spalten.begin(), zeile.spalten.end()));
-        item->setData(0, Qt::UserRole, zeile.schluessel);
-        for (int spalte = 2; spalte < 5; ++spalte)
-            item->setTextAlignment(spalte, kRechts);
+        auto* item = new Kontozeile(zeile);
         if (!zeile.gueltig) {
             for (int spalte = 0; spalte < 5; ++spalte) {
                 item->setToolTip(spalte, kUnsoliderHinweis);
@@ -259,12 +272,9 @@ void KontofuehrungTab::KontoAnzeigen()
         }
         items.append(item);
     }
-    qDebug() << "items" << uhr.restart();
     m_ansicht->setUpdatesEnabled(false);
     m_ansicht->clear();
-    qDebug() << "clear" << uhr.restart();
     m_ansicht->addTopLevelItems(items);
-    qDebug() << "add" << uhr.restart();
     m_ansicht->setUpdatesEnabled(true);
 
     m_saldo->setText(ansicht.saldoText);
@@ -288,7 +298,6 @@ void KontofuehrungTab::KontoAnzeigen()
     }
     if (markiert)
         BuchungsfelderLeeren();
-    qDebug() << "rest" << uhr.restart();
 }
 
 bool KontofuehrungTab::Speichern()

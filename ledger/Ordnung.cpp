@@ -1,18 +1,57 @@
-// The ordering compares precomputed collation keys, so a ledger of ten thousand entries reorders at once.
+// Date order without a sorted list box: a stable sort with the same comparison, fast for the common cases.
 #include "Ordnung.h"
 
 #include "Buchung.h"
 #include "Felder.h"
 
 #include <QCollator>
-#include <QCollatorSortKey>
 #include <QLocale>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace ordnung {
+namespace {
+
+// One line as it is compared: key + ";" + rest is the whole compared text.
+struct Eintrag {
+    QString schluessel;
+    QString rest;  // Vorgang;Einzahlung;Abheben
+    bool ziffern;  // the key is eight ASCII digits, as every sound date gives
+    QString zeile; // the line as it comes out
+};
+
+bool achtZiffern(const QString& s)
+{
+    if (s.size() != 8)
+        return false;
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The comparison of the whole texts by the collator. Between two texts that begin with eight digits
+// and ";", the collation decides at the first differing digit (digits weigh in their order), or, with
+// equal digits, by the rest alone; so those pairs skip the collator for the date part.
+class Vergleich {
+public:
+    Vergleich()
+        : m_collator(QLocale(QLocale::German, QLocale::Germany))
+    {
+        m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    int operator()(const Eintrag& a, const Eintrag& b) const
+    {
+        if (a.ziffern && b.ziffern) {
+            const int datum = QString::compare(a.schluessel, b.schluessel, Qt::CaseSensitive);
+            return datum != 0 ? datum : m_collator.compare(a.rest, b.rest);
+        }
+        return m_collator.compare(a.schluessel + u';' + a.rest, b.schluessel + u';' + b.rest);
+    }
+
+private:
+    QCollator m_collator;
+};
+
+} // namespace
 
 QString schluessel(const QString& datum) { return datum.right(4) + datum.mid(3, 2) + datum.left(2); }
 
@@ -24,32 +63,43 @@ void NachDatumOrdnen(QStringList& buchungsliste)
     if (n == 0)
         return;
 
-    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-
-    std::vector<QCollatorSortKey> schluesselListe;
-    schluesselListe.reserve(static_cast<std::size_t>(n));
-    QStringList ergebnis;
-    ergebnis.reserve(n);
+    std::vector<Eintrag> eintraege;
+    eintraege.reserve(static_cast<std::size_t>(n));
     for (const QString& zeile : std::as_const(buchungsliste)) {
-        const QStringList f = felder::aufteilen(zeile);
-        const QString eintrag = schluessel(f[0]) + u';' + felder::feld(f, 1) + u';' + felder::feld(f, 2) + u';'
-                                + felder::feld(f, 3);
-        schluesselListe.push_back(collator.sortKey(eintrag));
+        // The first four fields by the positions of the separators; a refresh runs this on every line.
+        qsizetype trenner[4] = {-1, -1, -1, -1};
+        qsizetype anzahl = 0;
+        for (qsizetype pos = zeile.indexOf(u';'); pos >= 0 && anzahl < 4; pos = zeile.indexOf(u';', pos + 1))
+            trenner[anzahl++] = pos;
+        Eintrag e;
+        e.schluessel = schluessel(anzahl > 0 ? zeile.left(trenner[0]) : zeile);
+        if (anzahl == 0)
+            e.rest = QStringLiteral(";;");
+        else
+            e.rest = zeile.mid(trenner[0] + 1, anzahl == 4 ? trenner[3] - trenner[0] - 1 : -1)
+                     + QString(std::max<qsizetype>(0, 3 - anzahl), u';');
+        e.ziffern = achtZiffern(e.schluessel);
         // A sound date comes back unchanged from its key, so a sound entry is its first four fields.
-        ergebnis.append(buchung::istGueltig(f) ? QStringList(f.mid(0, buchung::kFelder)).join(u';') : zeile);
+        e.zeile = anzahl == 4 && buchung::istGueltig(felder::aufteilen(zeile)) ? zeile.left(trenner[3]) : zeile;
+        eintraege.push_back(std::move(e));
     }
 
-    std::vector<qsizetype> folge(static_cast<std::size_t>(n));
-    std::iota(folge.begin(), folge.end(), qsizetype(0));
-    std::stable_sort(folge.begin(), folge.end(), [&](qsizetype a, qsizetype b) {
-        return schluesselListe[static_cast<std::size_t>(a)].compare(schluesselListe[static_cast<std::size_t>(b)]) < 0;
-    });
+    const Vergleich vergleich;
+    const auto vor = [&vergleich](const Eintrag& a, const Eintrag& b) { return vergleich(a, b) < 0; };
+    // A refreshed ledger is mostly in order already (a posting is appended at the end): sort only what
+    // follows the ordered beginning and merge it in. Equal items keep their order, as in one stable sort.
+    auto anfang = eintraege.begin();
+    auto ende = eintraege.end();
+    auto geordnetBis = std::is_sorted_until(anfang, ende, vor);
+    if (geordnetBis != ende) {
+        std::stable_sort(geordnetBis, ende, vor);
+        std::inplace_merge(anfang, geordnetBis, ende, vor);
+    }
 
     QStringList geordnet;
     geordnet.reserve(n);
-    for (qsizetype i : folge)
-        geordnet.append(ergebnis[i]);
+    for (Eintrag& e : eintraege)
+        geordnet.append(std::move(e.zeile));
     buchungsliste = std::move(geordnet);
 }
 

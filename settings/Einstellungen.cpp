@@ -57,8 +57,6 @@ QList<IniEintrag> preiseintraege(const Einstellungsfelder& f)
     return e;
 }
 
-std::optional<QString> unspeicherbar(const QString& text, const QString& feld) { return cp1252::pruefeFeld(text, feld); }
-
 } // namespace
 
 Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vereinsPfad, Einstellungsfelder& f)
@@ -121,10 +119,12 @@ Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vere
 Ergebnis PreiseSpeichern(Programmzustand& z, const Einstellungsfelder& f, const QString& preisPfad)
 {
     for (std::size_t i = 0; i < f.Text4.size(); ++i) {
-        if (auto m = unspeicherbar(f.Text4[i], kPreisbeschriftung[i]))
+        if (i == 7)
+            continue;
+        if (auto m = cp1252::pruefeFeld(f.Text4[i], kPreisbeschriftung[i]))
             return Ergebnis::fehler(*m);
     }
-    if (auto m = unspeicherbar(f.Label7, kAbrechnungsdatum))
+    if (auto m = cp1252::pruefeFeld(f.Label7, kAbrechnungsdatum))
         return Ergebnis::fehler(*m);
 
     QList<IniEintrag> eintraege = preiseintraege(f);
@@ -145,11 +145,11 @@ Ergebnis VereinsdatenSpeichern(Programmzustand& z, const Einstellungsfelder& f, 
 {
     QList<IniEintrag> eintraege;
     for (std::size_t i = 0; i < kVereinsschluessel.size(); ++i) {
-        if (auto m = unspeicherbar(f.Text6[i], kVereinsbeschriftung[i]))
+        if (auto m = cp1252::pruefeFeld(f.Text6[i], kVereinsbeschriftung[i]))
             return Ergebnis::fehler(*m);
         eintraege.append({kVereinsschluessel[i], f.Text6[i]});
     }
-    if (auto m = unspeicherbar(f.C1, kAnrede))
+    if (auto m = cp1252::pruefeFeld(f.C1, kAnrede))
         return Ergebnis::fehler(*m);
     eintraege.append({kAnrede, f.C1});
     if (Ergebnis e = IniSchreibenMehrere(kDaten, eintraege, vereinsPfad); !e)

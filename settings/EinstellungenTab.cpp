@@ -64,7 +64,6 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
     QGroupBox* einstellungen = rahmen(QStringLiteral("Einstellungen"), this);
     aussen->addWidget(einstellungen);
     auto* spalten = new QHBoxLayout(einstellungen);
-    spalten->setSpacing(18);
 
     // Prices, dates and advance payments of the loaded year.
     auto* preise = new QVBoxLayout;
@@ -105,7 +104,9 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
 
     auto* daten = new QGridLayout;
     daten->setHorizontalSpacing(18);
+    daten->setVerticalSpacing(6);
     auto* abrechnung = new QHBoxLayout;
+    abrechnung->setSpacing(10);
     abrechnung->addWidget(new QLabel(QStringLiteral("Abrechnungsdatum"), einstellungen));
     m_label7 = new QLabel(einstellungen);
     m_label7->setObjectName(QStringLiteral("Label7"));
@@ -115,6 +116,7 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
     abrechnung->addWidget(m_label7);
     abrechnung->addStretch(1);
     auto* einzahlung = new QHBoxLayout;
+    einzahlung->setSpacing(10);
     auto* bis = new QLabel(QStringLiteral("Einzuzahlen bis Spätestens"), einstellungen);
     m_text4[8] = textfeld(QStringLiteral("Text4_8"), 130, einstellungen);
     bis->setBuddy(m_text4[8]);
@@ -139,9 +141,10 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
     preise->addStretch(1);
 
     // Club data, with the backup frame below it.
+    spalten->addSpacing(18);
     QGroupBox* verein = rahmen(QStringLiteral("Vereinsdaten"), einstellungen);
     spalten->addWidget(verein, 2, Qt::AlignTop);
-    m_vereinsdatenLayout = new QVBoxLayout(verein);
+    auto* vereinsLayout = new QVBoxLayout(verein);
 
     const auto feldzeile = [this](QFormLayout* form, int i, QWidget* eltern) {
         m_text6[i] = textfeld(QStringLiteral("Text6_%1").arg(i), 260, eltern);
@@ -169,20 +172,20 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
     for (QFormLayout* f : {bankForm, ansprechForm, kasseForm})
         f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-    m_vereinsdatenLayout->addWidget(bank);
-    m_vereinsdatenLayout->addWidget(ansprech);
-    m_vereinsdatenLayout->addWidget(kasse);
+    vereinsLayout->addWidget(bank);
+    vereinsLayout->addWidget(ansprech);
+    vereinsLayout->addWidget(kasse);
     m_command7 = new QPushButton(QStringLiteral("Speichern"), verein);
     m_command7->setObjectName(QStringLiteral("Command7"));
     auto* vereinKnopf = new QHBoxLayout;
     vereinKnopf->addWidget(m_command7);
     vereinKnopf->addStretch(1);
-    m_vereinsdatenLayout->addLayout(vereinKnopf);
+    vereinsLayout->addLayout(vereinKnopf);
     m_sicherungsplatz = new QWidget(verein);
     m_sicherungsplatz->setObjectName(QStringLiteral("Sicherungsplatz"));
     auto* platz = new QVBoxLayout(m_sicherungsplatz);
     platz->setContentsMargins(0, 8, 0, 0);
-    m_vereinsdatenLayout->addWidget(m_sicherungsplatz);
+    vereinsLayout->addWidget(m_sicherungsplatz);
 
     // Change tracking: user edits only.
     for (QLineEdit* t : m_text4)

@@ -17,7 +17,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QVBoxLayout;
 
 class EinstellungenTab : public QWidget {
     Q_OBJECT
@@ -81,7 +80,6 @@ private:
     std::array<QLineEdit*, 6> m_text6{};
     QComboBox* m_c1 = nullptr;
     QPushButton* m_command7 = nullptr;
-    QVBoxLayout* m_vereinsdatenLayout = nullptr;
     QWidget* m_sicherungsplatz = nullptr;
 
     // The salutation as last loaded or saved: its edit is asked about and put back like the six

@@ -99,9 +99,11 @@ DruckvorlagenTab::DruckvorlagenTab(Programmzustand& zustand, const Umgebung& umg
     auto* seiten = new QGroupBox(QStringLiteral("Seiten"), this);
     seiten->setObjectName(QStringLiteral("RahmenSeiten"));
     m_text9 = zahlenfeld(QStringLiteral("Text9"), seiten);
-    m_text9->setReadOnly(true);
+    m_text9->setReadOnly(true); // shown, not edited: nothing reads them back
+    m_text9->setFocusPolicy(Qt::ClickFocus);
     m_text7 = zahlenfeld(QStringLiteral("Text7"), seiten);
     m_text7->setReadOnly(true);
+    m_text7->setFocusPolicy(Qt::ClickFocus);
     m_text7->setText(QStringLiteral("1"));
     auto* plus = new QPushButton(QStringLiteral("+"), seiten);
     plus->setObjectName(QStringLiteral("Command9_0"));

@@ -3,7 +3,10 @@
 
 #include "Textdatei.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QFile>
 #include <QPrinter>
 
@@ -105,4 +108,16 @@ bool Testumgebung::demoKopieren() const
         QFile(pfad(name)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     return true;
+}
+
+void tippe(QWidget* feld, const QString& text)
+{
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus(Qt::OtherFocusReason);
+    for (const QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &druck);
+        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &los);
+    }
 }

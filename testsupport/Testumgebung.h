@@ -91,3 +91,7 @@ private:
 
 // Folder of the demo club, or empty when it is not beside the checkout.
 QString demoOrdner();
+
+// Types text into the widget with focus events as a user would, umlauts and other non-ASCII
+// characters included (QTest::keyClicks handles ASCII only).
+void tippe(QWidget* feld, const QString& text);

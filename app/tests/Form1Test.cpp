@@ -56,9 +56,11 @@ TEST(Form1, ErsterStartInLeeremOrdner)
     EXPECT_EQ(text(f, "Label_PreiseJahr"), QString::fromUtf8("Preise für das Jahr 2012"));
     EXPECT_EQ(text(f, "Text2"), "2012");
     EXPECT_EQ(t.meldungen.texte().count(QString::fromUtf8("Für 2012 sind keine Daten gespeichert.")), 1);
-    for (const auto& m : t.meldungen.gezeigt)
-        if (m.text.startsWith(QString::fromUtf8("Für ")))
+    for (const auto& m : t.meldungen.gezeigt) {
+        if (m.text.startsWith(QString::fromUtf8("Für "))) {
             EXPECT_EQ(m.titel, "Datenfehler");
+        }
+    }
     auto* tabs = finde<QTabWidget>(f, "SSTab1");
     ASSERT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->tabText(0), "Stammdaten");
@@ -77,7 +79,7 @@ TEST(Form1, VereinsnameWirdEinmalEingegeben)
         Form1 f(t.umgebung);
         f.show();
         f.starten();
-        QTest::keyClicks(finde(f, "Text5"), QString::fromUtf8("KGV Süd e.V."));
+        tippe(finde(f, "Text5"), QString::fromUtf8("KGV Süd e.V."));
         klicke(f, "Command22");
         EXPECT_EQ(t.lies("V.dat"), "KGV S\xFC" "d e.V.\r\n");
         EXPECT_EQ(text(f, "Label1_1"), QString::fromUtf8("KGV Süd e.V."));
@@ -98,7 +100,7 @@ TEST(Form1, LeererVereinsnameUndNichtSpeicherbareZeichen)
     Form1 f(t.umgebung);
     f.show();
     f.starten();
-    QTest::keyClicks(finde(f, "Text5"), QString::fromUtf8("Działkowcy"));
+    tippe(finde(f, "Text5"), QString::fromUtf8("Działkowcy"));
     klicke(f, "Command22");
     EXPECT_FALSE(t.gibt("V.dat"));
     EXPECT_TRUE(t.meldungen.gezeigt.back().text.contains(QString::fromUtf8("\"ł\"")));
@@ -178,7 +180,7 @@ TEST(Form1, SchreibenGehtInsGeladeneJahr)
     klicke(f, "Command3_1"); // year field 2011, loaded year stays 2012
     auto* strasse = finde<QLineEdit>(f, "Text3_2");
     strasse->clear();
-    QTest::keyClicks(strasse, "Neuer Weg 9");
+    tippe(strasse, "Neuer Weg 9");
     klicke(f, "Command1_0");
     EXPECT_EQ(t.lies("Mitgliedsdaten2011.jb"), "Alt;Otto;;;;;;;;;;;;;;\r\n");
     EXPECT_TRUE(t.liesZeilen("Mitgliedsdaten2012.jb").value(0).contains("Neuer Weg 9"));

@@ -1,4 +1,5 @@
 // Benchmarks of the ledger: loading and ordering a ledger file, and the whole refresh of the tab.
+#include "Kontoansicht.h"
 #include "Kontodatei.h"
 #include "KontofuehrungTab.h"
 #include "Ordnung.h"
@@ -94,6 +95,15 @@ void BM_Ordnen(benchmark::State& state)
     }
 }
 
+// The view rows with their running balance, without widgets.
+void BM_Ansicht(benchmark::State& state)
+{
+    QStringList liste = buchungen(static_cast<int>(state.range(0)));
+    ordnung::NachDatumOrdnen(liste);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kontoansicht::aufbauen(liste).saldo);
+}
+
 // The whole refresh of the visible tab after a year load: read, order, view, balance, member list, marks.
 void BM_KontoAnzeigenNachJahrLaden(benchmark::State& state)
 {
@@ -128,6 +138,7 @@ void BM_KontoAnzeigenNachBuchung(benchmark::State& state)
 
 BENCHMARK(BM_LadenUndOrdnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ordnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ansicht)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KontoAnzeigenNachJahrLaden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KontoAnzeigenNachBuchung)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 
 #include "Ausgabe.h"
 #include "Testumgebung.h"
+#include "Zahlen.h"
 
 TEST(Kontoansicht, ZeilenMitLaufendemSaldo)
 {
@@ -40,6 +41,19 @@ TEST(Kontoansicht, FehlerhafteZeilenWieGelesenUndOhneWirkungAufDenSaldo)
     EXPECT_FALSE(a.zeilen[3].gueltig);
     EXPECT_TRUE(a.zeilen[4].gueltig);
     EXPECT_EQ(a.saldoText, "80,00 €");
+}
+
+// The amount columns are the pattern "#0.00 €" of the amount text, whatever form it was written in.
+TEST(Kontoansicht, BetragsspaltenFolgenDemMuster)
+{
+    for (const QString& text : {"0,00", "12,50", "-12,50", "-0,00", "00,50", "0,05", "-0,05", "7,1", "5", " 7,10",
+                                "1.234,50", "1234567890123,45", "12345678901234,56", "999999999999999,99", "-0,004"}) {
+        const auto a = kontoansicht::aufbauen({"01.01.2012;x;" + text + ";" + text});
+        ASSERT_EQ(a.zeilen.size(), 1u);
+        EXPECT_EQ(a.zeilen[0].spalten[2], zahlen::format(text, zahlen::Muster::EuroEinLeer)) << text.toStdString();
+        EXPECT_EQ(a.zeilen[0].spalten[3], a.zeilen[0].spalten[2]);
+        EXPECT_EQ(a.zeilen[0].spalten[4], "0,00 €");
+    }
 }
 
 TEST(Kontoansicht, MitgliederlisteMitSonderabrechnungDesJahres)

@@ -4,6 +4,9 @@
 #include "Ausgabe.h"
 #include "Testumgebung.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
 
 TEST(Ordnung, SchluesselUndDatumNachZeichenpositionen)
@@ -53,6 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         OrdnungsFall{"NurGrossKleinVerschiedenBehaeltFolge",
                      {"05.01.2012;miete;1,00;0,00", "05.01.2012;Miete;1,00;0,00"},
                      {"05.01.2012;miete;1,00;0,00", "05.01.2012;Miete;1,00;0,00"}},
+        OrdnungsFall{"AngehaengteZeileGehtHinterGleiche",
+                     {"05.01.2012;Miete;1,00;0,00", "07.01.2012;Strom;0,00;1,00", "05.01.2012;miete;1,00;0,00",
+                      "01.01.2012;Start;9,00;0,00"},
+                     {"01.01.2012;Start;9,00;0,00", "05.01.2012;Miete;1,00;0,00", "05.01.2012;miete;1,00;0,00",
+                      "07.01.2012;Strom;0,00;1,00"}},
         OrdnungsFall{"FuenfFelderWerdenVier",
                      {"05.01.2012;Miete;10,00;0,00;522,30"},
                      {"05.01.2012;Miete;10,00;0,00"}},
@@ -66,20 +74,33 @@ INSTANTIATE_TEST_SUITE_P(
                       "07.01.2012;Pacht;abc;0,00;9", "10.01.2012;Strom;0,00;5,00", "abc"}}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
-TEST(Ordnung, ZehntausendZeilenWerdenVollstaendigGeordnet)
+// Many lines with texts that differ in case, umlauts and blanks, some of them odd: the result is a
+// permutation in which every neighbour pair is in order by the collation of the whole compared texts.
+TEST(Ordnung, VieleZeilenStehenNachDerVollenVergleichsregel)
 {
+    const QStringList texte{"Miete", "miete", "Ölwechsel", "Abfall", "abfall 2", "Eon Avacon", "Eon Avacon Wasser",
+                            "Äpfel", "Zaun", "Übertrag Saldo 2011", "BV Pacht 2012", "bv Mitglieds/Vers.Beiträge"};
     QStringList liste;
-    for (int i = 0; i < 10000; ++i) {
-        const int tag = (i * 7919) % 365;
-        const QDate d = QDate(2012, 1, 1).addDays(tag);
-        liste << d.toString("dd.MM.yyyy") + QStringLiteral(";Vorgang %1;1,00;0,00").arg(i % 13);
+    for (int i = 0; i < 3000; ++i) {
+        const QDate d = QDate(2012, 1, 1).addDays((i * 7919) % 40);
+        QString datum = d.toString("dd.MM.yyyy");
+        if (i % 97 == 0)
+            datum = d.toString("d.M.yyyy");
+        liste << datum + u';' + texte[(i * 31) % texte.size()] + QStringLiteral(";%1,00;0,00").arg(i % 7);
+        if (i % 101 == 0)
+            liste << datum + QStringLiteral(";kurz");
     }
     QStringList vorher = liste;
     ordnung::NachDatumOrdnen(liste);
-    ASSERT_EQ(liste.size(), 10000);
-    EXPECT_TRUE(std::is_sorted(liste.begin(), liste.end(), [](const QString& a, const QString& b) {
-        return ordnung::schluessel(a.left(10)) < ordnung::schluessel(b.left(10));
-    }));
+
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto vergleichstext = [](const QString& zeile) {
+        const QStringList f = zeile.split(u';');
+        return ordnung::schluessel(f[0]) + u';' + f.value(1) + u';' + f.value(2) + u';' + f.value(3);
+    };
+    for (qsizetype i = 1; i < liste.size(); ++i)
+        ASSERT_LE(collator.compare(vergleichstext(liste[i - 1]), vergleichstext(liste[i])), 0) << i;
     std::sort(vorher.begin(), vorher.end());
     QStringList nachher = liste;
     std::sort(nachher.begin(), nachher.end());

@@ -510,23 +510,31 @@ TEST_F(Einstellungsreiter, AllesSichtbarUndUeberschneidungsfreiBei1280x720)
     tab.resize(1280, 720);
     QApplication::sendPostedEvents();
     tab.layout()->activate();
+    // Room to spare in the tab area of the main window.
     EXPECT_LE(tab.minimumSizeHint().width(), 1280);
-    EXPECT_LE(tab.minimumSizeHint().height(), 720);
+    EXPECT_LE(tab.minimumSizeHint().height(), 600);
 
+    const auto imInnerenVon = [](QWidget* x, auto pruefen) {
+        for (QWidget* p = x->parentWidget(); p; p = p->parentWidget())
+            if (pruefen(p))
+                return true;
+        return false;
+    };
     for (QWidget* x : tab.findChildren<QWidget*>()) {
-        if (!x->isVisible() || x->parentWidget() == nullptr || qobject_cast<QCalendarWidget*>(x->parentWidget()) ||
-            x->parentWidget()->inherits("QCalendarWidget") || !x->isVisibleTo(&tab))
+        // The inner parts of calendars, combo boxes and line edits are the toolkit's own.
+        if (!x->isVisibleTo(&tab) || imInnerenVon(x, [](QWidget* p) {
+                return qobject_cast<QCalendarWidget*>(p) || qobject_cast<QComboBox*>(p) || qobject_cast<QLineEdit*>(p);
+            }))
             continue;
         const bool steuerelement = qobject_cast<QLabel*>(x) || qobject_cast<QLineEdit*>(x) ||
                                    qobject_cast<QAbstractButton*>(x) || qobject_cast<QComboBox*>(x) ||
                                    qobject_cast<QGroupBox*>(x) || qobject_cast<QCalendarWidget*>(x);
-        if (!steuerelement || qobject_cast<QLineEdit*>(x->parentWidget()) || qobject_cast<QComboBox*>(x->parentWidget()))
+        if (!steuerelement)
             continue;
-        const QString name = x->objectName() + " " + x->metaObject()->className();
+        auto* beschriftung = qobject_cast<QLabel*>(x);
+        const QString name = x->objectName() + " " + x->metaObject()->className() + " " +
+                             (beschriftung ? beschriftung->text() : QString());
         SCOPED_TRACE(name.toStdString());
-        if (auto* lab = qobject_cast<QLabel*>(x)) {
-            EXPECT_GE(x->width(), lab->minimumSizeHint().width()) << lab->text().toStdString();
-        }
         EXPECT_GE(x->width(), x->minimumSizeHint().width());
         EXPECT_GE(x->height(), x->minimumSizeHint().height());
         EXPECT_TRUE(x->parentWidget()->rect().contains(x->geometry())) << "inside its frame";

@@ -1,2 +1,134 @@
-// placeholder
-int main() { return 0; }
+// Benchmarks of the statements: laying out every page of synthetic clubs, rendering one page at
+// 96 dpi, printing 1,000 pages to PDF.
+// Run: build/statements/bench/statements_bench --benchmark_repetitions=3
+#include "Abrechnung.h"
+#include "Drucken.h"
+#include "Zeichnen.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A club of n members with varied readings and insurance, last year's records for all but every
+// tenth member, the contact persons somewhere in the middle.
+abrechnung::Eingaben synthetischerVerein(int n)
+{
+    abrechnung::Eingaben e;
+    e.Jahr = QStringLiteral("2015");
+    e.Vereinsname = QStringLiteral("Kleingartenverein Synthetik e.V.");
+    e.heute = QDate(2015, 11, 20);
+    Preise& p = e.preise;
+    p.Stromkosten = QStringLiteral("0,29");
+    p.Wasserkosten = QStringLiteral("2,20");
+    p.Energiepauschale = QStringLiteral("25");
+    p.Beitrag = QStringLiteral("42,00");
+    p.Pacht = QStringLiteral("0,21");
+    p.Steuer = QStringLiteral("0,02");
+    p.Flaeche = QStringLiteral("0,05");
+    p.Ueberweisdatum = QStringLiteral("15.12.2015");
+    p.StromkostenVorjahr = QStringLiteral("0,27");
+    p.WasserkostenVorjahr = QStringLiteral("2,10");
+    p.VorauszahlungStrom = 1;
+    p.VorauszahlungWasser = 1;
+    e.verein = {QStringLiteral("Sparkasse"), QStringLiteral("DE44 1234 5678 0000 1122 33"), QStringLiteral("SOLADES1GTS"),
+                QStringLiteral("Name%1,Vorname%1").arg(n / 2), QStringLiteral("Name%1,Vorname%1").arg(n / 3),
+                QStringLiteral("Dieter Fuchs"), QStringLiteral("Herr")};
+    for (int i = 0; i < n; ++i) {
+        const int strom = 1000 + i * 37 % 5000, wasser = 100 + i * 7 % 300;
+        const QString name = i % 25 == 0 ? QStringLiteral("Name%12").arg(i) : QStringLiteral("Name%1").arg(i);
+        const auto satz = [&](int sa, int se, int wa, int we) {
+            return QStringList{name, QStringLiteral("Vorname%1").arg(i), QStringLiteral("Gartenweg %1").arg(i),
+                               QStringLiteral("12345 Gartenstadt/OT Süd"), QStringLiteral("0123 %1").arg(i),
+                               QString::number(i + 1), i % 4 ? QStringLiteral("320") : QStringLiteral("412,5"),
+                               QString::number(i % 4), QStringLiteral("12,50"), i % 30 ? QStringLiteral("4,80") : QString(),
+                               QStringLiteral("0,00"), QStringLiteral("8,20"), QString::number(sa), QString::number(se),
+                               QString::number(wa), QString::number(we)}
+                .join(u';');
+        };
+        e.Mitgliedsliste << satz(strom, strom + 300 + i % 900, wasser, wasser + 10 + i % 40);
+        e.Vorjahresliste << (i % 10 ? satz(strom - 500, strom, wasser - 20, wasser) : QString());
+    }
+    return e;
+}
+
+// Bytes a page holds of its own: the step list and the texts no other page shares.
+std::size_t eigeneBytes(const Seite& s)
+{
+    std::size_t b = sizeof(Seite) + s.schritte.capacity() * sizeof(Zeichenschritt);
+    for (const auto& z : s.schritte)
+        if (z.text.isDetached())
+            b += static_cast<std::size_t>(z.text.capacity()) * sizeof(QChar) + 16;
+    return b;
+}
+
+void BM_SeitenZeichnen(benchmark::State& state)
+{
+    const auto e = synthetischerVerein(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0, schritte = 0;
+    for (auto _ : state) {
+        auto lauf = abrechnung::SeitenZeichnen(e);
+        benchmark::DoNotOptimize(lauf.seiten.data());
+        state.PauseTiming();
+        bytes = schritte = 0;
+        for (const Seite& s : lauf.seiten) {
+            bytes += eigeneBytes(s);
+            schritte += s.schritte.size();
+        }
+        state.ResumeTiming();
+    }
+    const auto n = static_cast<double>(state.range(0));
+    state.counters["bytes_per_page"] = static_cast<double>(bytes) / n;
+    state.counters["steps_per_page"] = static_cast<double>(schritte) / n;
+}
+BENCHMARK(BM_SeitenZeichnen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_SeiteRendern(benchmark::State& state)
+{
+    const auto lauf = abrechnung::SeitenZeichnen(synthetischerVerein(10));
+    for (auto _ : state) {
+        QImage bild = zeichnen::alsBild(lauf.seiten[3]);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+BENCHMARK(BM_SeiteRendern)->Unit(benchmark::kMillisecond);
+
+void BM_Drucken1000Seiten(benchmark::State& state)
+{
+    const auto lauf = abrechnung::SeitenZeichnen(synthetischerVerein(1000));
+    QTemporaryDir ordner;
+    qint64 groesse = 0;
+    for (auto _ : state) {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(ordner.filePath(QStringLiteral("druck.pdf")));
+        drucker.setPageSize(QPageSize(QPageSize::A4));
+        const auto r = modul2::SeitenDrucken(drucker, lauf.seiten.front(), lauf.seiten, 0, 999, QString());
+        if (r.blaetter != 1000)
+            state.SkipWithError("not every page printed");
+        state.PauseTiming();
+        groesse = QFileInfo(ordner.filePath(QStringLiteral("druck.pdf"))).size();
+        state.ResumeTiming();
+    }
+    state.counters["pdf_MB"] = static_cast<double>(groesse) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_Drucken1000Seiten)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

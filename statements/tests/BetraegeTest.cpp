@@ -86,7 +86,7 @@ TEST(BetraegeEintragen, AlleZellenEinesMitglieds)
     EXPECT_EQ(betrag->farbe, kSchwarz);
 }
 
-// Edge cases, one named row each: what changes against the plain member, and the cells that show it.
+// Special cases, one named row each: what changes against the plain member, and the cells that show it.
 TEST(BetraegeEintragen, Sonderfaelle)
 {
     struct Fall {
