@@ -66,7 +66,8 @@ Ansicht aufbauen(const QStringList& buchungsliste)
     }
     a.saldo = saldo;
     a.saldoText = zahlen::format(saldo, Muster::EuroEinLeer);
-    a.negativ = saldo < 0.0f;
+    // Red for a balance shown below zero; a float residue such as -0.0009 shows as 0,00 and stays black.
+    a.negativ = a.saldoText.startsWith(u'-');
     return a;
 }
 

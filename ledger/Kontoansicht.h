@@ -22,7 +22,7 @@ struct Ansicht {
     std::vector<Zeile> zeilen;
     float saldo = 0.0f;  // the running balance after the last line
     QString saldoText;   // saldo as "0.00 €"
-    bool negativ = false; // saldo below 0: shown in red
+    bool negativ = false; // the shown balance is below 0: shown in red
 };
 
 // The rows of the ledger in list order, amounts and running balance (single precision) as "#0.00 €".

@@ -106,6 +106,8 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
 
     std::vector<Meldung> meldungen{{QStringLiteral("Achtung ! Es beginnt ein Neues Jahr ") + zustand.Jahr
                                     + QStringLiteral(" und Ihr Konto wird mit Übertrag neu Weitwrgeführt !")}};
+    // Read as that year's ledger was shown, so the new year starts with the balance the old one ended with.
+    normalisieren(vorZeilen);
     konto.Uebertrag = saldo(vorZeilen);
     const QString zeile = uebertragZeile(umgebung.heute(), vorjahr, konto.Uebertrag);
     liste.append(zeile);

@@ -50,8 +50,8 @@ QString uebertragZeile(const QDate& heute, const QString& vorjahr, float uebertr
 void aktivieren(Programmzustand& zustand, bool kasse);
 
 // KontoLaden: fills the active ledger from its file (normalised, in date order) or, when the year has
-// no file yet, starts it with the carry-over line from the previous year's file of the same ledger,
-// which it writes as the year's file. Returns the messages to show, in order. A file that cannot be
+// no file yet, starts it with the carry-over line from the previous year's file of the same ledger
+// (its balance as that ledger shows it, normalised), which it writes as the year's file. Returns the messages to show, in order. A file that cannot be
 // read leaves the ledger empty and writes nothing; a carry-over file that cannot be written keeps its
 // line in memory and sets KontoGeaendert, so the user is asked to save it.
 std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung);

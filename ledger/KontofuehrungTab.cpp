@@ -41,7 +41,7 @@ public:
 // columns right-aligned. Answered from the row itself, so building a large view stores five texts per row.
 class Kontozeile : public QTreeWidgetItem {
 public:
-    Kontozeile(const kontoansicht::Zeile& zeile)
+    explicit Kontozeile(const kontoansicht::Zeile& zeile)
         : QTreeWidgetItem(QStringList(zeile.spalten.begin(), zeile.spalten.end())), m_schluessel(zeile.schluessel)
     {
     }

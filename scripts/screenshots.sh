@@ -42,10 +42,12 @@ programm=$!
 fenster=$(xdotool search --sync --name "Kleingarten Gartolan" | head -n 1)
 sleep 2
 namen=(stammdaten druckvorlagen kontofuehrung einstellungen)
+reiter_x=(60 168 277 383) # centres of the four tab captions; the window opens at the top left corner
 for i in 0 1 2 3; do
-  import -window root "$aus/${namen[$i]}.png"
-  xdotool windowactivate --sync "$fenster" 2>/dev/null || true
-  xdotool key --window "$fenster" ctrl+Tab
+  xdotool mousemove "${reiter_x[$i]}" 56
+  sleep 0.3
+  xdotool click 1
   sleep 1
+  import -window root -crop 1320x700+0+0 +repage "$aus/${namen[$i]}.png"
 done
 echo "Bildschirmfotos in $aus: ${namen[*]/%/.png}"

@@ -20,6 +20,12 @@ TEST(Kontoansicht, ZeilenMitLaufendemSaldo)
     EXPECT_EQ(minus.saldoText, "-5,00 €");
     EXPECT_TRUE(minus.negativ);
 
+    // Single sums can leave a residue below zero that shows as 0,00 €; that is no negative balance.
+    const auto rest = kontoansicht::aufbauen({"01.01.2012;a;10000,10;0,00", "02.01.2012;b;0,01;0,00", "03.01.2012;c;0,00;10000,11"});
+    EXPECT_LT(rest.saldo, 0.0f);
+    EXPECT_EQ(rest.saldoText, "0,00 €");
+    EXPECT_FALSE(rest.negativ);
+
     const auto leer = kontoansicht::aufbauen({});
     EXPECT_TRUE(leer.zeilen.empty());
     EXPECT_EQ(leer.saldoText, "0,00 €");
@@ -46,7 +52,7 @@ TEST(Kontoansicht, FehlerhafteZeilenWieGelesenUndOhneWirkungAufDenSaldo)
 // The amount columns are the pattern "#0.00 €" of the amount text, whatever form it was written in.
 TEST(Kontoansicht, BetragsspaltenFolgenDemMuster)
 {
-    for (const QString& text : {"0,00", "12,50", "-12,50", "-0,00", "00,50", "0,05", "-0,05", "7,1", "5", " 7,10",
+    for (const QString text : {"0,00", "12,50", "-12,50", "-0,00", "00,50", "0,05", "-0,05", "7,1", "5", " 7,10",
                                 "1.234,50", "1234567890123,45", "12345678901234,56", "999999999999999,99", "-0,004"}) {
         const auto a = kontoansicht::aufbauen({"01.01.2012;x;" + text + ";" + text});
         ASSERT_EQ(a.zeilen.size(), 1u);

@@ -157,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         UebertragFall{"FehlerhafteZeilenZaehlenNull", false,
                       {"01.01.2011;Start;100,00;0,00", "", "abc", "03.01.2011;kurz;50,00", "04.01.2011;x;abc;10,00",
                        "05.01.2011;Pacht;;40,00"},
-                      "15.01.2012;Übertrag Saldo 2011;60,00;0,00", 60.0f}),
+                      "15.01.2012;Übertrag Saldo 2011;60,00;0,00", 60.0f},
+        // The older layout with the carried balance in the fifth field counts as that year showed it.
+        UebertragFall{"VorjahrImAltenFormat", false,
+                      {"01.01.2011;Übertrag Saldo 2010;0,00;0,00;512,30", "05.01.2011;Miete;10,00;0,00;522,30"},
+                      "15.01.2012;Übertrag Saldo 2011;522,30;0,00", 522.3f}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(Kontodatei, OhneVorjahrWarnungUndLeeresKonto)
