@@ -13,6 +13,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failure output for Qt texts in every test program.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 #define ASSERT_OK(ausdruck)                                                              \
     do {                                                                                 \

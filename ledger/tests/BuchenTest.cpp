@@ -1,7 +1,7 @@
 // Posting, editing and deleting entries, and what "OK" refuses.
 #include "Buchen.h"
 
-#include "Ausgabe.h"
+#include "Testumgebung.h"
 #include "Testumgebung.h"
 
 namespace {

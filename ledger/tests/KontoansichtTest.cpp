@@ -1,7 +1,7 @@
 // The ledger view rows, the member list rows, the payment marks and the two quick-entry lists.
 #include "Kontoansicht.h"
 
-#include "Ausgabe.h"
+#include "Testumgebung.h"
 #include "Testumgebung.h"
 #include "Zahlen.h"
 

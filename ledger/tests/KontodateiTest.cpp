@@ -1,7 +1,7 @@
 // Ledger files: reading without losing lines, the normalisation, the year carry-over and saving.
 #include "Kontodatei.h"
 
-#include "Ausgabe.h"
+#include "Testumgebung.h"
 #include "Testumgebung.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The tab "Kontoführung" as the treasurer uses it: controls, posting, picking, switching, marks, saving.
 #include "KontofuehrungTab.h"
 
-#include "Ausgabe.h"
+#include "Testumgebung.h"
 #include "Testumgebung.h"
 
 #include <QCalendarWidget>

@@ -1,7 +1,7 @@
 // Date order: the yyyymmdd key, the German case-insensitive comparison of whole texts, odd lines kept.
 #include "Ordnung.h"
 
-#include "Ausgabe.h"
+#include "Testumgebung.h"
 #include "Testumgebung.h"
 
 #include <QCollator>

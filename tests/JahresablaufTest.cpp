@@ -1,0 +1,212 @@
+// A treasurer's year from the first start in January to the backup in December, through the window only,
+// with the files on disk checked after every step.
+#include "Form1.h"
+#include "Testumgebung.h"
+#include "Textdatei.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+template <typename T = QWidget>
+T* finde(const QWidget& f, const QString& name)
+{
+    T* w = f.findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+QString feld(const QWidget& f, const QString& name)
+{
+    if (auto* e = f.findChild<QLineEdit*>(name))
+        return e->text();
+    if (auto* l = f.findChild<QLabel*>(name))
+        return l->text();
+    ADD_FAILURE() << "kein Textfeld " << name.toStdString();
+    return {};
+}
+
+void klicke(const QWidget& f, const QString& name)
+{
+    auto* k = f.findChild<QPushButton*>(name);
+    ASSERT_TRUE(k && k->isVisible() && k->isEnabled()) << name.toStdString();
+    QTest::mouseClick(k, Qt::LeftButton);
+}
+
+void ersetze(const QWidget& f, const QString& name, const QString& text)
+{
+    auto* e = finde<QLineEdit>(f, name);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    tippe(e, text);
+}
+
+void tab(const QWidget& f, int index)
+{
+    finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(index);
+    QApplication::processEvents();
+}
+
+void zeileKlicken(QTreeWidget* liste, int zeile)
+{
+    QTreeWidgetItem* item = liste->topLevelItem(zeile);
+    ASSERT_NE(item, nullptr);
+    liste->scrollToItem(item);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(item).center());
+}
+
+void eintragKlicken(QListWidget* liste, int zeile)
+{
+    QListWidgetItem* item = liste->item(zeile);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(item).center());
+}
+
+// Output of a poppler tool (pdfinfo, pdftotext) on the file.
+QString pdf(const QString& werkzeug, const QString& datei)
+{
+    QProcess p;
+    p.start(werkzeug, werkzeug == QLatin1String("pdftotext") ? QStringList{"-layout", datei, "-"} : QStringList{datei});
+    if (!p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray cp(const char* utf8) { return textdatei::bytesAus({QString::fromUtf8(utf8)}).chopped(2); }
+
+} // namespace
+
+TEST(Jahresablauf, EinJahrDesKassenwarts)
+{
+    Testumgebung t(QDate(2013, 1, 10));
+    ASSERT_TRUE(t.demoKopieren()) << "demo club not found beside the checkout";
+    for (const char* name : {"Mitgliedsdaten2013.jb", "Konto2013.jb", "HandKasse2013.jb"})
+        QFile::remove(t.pfad(name));
+    const QStringList preise = t.liesZeilen("Config.ini");
+    t.schreibeZeilen("Config.ini", preise.mid(0, preise.indexOf("[2013]")));
+    const QStringList mitglieder2012 = t.liesZeilen("Mitgliedsdaten2012.jb");
+
+    // January: the first start carries members, readings, the balance and the prices into 2013.
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    const QStringList mitglieder2013 = t.liesZeilen("Mitgliedsdaten2013.jb");
+    ASSERT_EQ(mitglieder2013.size(), 12);
+    EXPECT_EQ(mitglieder2013[0], QString::fromUtf8("Bäcker;Anna;Apfelweg 1;12345 Gartenstadt/OT Süd;0123 4500;1;320;0;12,50;4,80;0,00;8,20;9372;;260;"));
+    EXPECT_EQ(t.lies("Konto2013.jb"), cp("10.01.2013;Übertrag Saldo 2012;1877,85;0,00") + "\r\n");
+    const QStringList texte = t.meldungen.texte();
+    EXPECT_EQ(texte.count(QString::fromUtf8("Achtung ! Es beginnt ein Neues Jahr 2013 und Ihr Konto wird mit Übertrag neu Weitwrgeführt !")), 1);
+    EXPECT_TRUE(t.liesZeilen("Config.ini").contains("[2013]"));
+    EXPECT_EQ(feld(f, "Label7"), "Bitte aktualisieren");
+    EXPECT_EQ(feld(f, "Text4_0"), "0,27");
+    EXPECT_EQ(feld(f, "Text3_0"), QString::fromUtf8("Bäcker"));
+    EXPECT_EQ(feld(f, "Text1_0"), "9372");
+
+    // November: end readings of the first member, saved with "OK".
+    t.datum = QDate(2013, 11, 20);
+    t.meldungen.gezeigt.clear();
+    tab(f, 0);
+    zeileKlicken(finde<QTreeWidget>(f, "ListView2"), 0);
+    tippe(finde(f, "Text1_1"), "9820");
+    tippe(finde(f, "Text1_4"), "299");
+    EXPECT_EQ(feld(f, "Text1_2"), "448");
+    EXPECT_EQ(feld(f, "Text1_5"), "39");
+    klicke(f, "Command2");
+    const QStringList nachOk = t.liesZeilen("Mitgliedsdaten2013.jb");
+    EXPECT_EQ(nachOk[0], QString::fromUtf8("Bäcker;Anna;Apfelweg 1;12345 Gartenstadt/OT Süd;0123 4500;1;320;0;12,50;4,80;0,00;8,20;9372;9820;260;299"));
+    EXPECT_EQ(nachOk.mid(1), mitglieder2013.mid(1));
+    EXPECT_EQ(t.liesZeilen("Mitgliedsdaten2012.jb"), mitglieder2012);
+
+    // The prices and dates of the year.
+    tab(f, 3);
+    ersetze(f, "Text4_0", "0,29");
+    ersetze(f, "Text4_1", "2,20");
+    emit finde<QCalendarWidget>(f, "Calendar1")->clicked(QDate(2013, 11, 15));
+    ersetze(f, "Text4_8", "15.12.2013");
+    finde<QCheckBox>(f, "Check1")->setChecked(true);
+    finde<QCheckBox>(f, "Check2")->setChecked(true);
+    klicke(f, "Command5");
+    EXPECT_EQ(t.meldungen.gezeigt.back().text, QString::fromUtf8("Datenänderung ist gespeichert !"));
+    const QStringList ini = t.liesZeilen("Config.ini");
+    const qsizetype ab = ini.indexOf("[2013]");
+    ASSERT_GE(ab, 0);
+    EXPECT_EQ(ini.mid(ab), (QStringList{"[2013]", "Stromkosten=0,29", "Wasserkosten=2,20", "Energiepauschale=25", "Beitrag=42,00",
+                                        "Pacht=0,21", "Steuer=0,02", QString::fromUtf8("Fläche=0,05"), "Abrechnungsdatum=15.11.2013",
+                                        QString::fromUtf8("Überweisdatum=15.12.2013"), "Vorauszahlung Strom=1", "Vorauszahlung Wasser=1"}));
+    EXPECT_TRUE(t.lies("Config.ini").contains("\r\nFl\xE4" "che=0,05\r\n"));
+    EXPECT_EQ(ini.mid(0, ab), preise.mid(0, preise.indexOf("[2013]")));
+
+    // The statements, paged and printed to PDF.
+    tab(f, 1);
+    EXPECT_TRUE(t.meldungen.gezeigt.back().text.startsWith(QString::fromUtf8("Datenänderung"))); // no question on leaving
+    EXPECT_EQ(feld(f, "Text9"), "12");
+    klicke(f, "Command9_0");
+    EXPECT_EQ(feld(f, "Text7"), "2");
+    ersetze(f, "Text8_0", "1");
+    ersetze(f, "Text8_1", "12");
+    klicke(f, "Command6");
+    ASSERT_TRUE(t.gibt("druck.pdf"));
+    const QString info = pdf("pdfinfo", t.pfad("druck.pdf"));
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+12\\b"))) << info.toStdString();
+    const QString druck = pdf("pdftotext", t.pfad("druck.pdf"));
+    EXPECT_TRUE(druck.contains(QString::fromUtf8("363,82  €")) || druck.contains(QString::fromUtf8("363,82 €"))) << druck.left(2000).toStdString();
+    EXPECT_TRUE(druck.contains("Abrechnung Kleingarten 2013"));
+    EXPECT_EQ(f.zustand().Summenliste.value(0), "363,82");
+
+    // December: Anna Bäcker pays; the booking is prepared from the member list and marks her.
+    tab(f, 2);
+    auto* namen = finde<QListWidget>(f, "List4");
+    EXPECT_EQ(namen->item(0)->checkState(), Qt::Unchecked);
+    eintragKlicken(namen, 0);
+    EXPECT_EQ(feld(f, "Text10_1"), QString::fromUtf8("Abrechnung Bäcker"));
+    EXPECT_EQ(feld(f, "Text10_2"), "363,82");
+    EXPECT_EQ(feld(f, "Text11"), "0 Raten");
+    emit finde<QCalendarWidget>(f, "Cal3")->clicked(QDate(2013, 12, 12));
+    EXPECT_EQ(feld(f, "Text10_0"), "12.12.2013");
+    klicke(f, "Command12_0");
+    EXPECT_EQ(finde<QTreeWidget>(f, "ListView1")->topLevelItemCount(), 2);
+    EXPECT_EQ(namen->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(feld(f, "Label27"), QString::fromUtf8("2241,67 €"));
+    klicke(f, "Command13");
+    EXPECT_EQ(t.lies("Konto2013.jb"),
+              cp("10.01.2013;Übertrag Saldo 2012;1877,85;0,00\r\n12.12.2013;Abrechnung Bäcker;363,82;0,00") + "\r\n");
+
+    // Backup to the stick, then a restore after the member file was damaged.
+    QTemporaryDir stick;
+    t.medien.punkte = {stick.path()};
+    tab(f, 3);
+    t.meldungen.gezeigt.clear();
+    klicke(f, "Command10");
+    const QString ziel = stick.path() + "/Gartolan/";
+    EXPECT_EQ(t.meldungen.gezeigt.back().text, QString::fromUtf8("Daten auf ") + ziel + " gesichert!");
+    EXPECT_EQ(t.meldungen.gezeigt.back().titel, "Datensicherug");
+    QStringList gesichert = QDir(ziel).entryList(QDir::Files);
+    EXPECT_EQ(gesichert, (QStringList{"Config.ini", "Config1.ini", "Konto2012.jb", "Konto2013.jb", "Mitgliedsdaten2012.jb", "Mitgliedsdaten2013.jb"}));
+    for (const QString& name : gesichert) {
+        QFile kopie(ziel + name);
+        ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kopie.readAll(), t.lies(name)) << name.toStdString();
+    }
+
+    t.schreibe("Mitgliedsdaten2013.jb", "Kaputt;Datei;;;;;;;;;;;;;;\r\n");
+    tab(f, 0);
+    klicke(f, "Command4");
+    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 1);
+    tab(f, 3);
+    klicke(f, "Command11");
+    EXPECT_EQ(t.meldungen.gezeigt.back().text, QString::fromUtf8("Daten von ") + ziel + " wieder hergestellt!");
+    EXPECT_EQ(t.liesZeilen("Mitgliedsdaten2013.jb"), nachOk);
+    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 12);
+    EXPECT_EQ(feld(f, "Text3_0"), QString::fromUtf8("Bäcker"));
+}

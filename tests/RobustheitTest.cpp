@@ -1,0 +1,3 @@
+// Hostile hand-edited files and failing writes against the whole window.
+#include "Form1.h"
+#include "Testumgebung.h"
