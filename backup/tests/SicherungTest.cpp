@@ -1,5 +1,5 @@
 // Listing, copying, backup and restore of the data files, on the real file system.
-#include "QtAusgabe.h"
+#include "Testumgebung.h"
 #include "Sicherung.h"
 #include "Testumgebung.h"
 

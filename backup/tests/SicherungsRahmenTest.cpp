@@ -1,5 +1,5 @@
 // The frame "Sichern auf USB Stick": prompts, messages, the progress bar and the reload after a restore.
-#include "QtAusgabe.h"
+#include "Testumgebung.h"
 #include "Programmzustand.h"
 #include "SicherungsRahmen.h"
 #include "Testumgebung.h"

@@ -1,5 +1,5 @@
 // Finding removable media in fake mount tables and sysfs trees.
-#include "QtAusgabe.h"
+#include "Testumgebung.h"
 #include "SystemWechselmedien.h"
 
 #include <QDir>

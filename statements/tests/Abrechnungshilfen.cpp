@@ -125,4 +125,3 @@ std::string alleTexte(const Seite& seite)
     return out;
 }
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,6 +1,8 @@
 // Test helpers for statement pages: member records by field name, finding texts and cells on a page.
 #pragma once
 
+#include "Testumgebung.h"
+
 #include "Abrechnung.h"
 #include "Seite.h"
 
@@ -41,4 +43,3 @@ bool hatLinie(const Seite& seite, int x1, int y1, int x2, int y2);
 // Every text of the page joined by newlines, for failure messages.
 std::string alleTexte(const Seite& seite);
 
-void PrintTo(const QString& s, std::ostream* os);
