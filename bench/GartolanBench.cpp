@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Synthetik.h"
 #include "Testumgebung.h"
+#include "Textdatei.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,8 +53,23 @@ void BM_JahrLaden(benchmark::State& state)
 }
 
 
+// For comparison: only reading the member files and the bank ledger, without anything the program does.
+void BM_NurLesen(benchmark::State& state)
+{
+    Testumgebung t(QDate(2013, 11, 20));
+    vereinAnlegen(t, state);
+    for (auto _ : state) {
+        QStringList a, b, c;
+        textdatei::lesen(t.pfad("Mitgliedsdaten2013.jb"), a);
+        textdatei::lesen(t.pfad("Mitgliedsdaten2012.jb"), b);
+        textdatei::lesen(t.pfad("Konto2013.jb"), c);
+        benchmark::DoNotOptimize(a.size() + b.size() + c.size());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_NurLesen)->ArgsProduct({{100, 1000}, {1000, 10000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start)->ArgsProduct({{100, 1000}, {1000, 10000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JahrLaden)->ArgsProduct({{100, 1000}, {1000, 10000}})->Unit(benchmark::kMillisecond);
 

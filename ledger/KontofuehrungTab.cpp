@@ -115,6 +115,7 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     buchung->setColumnStretch(1, 1);
     m_ok = new QPushButton(QStringLiteral("OK"));
     m_ok->setObjectName(QStringLiteral("Command12_0"));
+    m_ok->setAutoDefault(true); // Enter on the focused button posts, as in a dialog
     m_loeschen = new QPushButton(QStringLiteral("Löschen"));
     m_loeschen->setObjectName(QStringLiteral("Command12_1"));
     buchung->addWidget(m_ok, 1, 4);
@@ -194,6 +195,9 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     connect(m_ansicht, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { zeileGewaehlt(item); });
     connect(m_ansicht, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { zeileGewaehlt(item); });
     connect(m_ok, &QPushButton::clicked, this, &KontofuehrungTab::okGeklickt);
+    // Enter in a booking field posts like "OK", so a whole entry can be typed without the mouse.
+    for (QLineEdit* f : m_felder)
+        connect(f, &QLineEdit::returnPressed, this, &KontofuehrungTab::okGeklickt);
     connect(m_loeschen, &QPushButton::clicked, this, &KontofuehrungTab::loeschenGeklickt);
     connect(m_speichern, &QPushButton::clicked, this, [this] { Speichern(); });
     connect(m_wechseln, &QPushButton::clicked, this, &KontofuehrungTab::wechselnGeklickt);

@@ -185,3 +185,100 @@ TEST(Form1, SchreibenGehtInsGeladeneJahr)
     EXPECT_EQ(t.lies("Mitgliedsdaten2011.jb"), "Alt;Otto;;;;;;;;;;;;;;\r\n");
     EXPECT_TRUE(t.liesZeilen("Mitgliedsdaten2012.jb").value(0).contains("Neuer Weg 9"));
 }
+
+namespace {
+
+// Names of the widgets that Tab reaches, in focus-chain order, starting inside the given tab.
+QStringList tabReihenfolge(QWidget* seite)
+{
+    QStringList namen;
+    QWidget* w = seite;
+    for (int i = 0; i < 400; ++i) {
+        w = w->nextInFocusChain();
+        if (w == seite)
+            break;
+        if (seite->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+            namen << w->objectName();
+    }
+    return namen;
+}
+
+bool inDieserFolge(const QStringList& kette, const QStringList& erwartet)
+{
+    qsizetype pos = 0;
+    for (const QString& name : erwartet) {
+        pos = kette.indexOf(name, pos);
+        if (pos < 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(Form1, TabulatorFolgtDerLeserichtung)
+{
+    Testumgebung t(QDate(2013, 11, 20));
+    ASSERT_TRUE(t.demoKopieren());
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    auto* tabs = finde<QTabWidget>(f, "SSTab1");
+    const QList<QStringList> erwartet = {
+        {"Text3_0", "Text3_1", "Text3_2", "Text3_3", "Text3_4", "Text3_5", "Text3_6", "Text3_7", "Text3_8", "Text3_9",
+         "Text3_10", "Text3_11", "Text1_0", "Text1_1", "Text1_3", "Text1_4", "Command2"},
+        {"Text8_0", "Text8_1", "Command6"},
+        {"Text10_0", "Text10_1", "Text10_2", "Text10_3", "Command12_0"},
+        {"Text4_0", "Text4_1", "Text4_2", "Text4_3", "Text4_4", "Text4_5", "Text4_6", "Text4_8", "Text6_0", "Text6_1",
+         "Text6_2", "Text6_3", "Text6_4", "Text6_5"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QStringList kette = tabReihenfolge(tabs->widget(i));
+        EXPECT_TRUE(inDieserFolge(kette, erwartet[i])) << "tab " << i << ": " << kette.join(' ').toStdString();
+    }
+}
+
+TEST(Form1, EnterBuchtImKontobuch)
+{
+    Testumgebung t(QDate(2013, 11, 20));
+    ASSERT_TRUE(t.demoKopieren());
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(2);
+    const qsizetype vorher = f.zustand().konto.Kontoliste.size();
+    tippe(finde(f, "Text10_0"), "20.11.2013");
+    tippe(finde(f, "Text10_1"), "Spende");
+    auto* einzahlen = finde<QLineEdit>(f, "Text10_2");
+    einzahlen->selectAll();
+    tippe(einzahlen, "10,00");
+    QTest::keyClick(einzahlen, Qt::Key_Return);
+    EXPECT_EQ(f.zustand().konto.Kontoliste.size(), vorher + 1);
+    EXPECT_TRUE(f.zustand().konto.Kontoliste.contains("20.11.2013;Spende;10,00;0,00"));
+
+    tippe(finde(f, "Text10_0"), "21.11.2013");
+    tippe(finde(f, "Text10_1"), "Spende 2");
+    auto* ok = finde<QPushButton>(f, "Command12_0");
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(f.zustand().konto.Kontoliste.size(), vorher + 2);
+}
+
+TEST(Form1, FensterPasstAufKleinenBildschirm)
+{
+    Testumgebung t(QDate(2013, 11, 20));
+    ASSERT_TRUE(t.demoKopieren());
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    EXPECT_LE(f.frameGeometry().width(), 1366);
+    EXPECT_LE(f.frameGeometry().height(), 768 - 40); // room for a panel
+    auto* tabs = finde<QTabWidget>(f, "SSTab1");
+    for (int i = 0; i < 4; ++i) {
+        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        QWidget* seite = tabs->widget(i);
+        EXPECT_LE(seite->minimumSizeHint().width(), seite->width()) << "tab " << i;
+        EXPECT_LE(seite->minimumSizeHint().height(), seite->height()) << "tab " << i;
+    }
+}
