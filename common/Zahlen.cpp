@@ -166,6 +166,17 @@ std::optional<float> leseSingle(const QString& text)
     return static_cast<float>(*d);
 }
 
+std::optional<int> leseInt16(const QString& text)
+{
+    const auto d = leseDouble(text);
+    if (!d)
+        return std::nullopt;
+    const double r = std::nearbyint(*d);
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<int>(r);
+}
+
 QString text(float wert)
 {
     if (!std::isfinite(wert))

@@ -12,6 +12,10 @@ std::optional<double> leseDouble(const QString& text);
 // As leseDouble, the value then stored as a 32-bit float (the ledger's and the statements' singles).
 std::optional<float> leseSingle(const QString& text);
 
+// A German number text read as a 16-bit integer, as the page fields and selection lists are: the value
+// rounded half to even; nullopt for text that is no number or lies outside -32768..32767.
+std::optional<int> leseInt16(const QString& text);
+
 // The plain number text: at most 7 (float) or 15 (double) significant digits, trailing zeros and a
 // trailing decimal mark dropped, "," as decimal mark, no grouping (1234.5f -> "1234,5", 0 -> "0").
 QString text(float wert);

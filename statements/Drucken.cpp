@@ -16,18 +16,6 @@
 namespace modul2 {
 namespace {
 
-// An entry of the selection list as a 16-bit integer (German number text, halves to even).
-std::optional<int> alsInt16(const QString& text)
-{
-    const auto d = zahlen::leseDouble(text);
-    if (!d)
-        return std::nullopt;
-    const double r = std::nearbyint(*d);
-    if (r < -32768.0 || r > 32767.0)
-        return std::nullopt;
-    return static_cast<int>(r);
-}
-
 QString druckername(const QPrinter& drucker)
 {
     if (!drucker.outputFileName().isEmpty())
@@ -86,7 +74,7 @@ Druckergebnis SeitenDrucken(QPrinter& drucker, const Seite& bild, const std::vec
         for (int p = erste; p <= letzte; ++p) {
             bool gewaehlt = true;
             if (!liste.isEmpty()) {
-                const auto eintrag = p >= 0 && p < liste.size() ? alsInt16(liste[p]) : std::nullopt;
+                const auto eintrag = p >= 0 && p < liste.size() ? zahlen::leseInt16(liste[p]) : std::nullopt;
                 if (!eintrag) {
                     ergebnis.status = Druckstatus::Bereichsfehler;
                     return ergebnis;

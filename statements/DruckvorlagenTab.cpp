@@ -46,18 +46,6 @@ private:
     std::function<const Seite&()> m_quelle;
 };
 
-// A page field read as the 16-bit integer the print command works with (German number text,
-// halves to even); nullopt for anything else.
-std::optional<int> seitenfeld(const QString& text)
-{
-    const auto d = zahlen::leseDouble(text);
-    if (!d)
-        return std::nullopt;
-    const double r = std::nearbyint(*d);
-    if (r < -32768.0 || r > 32767.0)
-        return std::nullopt;
-    return static_cast<int>(r);
-}
 
 QLineEdit* zahlenfeld(const QString& name, QWidget* eltern)
 {
@@ -255,8 +243,8 @@ void DruckvorlagenTab::drucken()
     QPrinter* drucker = m_umgebung.druckdienst->druckerWaehlen(this);
     if (!drucker)
         return; // cancelled
-    const auto von = seitenfeld(m_text8[0]->text());
-    const auto bis = seitenfeld(m_text8[1]->text());
+    const auto von = zahlen::leseInt16(m_text8[0]->text());
+    const auto bis = zahlen::leseInt16(m_text8[1]->text());
     if (!von || !bis || *von - 1 < -32768 || *bis - 1 < -32768)
         return; // a page field that is no number ends the command, as it always has
     const int n = seitenzahl();
