@@ -282,3 +282,71 @@ TEST(Form1, FensterPasstAufKleinenBildschirm)
         EXPECT_LE(seite->minimumSizeHint().height(), seite->height()) << "tab " << i;
     }
 }
+
+TEST(Form1, BeendenFragtNachUngespeichertemKontostand)
+{
+    Testumgebung t(QDate(2013, 11, 20));
+    ASSERT_TRUE(t.demoKopieren());
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(2);
+    tippe(finde(f, "Text10_0"), "20.11.2013");
+    tippe(finde(f, "Text10_1"), "Spende");
+    klicke(f, "Command12_0");
+    ASSERT_TRUE(f.zustand().KontoGeaendert);
+
+    // The save fails (a folder stands where the file goes): the window stays open, nothing is lost.
+    QFile::remove(t.pfad("Konto2013.jb"));
+    QDir(t.ordner()).mkdir("Konto2013.jb");
+    t.meldungen.gezeigt.clear();
+    t.meldungen.antworte(Antwort::Ja);
+    klicke(f, "Command8");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(t.meldungen.gezeigt.front().text, QString::fromUtf8("Sie haben den Kontostand geändert. Sollen die Änderungen gespeichert werden ?"));
+    EXPECT_TRUE(t.meldungen.gezeigt.back().text.contains("Konto2013.jb"));
+    EXPECT_TRUE(f.zustand().KontoGeaendert);
+
+    QDir(t.ordner()).rmdir("Konto2013.jb");
+    t.meldungen.antworte(Antwort::Ja);
+    klicke(f, "Command8");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(t.liesZeilen("Konto2013.jb").contains("20.11.2013;Spende;0,00;0,00"));
+}
+
+TEST(Form1, BeendenFragtNachUngespeichertenEinstellungen)
+{
+    Testumgebung t(QDate(2013, 11, 20));
+    ASSERT_TRUE(t.demoKopieren());
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(3);
+    auto* strom = finde<QLineEdit>(f, "Text4_0");
+    strom->selectAll();
+    tippe(strom, "0,31");
+    t.meldungen.gezeigt.clear();
+    t.meldungen.antworte(Antwort::Ja);
+    klicke(f, "Command8");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(t.meldungen.gezeigt.front().text,
+              QString::fromUtf8("Sie haben die Werte in den Einstellungen geändert. Sollen die Änderungen gespeichert werden ?"));
+    EXPECT_TRUE(t.liesZeilen("Config.ini").contains("Stromkosten=0,31"));
+}
+
+TEST(Form1, LadenFragtVorDemVerwerfenGebuchterEintraege)
+{
+    Testumgebung t(QDate(2013, 11, 20));
+    ASSERT_TRUE(t.demoKopieren());
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(2);
+    tippe(finde(f, "Text10_0"), "20.11.2013");
+    tippe(finde(f, "Text10_1"), "Spende");
+    klicke(f, "Command12_0");
+    t.meldungen.antworte(Antwort::Nein);
+    klicke(f, "Command4");
+    EXPECT_FALSE(f.zustand().konto.Kontoliste.contains("20.11.2013;Spende;0,00;0,00")); // No discards as before
+    EXPECT_EQ(t.meldungen.gezeigt.back().text.left(30), QString::fromUtf8("Sie haben den Kontostand geänd"));
+}
