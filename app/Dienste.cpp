@@ -51,8 +51,14 @@ QPrinter* QtDruckdienst::druckerWaehlen(QWidget* eltern)
 {
     if (!m_drucker)
         m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The pages to print come from the fields "Seite" and "bis" of the tab; a second range in the dialog
+    // would be applied on top of it by some print systems.
+    m_drucker->setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(m_drucker.get(), eltern);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return m_drucker.get();

@@ -206,21 +206,21 @@ void Form1::einstellungenLaden()
     m_stammdaten->ueberschriftSetzen(QStringLiteral("Stammdaten ") + m_zustand.Vereinsname);
 }
 
-void Form1::JahrLaden()
+bool Form1::JahrLaden()
 {
     Programmzustand& z = m_zustand;
     const QString datei = m_umgebung.pfad(mitgliedsdatei::dateiname(z.Jahr));
     if (!textdatei::existiert(datei)) {
         m_umgebung.melde(QStringLiteral("Für ") + z.Jahr + QStringLiteral(" sind keine Daten gespeichert."),
                          QStringLiteral("Datenfehler"));
-        return;
+        return false;
     }
     // Read first, so an unreadable file leaves everything loaded before in place.
     Mitgliederlisten neu;
     const Ergebnis gelesen = mitgliedsdatei::MitgliederLaden(datei, neu);
     if (!gelesen) {
         m_umgebung.melde(gelesen.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
-        return;
+        return false;
     }
     const Ergebnis vorjahr = mitgliedsdatei::VorjahrLaden(m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(z.Jahr, -1))), neu);
     if (!vorjahr)
@@ -229,6 +229,8 @@ void Form1::JahrLaden()
     z.mitglieder = std::move(neu);
     z.konto.Kontoliste.clear();
     z.konto.Kassenliste.clear();
+    z.konto.KontoUngespeichert = false;
+    z.konto.KasseUngespeichert = false;
     z.Summenliste.clear();
     z.konto.NeuLaden = true;
     z.konto.Bearbeitungsmodus = false;
@@ -253,6 +255,7 @@ void Form1::JahrLaden()
     if (z.MitgliedIndex == -1)
         z.MitgliedIndex = 0;
     m_stammdaten->MitgliedAnzeigen();
+    return true;
 }
 
 void Form1::ladenGeklickt()
@@ -272,8 +275,13 @@ void Form1::ladenGeklickt()
         m_jahrFeld->setText(z.Jahr);
         return;
     }
+    const QString bisher = z.Jahr;
     z.Jahr = gewaehlt;
-    JahrLaden();
+    if (!JahrLaden()) { // unreadable member file: the loaded year stays, so no file of another year is written
+        z.Jahr = bisher;
+        z.AuswahlJahr = bisher;
+        m_jahrFeld->setText(bisher);
+    }
 }
 
 void Form1::jahrSchritt(int schritt)
@@ -317,7 +325,7 @@ bool Form1::kontoFrageStellen()
 {
     const Antwort a = m_umgebung.melde(kKontoFrage, kHinweis, Knoepfe::JaNein);
     m_zustand.KontoGeaendert = false;
-    if (a == Antwort::Ja && !m_konto->Speichern()) {
+    if (a == Antwort::Ja && !m_konto->geaenderteSpeichern()) {
         m_zustand.KontoGeaendert = true;
         return false;
     }

@@ -26,8 +26,9 @@ public:
 
     // Start-up: club name, calendar year, member files, ledger, settings, statements, first member.
     void starten();
-    // Reloads everything that belongs to the loaded year Jahr from the data files.
-    void JahrLaden();
+    // Reloads everything that belongs to the loaded year Jahr from the data files. False when the member
+    // file of Jahr is missing or unreadable; then nothing changed.
+    bool JahrLaden();
     // The "Laden" button: loads the year shown in the year field when its member file exists.
     void ladenGeklickt();
 

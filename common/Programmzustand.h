@@ -46,11 +46,16 @@ struct Kontozustand {
     QString Kontodatei;      // file name of the active ledger, relative to the data folder
     bool NeuLaden = true;    // the next ledger refresh reads the active ledger from its file
     float Uebertrag = 0.0f;
+    // Unsaved postings per ledger, so a "Yes" to the save question writes every changed ledger, not
+    // only the one shown; a "Speichern" of a ledger clears its mark.
+    bool KontoUngespeichert = false;
+    bool KasseUngespeichert = false;
     bool Bearbeitungsmodus = false;
     qint16 GewaehlteZeile = 0; // row of the ledger view picked last, counted from 1
 
     QStringList& Buchungsliste() { return KasseAktiv ? Kassenliste : Kontoliste; }
     const QStringList& Buchungsliste() const { return KasseAktiv ? Kassenliste : Kontoliste; }
+    void aktivGeaendert() { (KasseAktiv ? KasseUngespeichert : KontoUngespeichert) = true; }
 };
 
 // State of the statement preview.

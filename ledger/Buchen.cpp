@@ -67,6 +67,7 @@ Ergebnis ok(Programmzustand& zustand, const Felder& felder)
     }
     konto.Bearbeitungsmodus = false;
     zustand.KontoGeaendert = true;
+    konto.aktivGeaendert();
     return {Ausgang::Gebucht, {}};
 }
 
@@ -82,6 +83,7 @@ Ergebnis loeschen(Programmzustand& zustand, const Felder& felder)
         return {};
     liste.removeAt(gewaehlt);
     zustand.KontoGeaendert = true;
+    konto.aktivGeaendert();
     return {Ausgang::Gebucht, {}};
 }
 

@@ -114,6 +114,7 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
     const Ergebnis geschrieben = textdatei::schreiben(pfad, {zeile});
     if (!geschrieben) {
         zustand.KontoGeaendert = true;
+        konto.aktivGeaendert();
         meldungen.push_back({geschrieben.meldung + QStringLiteral(" Die Übertragsbuchung ist im Programm "
                                                                   "vorhanden; bitte speichern Sie das Konto später "
                                                                   "mit \"Speichern\"."),
@@ -134,11 +135,34 @@ Ergebnis kassendateiAnhaengen(Programmzustand& zustand, const Umgebung& umgebung
     return e;
 }
 
-Ergebnis speichern(const Programmzustand& zustand, const Umgebung& umgebung)
+namespace {
+
+Ergebnis ledgerSpeichern(Programmzustand& zustand, const Umgebung& umgebung, bool kasse)
 {
-    const bool kasse = zustand.konto.KasseAktiv;
-    const Kontozustand& konto = zustand.konto;
-    return textdatei::schreiben(umgebung.pfad(dateiname(kasse, zustand.Jahr)), kasse ? konto.Kassenliste : konto.Kontoliste);
+    Kontozustand& konto = zustand.konto;
+    const Ergebnis e = textdatei::schreiben(umgebung.pfad(dateiname(kasse, zustand.Jahr)), kasse ? konto.Kassenliste : konto.Kontoliste);
+    if (e)
+        (kasse ? konto.KasseUngespeichert : konto.KontoUngespeichert) = false;
+    return e;
+}
+
+} // namespace
+
+Ergebnis speichern(Programmzustand& zustand, const Umgebung& umgebung)
+{
+    return ledgerSpeichern(zustand, umgebung, zustand.konto.KasseAktiv);
+}
+
+Ergebnis geaenderteSpeichern(Programmzustand& zustand, const Umgebung& umgebung)
+{
+    for (const bool kasse : {false, true}) {
+        if (!(kasse ? zustand.konto.KasseUngespeichert : zustand.konto.KontoUngespeichert))
+            continue;
+        const Ergebnis e = ledgerSpeichern(zustand, umgebung, kasse);
+        if (!e)
+            return e;
+    }
+    return Ergebnis::erfolg();
 }
 
 } // namespace kontodatei

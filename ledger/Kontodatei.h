@@ -53,7 +53,7 @@ void aktivieren(Programmzustand& zustand, bool kasse);
 // no file yet, starts it with the carry-over line from the previous year's file of the same ledger
 // (its balance as that ledger shows it, normalised), which it writes as the year's file. Returns the messages to show, in order. A file that cannot be
 // read leaves the ledger empty and writes nothing; a carry-over file that cannot be written keeps its
-// line in memory and sets KontoGeaendert, so the user is asked to save it.
+// line in memory and marks the ledger unsaved, so a later "Yes" to the save question writes it.
 std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung);
 
 // Appends the lines of the cash-box file of zustand.Jahr to Kassenliste when the file exists (empty
@@ -62,6 +62,9 @@ Ergebnis kassendateiAnhaengen(Programmzustand& zustand, const Umgebung& umgebung
 
 // "Speichern": writes only the active ledger, whole and atomically, to its file of zustand.Jahr.
 // On failure the message names the file; the old file and the entries in memory stay as they were.
-Ergebnis speichern(const Programmzustand& zustand, const Umgebung& umgebung);
+Ergebnis speichern(Programmzustand& zustand, const Umgebung& umgebung);
+// Writes every ledger with unsaved postings (bank account, then cash box), stopping at the first
+// failure; the answer "Yes" to the save question uses it, so no ledger's postings are lost unasked.
+Ergebnis geaenderteSpeichern(Programmzustand& zustand, const Umgebung& umgebung);
 
 } // namespace kontodatei

@@ -312,6 +312,14 @@ bool KontofuehrungTab::Speichern()
     return e.ok;
 }
 
+bool KontofuehrungTab::geaenderteSpeichern()
+{
+    const Ergebnis e = kontodatei::geaenderteSpeichern(m_zustand, m_umgebung);
+    if (!e)
+        hinweis(e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
+    return e.ok;
+}
+
 void KontofuehrungTab::BuchungsfelderLeeren()
 {
     for (QLineEdit* feld : m_felder)

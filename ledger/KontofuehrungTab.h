@@ -45,6 +45,9 @@ public:
     // "Speichern": writes the active ledger. On failure shows a message naming the file, keeps the
     // entries in memory and returns false. KontoGeaendert is left as it is.
     bool Speichern();
+    // The answer "Yes" to the save question: writes every ledger with unsaved postings, the one not
+    // shown included. On failure as Speichern.
+    bool geaenderteSpeichern();
     // Empties the booking fields; the amount fields show "0,00".
     void BuchungsfelderLeeren();
 

@@ -350,3 +350,27 @@ TEST(Form1, LadenFragtVorDemVerwerfenGebuchterEintraege)
     EXPECT_FALSE(f.zustand().konto.Kontoliste.contains("20.11.2013;Spende;0,00;0,00")); // No discards as before
     EXPECT_EQ(t.meldungen.gezeigt.back().text.left(30), QString::fromUtf8("Sie haben den Kontostand geänd"));
 }
+
+TEST(Form1, JaSpeichertBeideGeaendertenKontobuecher)
+{
+    Testumgebung t(QDate(2013, 11, 20));
+    ASSERT_TRUE(t.demoKopieren());
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    auto* tabs = finde<QTabWidget>(f, "SSTab1");
+    tabs->setCurrentIndex(2);
+    tippe(finde(f, "Text10_0"), "20.11.2013");
+    tippe(finde(f, "Text10_1"), "Bank");
+    klicke(f, "Command12_0");
+    klicke(f, "Command15"); // to the cash box
+    tippe(finde(f, "Text10_0"), "21.11.2013");
+    tippe(finde(f, "Text10_1"), "Kasse");
+    klicke(f, "Command12_0");
+    const QByteArray kasseVorher = t.lies("HandKasse2013.jb");
+    t.meldungen.antworte(Antwort::Ja);
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(t.liesZeilen("Konto2013.jb").contains("20.11.2013;Bank;0,00;0,00"));
+    EXPECT_TRUE(t.liesZeilen("HandKasse2013.jb").contains("21.11.2013;Kasse;0,00;0,00"));
+    EXPECT_NE(t.lies("HandKasse2013.jb"), kasseVorher);
+}
