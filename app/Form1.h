@@ -54,7 +54,6 @@ private:
 
     const Umgebung& m_umgebung;
     Programmzustand m_zustand;
-    bool m_tabWechselAktiv = true;
 
     QLabel* m_titel = nullptr;       // Label1_0
     QLabel* m_vereinsname = nullptr; // Label1_1

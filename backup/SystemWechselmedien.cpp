@@ -50,20 +50,26 @@ QList<Einhaengung> einhaengungenAus(const QByteArray& mountinfo)
         // id, parent, MAJ:MIN, root, mount point, options, optional fields..., "-", type, source, ...
         if (felder.size() < 7 || !felder.mid(6).contains("-") || !istGeraetenummer(felder[2]))
             continue;
-        liste.append({QString::fromLatin1(felder[2]), entschluesseln(felder[4])});
+        liste.append({QString::fromLatin1(felder[2]), entschluesseln(felder[4]), felder[5].split(',').contains("ro")});
     }
     return liste;
+}
+
+QString platte(const QString& sysWurzel, const QString& geraet)
+{
+    const QString knoten = QFileInfo(sysWurzel + QStringLiteral("/dev/block/") + geraet).canonicalFilePath();
+    if (knoten.isEmpty())
+        return {};
+    // A partition keeps the removable flag on its disk, the folder above it.
+    return QFileInfo::exists(knoten + QStringLiteral("/partition")) ? QFileInfo(knoten).absolutePath() : knoten;
 }
 
 bool istWechselmedium(const QString& sysWurzel, const QString& geraet)
 {
     const QString knoten = QFileInfo(sysWurzel + QStringLiteral("/dev/block/") + geraet).canonicalFilePath();
-    if (knoten.isEmpty())
+    const QString platte = wechselmedien::platte(sysWurzel, geraet);
+    if (platte.isEmpty())
         return false;
-    // A partition keeps the removable flag on its disk, the folder above it.
-    const QString platte = QFileInfo::exists(knoten + QStringLiteral("/partition"))
-                               ? QFileInfo(knoten).absolutePath()
-                               : knoten;
     QFile flag(platte + QStringLiteral("/removable"));
     if (flag.open(QIODevice::ReadOnly) && flag.read(16).trimmed() == "1")
         return true;
@@ -86,13 +92,22 @@ QStringList SystemWechselmedien::einhaengepunkte()
     if (!tabelle.open(QIODevice::ReadOnly))
         return {};
     // A later mount on the same point hides the earlier one, so the last entry of a point counts.
-    QMap<QString, QString> geraetJePunkt;
+    QMap<QString, wechselmedien::Einhaengung> jePunkt;
     for (const auto& e : wechselmedien::einhaengungenAus(tabelle.readAll()))
-        geraetJePunkt.insert(e.einhaengepunkt, e.geraet);
+        jePunkt.insert(e.einhaengepunkt, e);
+    // Never the disk the system runs from (a system started from a USB disk), never a medium that
+    // cannot be written (a CD or DVD, a stick mounted read-only): a backup there could only fail.
+    const QString systemplatte = jePunkt.contains(QStringLiteral("/"))
+                                     ? wechselmedien::platte(m_sys, jePunkt.value(QStringLiteral("/")).geraet)
+                                     : QString();
     QStringList punkte;
-    for (auto it = geraetJePunkt.cbegin(); it != geraetJePunkt.cend(); ++it) {
-        if (wechselmedien::istWechselmedium(m_sys, it.value()))
-            punkte.append(it.key());
+    for (auto it = jePunkt.cbegin(); it != jePunkt.cend(); ++it) {
+        const auto& e = it.value();
+        if (e.nurLesen || e.geraet.startsWith(QStringLiteral("11:")) || !wechselmedien::istWechselmedium(m_sys, e.geraet))
+            continue;
+        if (!systemplatte.isEmpty() && wechselmedien::platte(m_sys, e.geraet) == systemplatte)
+            continue;
+        punkte.append(it.key());
     }
     return punkte;
 }

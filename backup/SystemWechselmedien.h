@@ -32,6 +32,7 @@ namespace wechselmedien {
 struct Einhaengung {
     QString geraet;        // "MAJ:MIN"
     QString einhaengepunkt; // unescaped
+    bool nurLesen = false;  // mounted read-only ("ro" among the mount options)
 };
 
 // The mount points of a mountinfo text in file order; malformed lines are skipped.
@@ -42,5 +43,9 @@ QString entschluesseln(const QByteArray& feld);
 
 // Whether the block device "MAJ:MIN" is removable, judged from the sysfs tree at sysWurzel.
 bool istWechselmedium(const QString& sysWurzel, const QString& geraet);
+
+// The sysfs node of the disk that holds the block device "MAJ:MIN" (the device itself when it is no
+// partition), or empty when sysfs does not know it.
+QString platte(const QString& sysWurzel, const QString& geraet);
 
 } // namespace wechselmedien

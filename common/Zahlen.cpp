@@ -43,7 +43,7 @@ Dezimal dezimal(T wert, int stellen)
     return d;
 }
 
-// Plain text of the digits: no exponent within the range of amounts, else "1,5E+20" as VB writes it.
+// Plain text of the digits: no exponent within the range of amounts, else the exponent form "1,5E+20".
 QString plain(const Dezimal& d, int stellen)
 {
     if (d.ziffern == "0")

@@ -6,7 +6,7 @@ set -euo pipefail
 
 quelle="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 aus="$(mkdir -p "${1:-$quelle/screenshots-out}" && cd "${1:-$quelle/screenshots-out}" && pwd)"
-demo="${GARTOLAN_DEMO:-$quelle/../shared/demo}"
+demo="${GARTOLAN_DEMO:-$quelle/demo}"
 
 sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
 for p in xvfb xauth xdotool imagemagick; do

@@ -3,6 +3,8 @@
 // the program puts into the fields never touch EinstellungenGespeichert.
 #include "EinstellungenTab.h"
 
+#include "Textdatei.h"
+
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -258,9 +260,19 @@ void EinstellungenTab::ueberweisdatumGewaehlt(QDate d)
 
 void EinstellungenTab::EinstellungenLaden()
 {
+    // A file that is there but cannot be read loads as empty fields; the treasurer is told so once per
+    // load (the saves refuse to overwrite such a file). A carry-over that cannot be written is tried
+    // again at the next load, and a save of the prices reports the file.
+    for (const QString& name : {einstellungen::kPreisdatei, einstellungen::kVereinsdatei}) {
+        const QString pfad = m_umgebung.pfad(name);
+        QByteArray bytes;
+        if (!textdatei::existiert(pfad))
+            continue;
+        if (const Ergebnis e = textdatei::lesenBytes(pfad, bytes); !e)
+            m_umgebung.melde(e.meldung + QStringLiteral(" Die Einstellungen daraus werden leer angezeigt."),
+                             QStringLiteral("Hinweis"), Knoepfe::Ok, Symbol::Warnung);
+    }
     einstellungen::Einstellungsfelder f = felderLesen();
-    // The loader shows no message: a carry-over that cannot be written is tried again at the next load,
-    // and a save of the prices reports the file.
     einstellungen::laden(m_zustand, m_umgebung.pfad(einstellungen::kPreisdatei),
                          m_umgebung.pfad(einstellungen::kVereinsdatei), f);
     felderSchreiben(f);

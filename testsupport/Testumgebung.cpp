@@ -86,11 +86,8 @@ bool Testumgebung::gibt(const QString& name) const { return QFile::exists(pfad(n
 
 QString demoOrdner()
 {
-    for (QString kandidat : {QStringLiteral(GARTOLAN_QUELLE "/../shared/demo"), QStringLiteral(GARTOLAN_QUELLE "/../../shared/demo")}) {
-        if (QDir(kandidat).exists(QStringLiteral("V.dat")))
-            return QDir(kandidat).absolutePath();
-    }
-    return {};
+    const QDir demo(QStringLiteral(GARTOLAN_QUELLE "/demo"));
+    return demo.exists(QStringLiteral("V.dat")) ? demo.absolutePath() : QString();
 }
 
 bool Testumgebung::demoKopieren() const

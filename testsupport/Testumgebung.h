@@ -93,7 +93,7 @@ private:
     QTemporaryDir m_ordner;
 };
 
-// Folder of the demo club, or empty when it is not beside the checkout.
+// Folder of the demo club in the source tree, or empty when it is missing.
 QString demoOrdner();
 
 // Types text into the widget with focus events as a user would, umlauts and other non-ASCII

@@ -26,6 +26,7 @@ struct Geraet {
 struct Einhaengung {
     const char* nummer;
     const char* punkt; // as the kernel escapes it
+    const char* optionen = "rw,nosuid,nodev,relatime";
 };
 
 struct Fall {
@@ -70,8 +71,8 @@ public:
         QByteArray text = "unlesbare Zeile\n";
         int id = 20;
         for (const auto& e : liste) {
-            text += QByteArray::number(id++) + " 1 " + e.nummer + " / " + e.punkt
-                    + " rw,nosuid,nodev,relatime shared:7 - vfat /dev/x rw,uid=1000\n";
+            text += QByteArray::number(id++) + " 1 " + e.nummer + " / " + e.punkt + " " + e.optionen
+                    + " shared:7 - vfat /dev/x rw,uid=1000\n";
         }
         schreibe(proc + "/self/mountinfo", text);
     }
@@ -108,6 +109,14 @@ TEST(SystemWechselmedien, FindetWechselmedienInEinhaengeOrdnung)
          {"/media/u/MEIN STICK", "/media/u/a\\b\tc"}},
         {"verdeckter Stick", {fest, stickE}, {{"8:17", "/mnt/a"}, {"8:1", "/mnt/a"}}, {}},
         {"ohne Geraeteknoten", {}, {{"8:17", "/media/u/E"}, {"0:40", "/media/u/NETZ"}}, {}},
+        {"System auf einer USB-Platte",
+         {Geraet{"8:17", UsbBus, "sdb", "sdb1", "1"}, Geraet{"8:18", UsbBus, "sdb", "sdb2", "1"}, stickF},
+         {{"8:17", "/"}, {"8:18", "/home"}, {"8:33", "/media/u/F"}},
+         {"/media/u/F"}},
+        {"schreibgeschuetzt und CD",
+         {fest, stickE, Geraet{"11:0", AtaBus, "sr0", "", "1"}},
+         {{"8:1", "/"}, {"8:17", "/media/u/E", "ro,nosuid,nodev"}, {"11:0", "/media/u/CD"}},
+         {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
