@@ -262,7 +262,7 @@ void Form1::ladenGeklickt()
 {
     Programmzustand& z = m_zustand;
     // Loading discards the ledgers and settings fields in memory: unsaved edits are offered for saving first.
-    if (z.KontoGeaendert && !kontoFrageStellen())
+    if (kontoUngesichert() && !kontoFrageStellen())
         return;
     m_einstellungen->beimBeenden();
     if (!z.EinstellungenGespeichert)
@@ -320,11 +320,22 @@ void Form1::vereinsnameSpeichern()
     m_vereinsOk->hide();
 }
 
+// The ledger question is due after a posting (KontoGeaendert) and also while a ledger holds postings
+// that were neither saved nor declined, which an emptied member field group must not hide.
+bool Form1::kontoUngesichert() const
+{
+    return m_zustand.KontoGeaendert || m_zustand.konto.KontoUngespeichert || m_zustand.konto.KasseUngespeichert;
+}
+
 // Asks whether to save the changed ledger; false when the user wanted to save and the save failed.
 bool Form1::kontoFrageStellen()
 {
     const Antwort a = m_umgebung.melde(kKontoFrage, kHinweis, Knoepfe::JaNein);
     m_zustand.KontoGeaendert = false;
+    if (a != Antwort::Ja) { // declined: the entries stay in memory until the next load, unasked
+        m_zustand.konto.KontoUngespeichert = false;
+        m_zustand.konto.KasseUngespeichert = false;
+    }
     if (a == Antwort::Ja && !m_konto->geaenderteSpeichern()) {
         m_zustand.KontoGeaendert = true;
         return false;
@@ -334,7 +345,7 @@ bool Form1::kontoFrageStellen()
 
 void Form1::tabGewechselt(int index)
 {
-    if (m_zustand.KontoGeaendert && index != 2)
+    if (kontoUngesichert() && index != 2)
         kontoFrageStellen();
     if (index == 3)
         return;
@@ -343,7 +354,7 @@ void Form1::tabGewechselt(int index)
 
 bool Form1::darfBeenden()
 {
-    if (m_zustand.KontoGeaendert && !kontoFrageStellen())
+    if (kontoUngesichert() && !kontoFrageStellen())
         return false;
     m_einstellungen->beimBeenden();
     // A settings save that failed keeps the flag false: stay open so nothing is lost.

@@ -49,6 +49,7 @@ private:
     void jahrSchritt(int schritt);
     void tabGewechselt(int index);
     void einstellungenLaden();
+    bool kontoUngesichert() const;
     bool kontoFrageStellen();
     bool darfBeenden();
 

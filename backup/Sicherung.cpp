@@ -130,8 +130,13 @@ Ergebnis kopieren(const QString& quelle, const QString& ziel)
     }
     // The copy keeps the original's date, as a copy on the desktop does; a medium that cannot store
     // it still gets the file.
-    if (aus.flush())
-        aus.setFileTime(QFileInfo(quelle).lastModified(), QFileDevice::FileModificationTime);
+    // A failed flush must stop here: commit() would not notice it and would rename a cut copy.
+    if (!aus.flush()) {
+        const QString systemtext = aus.errorString();
+        aus.cancelWriting();
+        return schreibfehler(systemtext);
+    }
+    aus.setFileTime(QFileInfo(quelle).lastModified(), QFileDevice::FileModificationTime);
     if (!aus.commit())
         return schreibfehler(aus.errorString());
     return Ergebnis::erfolg();

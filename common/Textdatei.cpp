@@ -78,9 +78,11 @@ Ergebnis schreibenBytes(const QString& pfad, const QByteArray& bytes)
     if (QFileInfo(pfad).isDir())
         return fehler(QStringLiteral("an ihrer Stelle liegt ein Ordner"));
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
+    // Unbuffered, so a full disk fails the write itself: a failure while flushing a buffer inside
+    // commit() would otherwise go unnoticed and a cut file would replace the old one.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fehler(datei.errorString());
-    if (datei.write(bytes) != bytes.size()) {
+    if (datei.write(bytes) != bytes.size() || datei.error() != QFileDevice::NoError) {
         const QString grund = datei.errorString();
         datei.cancelWriting();
         return fehler(grund);

@@ -101,6 +101,7 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     auto* buchung = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         m_felder[i] = new QLineEdit;
+        m_felder[i]->setMaxLength(1 << 30); // a picked entry of a hand-edited file is never cut
         m_felder[i]->setObjectName(QStringLiteral("Text10_%1").arg(i));
         buchung->addWidget(beschriftung(kBeschriftungen[i], m_felder[i]), 0, i);
         buchung->addWidget(m_felder[i], 1, i);

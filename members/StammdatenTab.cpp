@@ -17,6 +17,9 @@ namespace mb = mitgliedsbearbeitung;
 
 namespace {
 
+// Large enough for any field of a hand-edited file, so showing and saving a record never cuts it.
+constexpr int kFeldlaengeUnbegrenzt = 1 << 30;
+
 // Record fields 12-15 live in Text1 items 0, 1, 3 and 4; items 2 and 5 show the consumption.
 constexpr std::array<int, 4> kZaehlerFeld = {0, 1, 3, 4};
 
@@ -32,6 +35,7 @@ QLabel* fettesLabel(const QString& text)
 QLineEdit* feld(const QString& name, bool rechts)
 {
     auto* e = new QLineEdit;
+    e->setMaxLength(kFeldlaengeUnbegrenzt); // a hand-edited record may hold longer texts than a line edit's default
     e->setObjectName(name);
     if (rechts)
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
