@@ -1,6 +1,7 @@
 // A treasurer's year from the first start in January to the backup in December, through the window only,
 // with the files on disk checked after every step.
 #include "Form1.h"
+#include "Fensterhilfen.h"
 #include "Testumgebung.h"
 #include "Textdatei.h"
 
@@ -18,39 +19,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-template <typename T = QWidget>
-T* finde(const QWidget& f, const QString& name)
-{
-    T* w = f.findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
-QString feld(const QWidget& f, const QString& name)
-{
-    if (auto* e = f.findChild<QLineEdit*>(name))
-        return e->text();
-    if (auto* l = f.findChild<QLabel*>(name))
-        return l->text();
-    ADD_FAILURE() << "kein Textfeld " << name.toStdString();
-    return {};
-}
-
-void klicke(const QWidget& f, const QString& name)
-{
-    auto* k = f.findChild<QPushButton*>(name);
-    ASSERT_TRUE(k && k->isVisible() && k->isEnabled()) << name.toStdString();
-    QTest::mouseClick(k, Qt::LeftButton);
-}
-
-void ersetze(const QWidget& f, const QString& name, const QString& text)
-{
-    auto* e = finde<QLineEdit>(f, name);
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Delete);
-    tippe(e, text);
-}
 
 void tab(const QWidget& f, int index)
 {
@@ -108,10 +76,10 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     const QStringList texte = t.meldungen.texte();
     EXPECT_EQ(texte.count(QString::fromUtf8("Achtung ! Es beginnt ein Neues Jahr 2013 und Ihr Konto wird mit Übertrag neu Weitwrgeführt !")), 1);
     EXPECT_TRUE(t.liesZeilen("Config.ini").contains("[2013]"));
-    EXPECT_EQ(feld(f, "Label7"), "Bitte aktualisieren");
-    EXPECT_EQ(feld(f, "Text4_0"), "0,27");
-    EXPECT_EQ(feld(f, "Text3_0"), QString::fromUtf8("Bäcker"));
-    EXPECT_EQ(feld(f, "Text1_0"), "9372");
+    EXPECT_EQ(feldtext(f, "Label7"), "Bitte aktualisieren");
+    EXPECT_EQ(feldtext(f, "Text4_0"), "0,27");
+    EXPECT_EQ(feldtext(f, "Text3_0"), QString::fromUtf8("Bäcker"));
+    EXPECT_EQ(feldtext(f, "Text1_0"), "9372");
 
     // November: end readings of the first member, saved with "OK".
     t.datum = QDate(2013, 11, 20);
@@ -120,8 +88,8 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     zeileKlicken(finde<QTreeWidget>(f, "ListView2"), 0);
     tippe(finde(f, "Text1_1"), "9820");
     tippe(finde(f, "Text1_4"), "299");
-    EXPECT_EQ(feld(f, "Text1_2"), "448");
-    EXPECT_EQ(feld(f, "Text1_5"), "39");
+    EXPECT_EQ(feldtext(f, "Text1_2"), "448");
+    EXPECT_EQ(feldtext(f, "Text1_5"), "39");
     klicke(f, "Command2");
     const QStringList nachOk = t.liesZeilen("Mitgliedsdaten2013.jb");
     EXPECT_EQ(nachOk[0], QString::fromUtf8("Bäcker;Anna;Apfelweg 1;12345 Gartenstadt/OT Süd;0123 4500;1;320;0;12,50;4,80;0,00;8,20;9372;9820;260;299"));
@@ -150,9 +118,9 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     // The statements, paged and printed to PDF.
     tab(f, 1);
     EXPECT_TRUE(t.meldungen.gezeigt.back().text.startsWith(QString::fromUtf8("Datenänderung"))); // no question on leaving
-    EXPECT_EQ(feld(f, "Text9"), "12");
+    EXPECT_EQ(feldtext(f, "Text9"), "12");
     klicke(f, "Command9_0");
-    EXPECT_EQ(feld(f, "Text7"), "2");
+    EXPECT_EQ(feldtext(f, "Text7"), "2");
     ersetze(f, "Text8_0", "1");
     ersetze(f, "Text8_1", "12");
     klicke(f, "Command6");
@@ -169,15 +137,15 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     auto* namen = finde<QListWidget>(f, "List4");
     EXPECT_EQ(namen->item(0)->checkState(), Qt::Unchecked);
     eintragKlicken(namen, 0);
-    EXPECT_EQ(feld(f, "Text10_1"), QString::fromUtf8("Abrechnung Bäcker"));
-    EXPECT_EQ(feld(f, "Text10_2"), "363,82");
-    EXPECT_EQ(feld(f, "Text11"), "0 Raten");
+    EXPECT_EQ(feldtext(f, "Text10_1"), QString::fromUtf8("Abrechnung Bäcker"));
+    EXPECT_EQ(feldtext(f, "Text10_2"), "363,82");
+    EXPECT_EQ(feldtext(f, "Text11"), "0 Raten");
     emit finde<QCalendarWidget>(f, "Cal3")->clicked(QDate(2013, 12, 12));
-    EXPECT_EQ(feld(f, "Text10_0"), "12.12.2013");
+    EXPECT_EQ(feldtext(f, "Text10_0"), "12.12.2013");
     klicke(f, "Command12_0");
     EXPECT_EQ(finde<QTreeWidget>(f, "ListView1")->topLevelItemCount(), 2);
     EXPECT_EQ(namen->item(0)->checkState(), Qt::Checked);
-    EXPECT_EQ(feld(f, "Label27"), QString::fromUtf8("2241,67 €"));
+    EXPECT_EQ(feldtext(f, "Label27"), QString::fromUtf8("2241,67 €"));
     klicke(f, "Command13");
     EXPECT_EQ(t.lies("Konto2013.jb"),
               cp("10.01.2013;Übertrag Saldo 2012;1877,85;0,00\r\n12.12.2013;Abrechnung Bäcker;363,82;0,00") + "\r\n");
@@ -208,5 +176,5 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     EXPECT_EQ(t.meldungen.gezeigt.back().text, QString::fromUtf8("Daten von ") + ziel + " wieder hergestellt!");
     EXPECT_EQ(t.liesZeilen("Mitgliedsdaten2013.jb"), nachOk);
     EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 12);
-    EXPECT_EQ(feld(f, "Text3_0"), QString::fromUtf8("Bäcker"));
+    EXPECT_EQ(feldtext(f, "Text3_0"), QString::fromUtf8("Bäcker"));
 }

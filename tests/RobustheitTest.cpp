@@ -4,6 +4,7 @@
 #include "Cp1252.h"
 #include "Form1.h"
 #include "Synthetik.h"
+#include "Fensterhilfen.h"
 #include "Testumgebung.h"
 #include "modINI.h"
 
@@ -196,41 +197,7 @@ std::string andereUnveraendert(const std::map<QString, QByteArray>& vorher, cons
 // ---------------------------------------------------------------------------------------------------
 // The window
 
-template <typename T = QWidget>
-T* finde(const QWidget& f, const char* name)
-{
-    T* w = f.findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        ADD_FAILURE() << "kein Steuerelement " << name;
-    return w;
-}
 
-QString text(const QWidget& f, const char* name)
-{
-    if (auto* e = f.findChild<QLineEdit*>(QString::fromLatin1(name)))
-        return e->text();
-    if (auto* l = f.findChild<QLabel*>(QString::fromLatin1(name)))
-        return l->text();
-    ADD_FAILURE() << "kein Textfeld " << name;
-    return {};
-}
-
-void klicke(const QWidget& f, const char* name)
-{
-    if (auto* k = finde<QPushButton>(f, name))
-        k->click();
-}
-
-// Replaces the text of a field as the user does: select all, delete, type.
-void ersetze(const QWidget& f, const char* name, const QString& neu)
-{
-    auto* e = finde<QLineEdit>(f, name);
-    if (!e)
-        return;
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Delete);
-    tippe(e, neu);
-}
 
 // Clicks the member "Name,Vorname" in the member list of the members tab.
 bool mitgliedWaehlen(Form1& f, const QString& namenszeile)
@@ -566,7 +533,7 @@ QStringList preisfelder(const Form1& f)
 {
     QStringList w;
     for (const char* name : {"Text4_0", "Text4_1", "Text4_2", "Text4_3", "Text4_4", "Text4_5", "Text4_6", "Label7", "Text4_8"})
-        w << text(f, name);
+        w << feldtext(f, name);
     w << (finde<QCheckBox>(f, "Check1")->isChecked() ? "1" : "0") << (finde<QCheckBox>(f, "Check2")->isChecked() ? "1" : "0");
     return w;
 }
@@ -575,7 +542,7 @@ QStringList vereinsfelder(const Form1& f)
 {
     QStringList w;
     for (const char* name : {"Text6_0", "Text6_1", "Text6_2", "Text6_3", "Text6_4", "Text6_5"})
-        w << text(f, name);
+        w << feldtext(f, name);
     w << finde<QComboBox>(f, "C1")->currentText();
     return w;
 }
@@ -869,10 +836,10 @@ TEST(Robustheit, VereinsnameAusFehlerhafterDatei)
         const QString name = cp1252::dekodieren(zeilen(v.bytes).value(0));
         // Compared as booleans: a 5 MB name would flood the output.
         EXPECT_TRUE(f.zustand().Vereinsname == name) << kurz(cp(f.zustand().Vereinsname));
-        EXPECT_TRUE(text(f, "Label1_1") == (name.isEmpty() ? QStringLiteral("Vereinsname") : name)) << kurz(cp(text(f, "Label1_1")));
-        EXPECT_TRUE(text(f, "Label18") == QStringLiteral("Stammdaten ") + name) << kurz(cp(text(f, "Label18")));
-        EXPECT_TRUE(text(f, "Label21") == QStringLiteral("Konto ") + name + QStringLiteral(" Sparkasse Gartenstadt"))
-            << kurz(cp(text(f, "Label21")));
+        EXPECT_TRUE(feldtext(f, "Label1_1") == (name.isEmpty() ? QStringLiteral("Vereinsname") : name)) << kurz(cp(feldtext(f, "Label1_1")));
+        EXPECT_TRUE(feldtext(f, "Label18") == QStringLiteral("Stammdaten ") + name) << kurz(cp(feldtext(f, "Label18")));
+        EXPECT_TRUE(feldtext(f, "Label21") == QStringLiteral("Konto ") + name + QStringLiteral(" Sparkasse Gartenstadt"))
+            << kurz(cp(feldtext(f, "Label21")));
         EXPECT_FALSE(finde(f, "Text5")->isVisibleTo(&f));
         buchen(f);
         klicke(f, "Command13");
@@ -941,7 +908,7 @@ std::vector<Schreibfall> schreibfaelle()
     return {
         {"Mitglied speichern", "Mitgliedsdaten2013.jb", false, mitglied, [](Form1& f) { klicke(f, "Command1_0"); },
          [=](Form1& f) {
-             return wennNicht(text(f, "Text3_2") == "Neuer Weg 9", "die Straße steht nicht mehr im Feld")
+             return wennNicht(feldtext(f, "Text3_2") == "Neuer Weg 9", "die Straße steht nicht mehr im Feld")
                     + wennNicht(f.zustand().MitgliedIndex == 1, "das Mitglied ist nicht mehr gewählt") + mitgliederUnveraendert(f);
          },
          [](const QByteArray& b) { return zeilen(b).value(1) == kMusterNeu; }},
@@ -953,7 +920,7 @@ std::vector<Schreibfall> schreibfaelle()
          },
          [](Form1& f) { klicke(f, "Command2"); },
          [=](Form1& f) {
-             return wennNicht(text(f, "Text1_1") == "1200" && text(f, "Text1_2") == "155", "der Endstand steht nicht mehr im Feld")
+             return wennNicht(feldtext(f, "Text1_1") == "1200" && feldtext(f, "Text1_2") == "155", "der Endstand steht nicht mehr im Feld")
                     + mitgliederUnveraendert(f);
          },
          [](const QByteArray& b) { return zeilen(b).value(1).endsWith(";1045;1200;312;340"); }},
@@ -964,7 +931,7 @@ std::vector<Schreibfall> schreibfaelle()
          },
          [](Form1& f) { klicke(f, "Command1_2"); },
          [=](Form1& f) {
-             return wennNicht(text(f, "Text3_0") == "Muster", "das Mitglied steht nicht mehr in den Feldern")
+             return wennNicht(feldtext(f, "Text3_0") == "Muster", "das Mitglied steht nicht mehr in den Feldern")
                     + mitgliederUnveraendert(f);
          },
          [](const QByteArray& b) { return zeilen(b) == QList<QByteArray>{kMitglieder[0], kMitglieder[2]}; }},
@@ -990,7 +957,7 @@ std::vector<Schreibfall> schreibfaelle()
         {"Preise speichern", "Config.ini", false, [](Form1& f) { ersetze(f, "Text4_1", "2,35"); },
          [](Form1& f) { klicke(f, "Command5"); },
          [](Form1& f) {
-             return wennNicht(text(f, "Text4_1") == "2,35", "der Preis steht nicht mehr im Feld")
+             return wennNicht(feldtext(f, "Text4_1") == "2,35", "der Preis steht nicht mehr im Feld")
                     + wennNicht(!f.zustand().EinstellungenGespeichert, "die Preise gelten als gespeichert")
                     + wennNicht(f.zustand().preise.Wasserkosten == "2,20" && f.zustand().AltePreise[1] == "2,20",
                                 "der gespeicherte Stand im Speicher ist verändert");
@@ -999,7 +966,7 @@ std::vector<Schreibfall> schreibfaelle()
         {"Vereinsdaten speichern", "Config1.ini", false, [](Form1& f) { ersetze(f, "Text6_0", "Neue Bank"); },
          [](Form1& f) { klicke(f, "Command7"); },
          [](Form1& f) {
-             return wennNicht(text(f, "Text6_0") == "Neue Bank", "der Bankname steht nicht mehr im Feld")
+             return wennNicht(feldtext(f, "Text6_0") == "Neue Bank", "der Bankname steht nicht mehr im Feld")
                     + wennNicht(!f.zustand().EinstellungenGespeichert, "die Vereinsdaten gelten als gespeichert")
                     + wennNicht(f.zustand().AlteVereinsdaten[0] == "Sparkasse Gartenstadt", "der Schnappschuss ist verändert");
          },
@@ -1007,7 +974,7 @@ std::vector<Schreibfall> schreibfaelle()
         {"Vereinsname eingeben", "V.dat", true, [](Form1& f) { tippe(finde(f, "Text5"), "KGV Nord"); },
          [](Form1& f) { klicke(f, "Command22"); },
          [](Form1& f) {
-             return wennNicht(text(f, "Text5") == "KGV Nord" && finde(f, "Text5")->isVisibleTo(&f), "die Eingabe ist weg")
+             return wennNicht(feldtext(f, "Text5") == "KGV Nord" && finde(f, "Text5")->isVisibleTo(&f), "die Eingabe ist weg")
                     + wennNicht(f.zustand().Vereinsname.isEmpty(), "der Vereinsname gilt als gespeichert");
          },
          [](const QByteArray& b) { return b == "KGV Nord\r\n"; }},
@@ -1238,7 +1205,7 @@ TEST(Robustheit, FragenBeimVerlassenUndBeendenVerlierenNichts)
     EXPECT_TRUE(f.zustand().KontoGeaendert);
     EXPECT_FALSE(f.zustand().EinstellungenGespeichert);
     EXPECT_TRUE(f.zustand().konto.Kontoliste.contains(QString::fromLatin1(kGebucht)));
-    EXPECT_EQ(text(f, "Text4_1"), "2,35");
+    EXPECT_EQ(feldtext(f, "Text4_1"), "2,35");
 
     t.meldungen.gezeigt.clear();
     t.meldungen.antworte(Antwort::Ja);
@@ -1249,7 +1216,7 @@ TEST(Robustheit, FragenBeimVerlassenUndBeendenVerlierenNichts)
     EXPECT_TRUE(texte[1].contains("\"Konto2013.jb\"")) << texte[1].toStdString();
     EXPECT_TRUE(f.zustand().KontoGeaendert);
     EXPECT_TRUE(f.zustand().konto.Kontoliste.contains(QString::fromLatin1(kGebucht)));
-    EXPECT_EQ(text(f, "Text4_1"), "2,35");
+    EXPECT_EQ(feldtext(f, "Text4_1"), "2,35");
 
     // With the folders gone, leaving saves both.
     for (const char* name : {"Konto2013.jb", "Config.ini"})
@@ -1376,11 +1343,11 @@ TEST(Robustheit, ZufaelligVeraenderteDateienLaden)
          }},
         {"Config.ini", crlf(kPreise), false, nullptr,
          [](Form1& f, const QByteArray&) {
-             return wennNicht(f.zustand().preise.Stromkosten == text(f, "Text4_0"), "Preis und Feld weichen ab");
+             return wennNicht(f.zustand().preise.Stromkosten == feldtext(f, "Text4_0"), "Preis und Feld weichen ab");
          }},
         {"Config1.ini", crlf(kVereinsdaten), false, nullptr,
          [](Form1& f, const QByteArray&) {
-             return wennNicht(f.zustand().verein.Bankname == text(f, "Text6_0"), "Bankname und Feld weichen ab");
+             return wennNicht(f.zustand().verein.Bankname == feldtext(f, "Text6_0"), "Bankname und Feld weichen ab");
          }},
         {"V.dat", crlf(kVerein), true, nullptr,
          [](Form1& f, const QByteArray& b) {

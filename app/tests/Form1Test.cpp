@@ -1,6 +1,7 @@
 // The main window driven as a user would: start-up, club name, year stepping and loading, tab changes
 // and leaving the program, on temporary data folders.
 #include "Form1.h"
+#include "Fensterhilfen.h"
 #include "Testumgebung.h"
 
 #include <QLabel>
@@ -10,31 +11,6 @@
 #include <QTest>
 
 namespace {
-
-template <typename T = QWidget>
-T* finde(const QWidget& f, const char* name)
-{
-    T* w = f.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-QString text(const QWidget& f, const char* name)
-{
-    if (auto* e = f.findChild<QLineEdit*>(QString::fromLatin1(name)))
-        return e->text();
-    if (auto* l = f.findChild<QLabel*>(QString::fromLatin1(name)))
-        return l->text();
-    ADD_FAILURE() << "kein Textfeld " << name;
-    return {};
-}
-
-void klicke(const QWidget& f, const char* name)
-{
-    auto* k = finde<QPushButton>(f, name);
-    ASSERT_TRUE(k && k->isEnabled()) << name;
-    k->click();
-}
 
 const QByteArray kMitglied2011 =
     "M\xFCller;Hans;Gartenweg 3;12345 Musterstadt;012 3456;17;350;3;12,50;4,80;0,00;0,00;1045;1121;312;340\r\n"
@@ -52,9 +28,9 @@ TEST(Form1, ErsterStartInLeeremOrdner)
     EXPECT_EQ(f.objectName(), "Form1");
     EXPECT_TRUE(finde(f, "Text5")->isVisible());
     EXPECT_TRUE(finde(f, "Command22")->isVisible());
-    EXPECT_EQ(text(f, "Label1_1"), "Vereinsname");
-    EXPECT_EQ(text(f, "Label_PreiseJahr"), QString::fromUtf8("Preise für das Jahr 2012"));
-    EXPECT_EQ(text(f, "Text2"), "2012");
+    EXPECT_EQ(feldtext(f, "Label1_1"), "Vereinsname");
+    EXPECT_EQ(feldtext(f, "Label_PreiseJahr"), QString::fromUtf8("Preise für das Jahr 2012"));
+    EXPECT_EQ(feldtext(f, "Text2"), "2012");
     EXPECT_EQ(t.meldungen.texte().count(QString::fromUtf8("Für 2012 sind keine Daten gespeichert.")), 1);
     for (const auto& m : t.meldungen.gezeigt) {
         if (m.text.startsWith(QString::fromUtf8("Für "))) {
@@ -82,7 +58,7 @@ TEST(Form1, VereinsnameWirdEinmalEingegeben)
         tippe(finde(f, "Text5"), QString::fromUtf8("KGV Süd e.V."));
         klicke(f, "Command22");
         EXPECT_EQ(t.lies("V.dat"), "KGV S\xFC" "d e.V.\r\n");
-        EXPECT_EQ(text(f, "Label1_1"), QString::fromUtf8("KGV Süd e.V."));
+        EXPECT_EQ(feldtext(f, "Label1_1"), QString::fromUtf8("KGV Süd e.V."));
         EXPECT_FALSE(finde(f, "Text5")->isVisible());
         EXPECT_FALSE(finde(f, "Command22")->isVisible());
     }
@@ -90,7 +66,7 @@ TEST(Form1, VereinsnameWirdEinmalEingegeben)
     Form1 f(t.umgebung);
     f.show();
     f.starten();
-    EXPECT_EQ(text(f, "Label1_1"), "Erster Name");
+    EXPECT_EQ(feldtext(f, "Label1_1"), "Erster Name");
     EXPECT_FALSE(finde(f, "Text5")->isVisible());
 }
 
@@ -109,7 +85,7 @@ TEST(Form1, LeererVereinsnameUndNichtSpeicherbareZeichen)
     finde<QLineEdit>(f, "Text5")->clear();
     klicke(f, "Command22");
     EXPECT_EQ(t.lies("V.dat"), "\r\n");
-    EXPECT_EQ(text(f, "Label1_1"), "");
+    EXPECT_EQ(feldtext(f, "Label1_1"), "");
 }
 
 TEST(Form1, NeuesKalenderjahrUebernimmtMitgliederUndZaehlerstaende)
@@ -123,8 +99,8 @@ TEST(Form1, NeuesKalenderjahrUebernimmtMitgliederUndZaehlerstaende)
               "Meier2;Anna;Weg 1;12345 Musterstadt;;18;300;0;12,50;0,00;0,00;0,00;;;25;\r\n");
     EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 2);
     EXPECT_EQ(f.zustand().mitglieder.Vorjahresliste.size(), 2);
-    EXPECT_EQ(text(f, "Text3_0"), QString::fromUtf8("Müller"));
-    EXPECT_EQ(text(f, "Text1_0"), "1121");
+    EXPECT_EQ(feldtext(f, "Text3_0"), QString::fromUtf8("Müller"));
+    EXPECT_EQ(feldtext(f, "Text1_0"), "1121");
     EXPECT_EQ(t.meldungen.texte().filter("sind keine Daten").size(), 0);
 }
 
@@ -137,12 +113,12 @@ TEST(Form1, JahrSchritteUndLaden)
     t.meldungen.gezeigt.clear();
 
     klicke(f, "Command3_0");
-    EXPECT_EQ(text(f, "Text2"), "2012"); // "+" stops at the calendar year
+    EXPECT_EQ(feldtext(f, "Text2"), "2012"); // "+" stops at the calendar year
     klicke(f, "Command3_1");
     klicke(f, "Command3_1");
-    EXPECT_EQ(text(f, "Text2"), "2010");
+    EXPECT_EQ(feldtext(f, "Text2"), "2010");
     klicke(f, "Command3_0");
-    EXPECT_EQ(text(f, "Text2"), "2011");
+    EXPECT_EQ(feldtext(f, "Text2"), "2011");
     EXPECT_EQ(f.zustand().Jahr, "2012"); // stepping loads nothing
 
     klicke(f, "Command4");
@@ -150,9 +126,9 @@ TEST(Form1, JahrSchritteUndLaden)
     EXPECT_EQ(t.meldungen.gezeigt[0].text, QString::fromUtf8("Für 2011 sind keine Daten gespeichert."));
     EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Datenfehler");
     EXPECT_EQ(f.zustand().Jahr, "2012");
-    EXPECT_EQ(text(f, "Text2"), "2012");
+    EXPECT_EQ(feldtext(f, "Text2"), "2012");
     EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 2);
-    EXPECT_EQ(text(f, "Text3_0"), QString::fromUtf8("Müller"));
+    EXPECT_EQ(feldtext(f, "Text3_0"), QString::fromUtf8("Müller"));
 }
 
 TEST(Form1, LadenEinesFruehrenJahres)
@@ -165,8 +141,8 @@ TEST(Form1, LadenEinesFruehrenJahres)
     klicke(f, "Command3_1");
     klicke(f, "Command4");
     EXPECT_EQ(f.zustand().Jahr, "2012");
-    EXPECT_EQ(text(f, "Label_PreiseJahr"), QString::fromUtf8("Preise für das Jahr 2012"));
-    EXPECT_EQ(text(f, "Text4_0"), "0,27");
+    EXPECT_EQ(feldtext(f, "Label_PreiseJahr"), QString::fromUtf8("Preise für das Jahr 2012"));
+    EXPECT_EQ(feldtext(f, "Text4_0"), "0,27");
     EXPECT_TRUE(f.zustand().mitglieder.Vorjahresliste.isEmpty());
 }
 
