@@ -5,6 +5,7 @@
 #include "Form1.h"
 #include "Synthetik.h"
 #include "Fensterhilfen.h"
+#include "KleinesDateisystem.h"
 #include "Testumgebung.h"
 #include "modINI.h"
 
@@ -1064,73 +1065,12 @@ std::string schreibfehler(const Schreibfall& fall, Fehlerart art, const QString&
     return fehler;
 }
 
-bool schreibeProc(const char* pfad, const std::string& text)
-{
-    const int fd = ::open(pfad, O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    return ok;
-}
-
-int threads() { return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
-
-struct Kindbericht {
-    bool verfuegbar = false;
-    std::string text;
-};
-
-// Runs aktion in a child process that sees a tiny file system (256 KiB) mounted at punkt, in a mount
-// namespace of its own, and returns its report. Not available when the system allows no such namespace.
-Kindbericht imKleinenDateisystem(const QString& punkt, const std::function<std::string()>& aktion)
-{
-    int rohr[2];
-    if (::pipe(rohr) != 0)
-        return {};
-    const QByteArray ort = QFile::encodeName(punkt);
-    const pid_t kind = ::fork();
-    if (kind < 0)
-        return {};
-    if (kind == 0) {
-        ::close(rohr[0]);
-        const uid_t uid = ::getuid();
-        const gid_t gid = ::getgid();
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
-            if (!schreibeProc("/proc/self/setgroups", "deny")
-                || !schreibeProc("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
-                || !schreibeProc("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-                ::_exit(77);
-        } else if (::unshare(CLONE_NEWNS) != 0) {
-            ::_exit(77);
-        }
-        if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-            || ::mount("gartolan-test", ort.constData(), "tmpfs", 0, "size=256k,mode=0755") != 0)
-            ::_exit(77);
-        const std::string bericht = aktion();
-        const bool ok = ::write(rohr[1], bericht.data(), bericht.size()) == static_cast<ssize_t>(bericht.size());
-        ::_exit(ok ? 0 : 1);
-    }
-    ::close(rohr[1]);
-    std::string bericht;
-    char puffer[4096];
-    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
-        bericht.append(puffer, static_cast<size_t>(n));
-    ::close(rohr[0]);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
-        return {};
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {true, bericht + " (Kindprozess endete mit Status " + std::to_string(status) + ")"};
-    return {true, bericht};
-}
 
 } // namespace
 
-// Textdatei's atomic write opens QSaveFile buffered, so the data reaches the disk only inside commit();
-// Qt 6.4's commit() does not notice that this last write failed and renames the cut temporary file over
-// the old one. The save then reports success and the old file is lost.
+// Every save against a folder where its file belongs, a file-size limit that cuts the write, and a full
+// disk: each must name the file, keep the old file and the edits, and save once the fault is gone. (A
+// buffered QSaveFile would fail only inside commit(), which Qt 6.4 does not notice.)
 TEST(Robustheit, OrdnerAnStelleDerDatei)
 {
     for (const Schreibfall& fall : schreibfaelle()) {
@@ -1151,12 +1091,12 @@ TEST(Robustheit, SchreibenBrichtMittendrinAb)
 
 TEST(Robustheit, VollePlatte)
 {
-    if (threads() != 1)
+    if (threadAnzahl() != 1)
         GTEST_SKIP() << "other threads are running; a forked child could hang";
     for (const Schreibfall& fall : schreibfaelle()) {
         SCOPED_TRACE(fall.name);
         QTemporaryDir platte;
-        const Kindbericht b = imKleinenDateisystem(platte.path(), [&] { return schreibfehler(fall, Fehlerart::VollePlatte, platte.path()); });
+        const Kindbericht b = imKleinenDateisystem(platte.path(), "256k", [&] { return schreibfehler(fall, Fehlerart::VollePlatte, platte.path()); });
         if (!b.verfuegbar)
             GTEST_SKIP() << "no mount namespace for a tiny file system on this system";
         EXPECT_EQ(b.text, "");

@@ -1,7 +1,7 @@
 // Listing, copying, backup and restore of the data files, on the real file system.
 #include "Testumgebung.h"
+#include "KleinesDateisystem.h"
 #include "Sicherung.h"
-#include "Testumgebung.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -305,68 +305,6 @@ TEST(Sicherung, WiederherstellenOhneOrdnerOderMitFehlerLaesstDenRestUnveraendert
     EXPECT_EQ(eintraege(o.daten), "Config.ini | Mitgliedsdaten2012.jb");
 }
 
-namespace {
-
-bool schreibeProc(const char* pfad, const std::string& text)
-{
-    const int fd = ::open(pfad, O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    return ok;
-}
-
-// Runs aktion in a child process that sees a tiny file system of 16 KiB mounted at punkt (read-only
-// after vorher when nurLesen), in a mount namespace of its own. Returns the child's report, or
-// nothing when the system allows no such namespace.
-std::optional<std::string> imKleinenDateisystem(const QString& punkt, bool nurLesen,
-                                                const std::function<void()>& vorher,
-                                                const std::function<std::string()>& aktion)
-{
-    int rohr[2];
-    if (::pipe(rohr) != 0)
-        return std::nullopt;
-    const QByteArray ort = QFile::encodeName(punkt);
-    const pid_t kind = ::fork();
-    if (kind < 0)
-        return std::nullopt;
-    if (kind == 0) {
-        ::close(rohr[0]);
-        const uid_t uid = ::getuid();
-        const gid_t gid = ::getgid();
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
-            if (!schreibeProc("/proc/self/setgroups", "deny")
-                || !schreibeProc("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
-                || !schreibeProc("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-                ::_exit(77);
-        } else if (::unshare(CLONE_NEWNS) != 0) {
-            ::_exit(77);
-        }
-        if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-            || ::mount("gartolan-test", ort.constData(), "tmpfs", 0, "size=16k,mode=0755") != 0)
-            ::_exit(77);
-        vorher();
-        if (nurLesen && ::mount(nullptr, ort.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-            ::_exit(77);
-        const std::string bericht = aktion();
-        const bool ok = ::write(rohr[1], bericht.data(), bericht.size()) == static_cast<ssize_t>(bericht.size());
-        ::_exit(ok ? 0 : 1);
-    }
-    ::close(rohr[1]);
-    std::string bericht;
-    char puffer[4096];
-    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
-        bericht.append(puffer, static_cast<size_t>(n));
-    ::close(rohr[0]);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 77)
-        return std::nullopt;
-    return bericht;
-}
-
-} // namespace
 
 TEST(Sicherung, VollerUndSchreibgeschuetzterStickNennenDieDatei)
 {
@@ -412,11 +350,12 @@ TEST(Sicherung, VollerUndSchreibgeschuetzterStickNennenDieDatei)
                 stand << name + u'=' + kurz(inhalt(d.filePath(name)));
             return (lauf.ergebnis.meldung + "\n#\n" + (d.exists() ? stand.join(" | ") : "<kein Ordner>")).toStdString();
         };
-        const auto bericht = imKleinenDateisystem(o.stick, f.nurLesen, vorher, aktion);
-        if (!bericht)
+        const Kindbericht kind = imKleinenDateisystem(o.stick, "16k", aktion, f.nurLesen, vorher);
+        if (!kind.verfuegbar)
             GTEST_SKIP() << "no mount namespace for a tiny file system on this system";
-        const std::string meldung = bericht->substr(0, bericht->find("\n#\n"));
-        const std::string stand = bericht->substr(bericht->find("\n#\n") + 3);
+        const std::string& bericht = kind.text;
+        const std::string meldung = bericht.substr(0, bericht.find("\n#\n"));
+        const std::string stand = bericht.substr(bericht.find("\n#\n") + 3);
         EXPECT_EQ(meldung.substr(0, meldung.find('\n')),
                   QString::fromStdString(f.erwartet).arg(o.ziel).toStdString());
         EXPECT_EQ(stand, f.danach);
