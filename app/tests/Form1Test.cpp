@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -349,4 +350,23 @@ TEST(Form1, JaSpeichertBeideGeaendertenKontobuecher)
     EXPECT_TRUE(t.liesZeilen("Konto2013.jb").contains("20.11.2013;Bank;0,00;0,00"));
     EXPECT_TRUE(t.liesZeilen("HandKasse2013.jb").contains("21.11.2013;Kasse;0,00;0,00"));
     EXPECT_NE(t.lies("HandKasse2013.jb"), kasseVorher);
+}
+
+TEST(Form1, ErstesMitgliedImLeerenOrdner)
+{
+    Testumgebung t(QDate(2012, 3, 15));
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    klicke(f, "Command14");
+    tippe(finde(f, "Text3_0"), "Muster");
+    tippe(finde(f, "Text3_1"), "Erika");
+    klicke(f, "Command1_0");
+    EXPECT_EQ(t.lies("Mitgliedsdaten2012.jb"), "Muster;Erika;;;;;;;;;;;;;;\r\n");
+    auto* liste = finde<QTreeWidget>(f, "ListView2");
+    ASSERT_EQ(liste->topLevelItemCount(), 1);
+    EXPECT_EQ(liste->topLevelItem(0)->text(0), "Muster,Erika");
+    EXPECT_EQ(feldtext(f, "Text3_0"), "Muster");
+    EXPECT_EQ(finde<QLineEdit>(f, "Text9")->text(), "1");
+    EXPECT_FALSE(t.gibt("Konto2012.jb")); // no ledger file without a balance to carry
 }
