@@ -4,6 +4,7 @@
 #include "Cp1252.h"
 #include "DruckvorlagenTab.h"
 #include "EinstellungenTab.h"
+#include "Kontodatei.h"
 #include "KontofuehrungTab.h"
 #include "Mitgliedsdatei.h"
 #include "SicherungsRahmen.h"
@@ -202,7 +203,7 @@ void Form1::starten()
 void Form1::einstellungenLaden()
 {
     m_einstellungen->EinstellungenLaden();
-    m_konto->ueberschriftSetzen(QStringLiteral("Konto ") + m_zustand.Vereinsname + u' ' + m_zustand.verein.Bankname);
+    m_konto->ueberschriftSetzen(kontodatei::kontoUeberschrift(m_zustand.Vereinsname, m_zustand.verein.Bankname));
     m_stammdaten->ueberschriftSetzen(QStringLiteral("Stammdaten ") + m_zustand.Vereinsname);
 }
 
