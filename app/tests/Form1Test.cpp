@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
+
 namespace {
 
 const QByteArray kMitglied2011 =
@@ -18,6 +20,20 @@ const QByteArray kMitglied2011 =
     "Meier2;Anna;Weg 1;12345 Musterstadt;;18;300;0;12,50;0,00;0,00;0,00;500;;20;25\r\n";
 
 } // namespace
+
+// The demo club on 20 November 2013, started and shown.
+class DemoFenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(t.demoKopieren());
+        fenster = std::make_unique<Form1>(t.umgebung);
+        fenster->show();
+        fenster->starten();
+    }
+    Testumgebung t{QDate(2013, 11, 20)};
+    std::unique_ptr<Form1> fenster;
+};
 
 TEST(Form1, ErsterStartInLeeremOrdner)
 {
@@ -193,13 +209,9 @@ bool inDieserFolge(const QStringList& kette, const QStringList& erwartet)
 
 } // namespace
 
-TEST(Form1, TabulatorFolgtDerLeserichtung)
+TEST_F(DemoFenster, TabulatorFolgtDerLeserichtung)
 {
-    Testumgebung t(QDate(2013, 11, 20));
-    ASSERT_TRUE(t.demoKopieren());
-    Form1 f(t.umgebung);
-    f.show();
-    f.starten();
+    Form1& f = *fenster;
     auto* tabs = finde<QTabWidget>(f, "SSTab1");
     const QList<QStringList> erwartet = {
         {"Text3_0", "Text3_1", "Text3_2", "Text3_3", "Text3_4", "Text3_5", "Text3_6", "Text3_7", "Text3_8", "Text3_9",
@@ -215,13 +227,9 @@ TEST(Form1, TabulatorFolgtDerLeserichtung)
     }
 }
 
-TEST(Form1, EnterBuchtImKontobuch)
+TEST_F(DemoFenster, EnterBuchtImKontobuch)
 {
-    Testumgebung t(QDate(2013, 11, 20));
-    ASSERT_TRUE(t.demoKopieren());
-    Form1 f(t.umgebung);
-    f.show();
-    f.starten();
+    Form1& f = *fenster;
     finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(2);
     const qsizetype vorher = f.zustand().konto.Kontoliste.size();
     tippe(finde(f, "Text10_0"), "20.11.2013");
@@ -241,13 +249,9 @@ TEST(Form1, EnterBuchtImKontobuch)
     EXPECT_EQ(f.zustand().konto.Kontoliste.size(), vorher + 2);
 }
 
-TEST(Form1, FensterPasstAufKleinenBildschirm)
+TEST_F(DemoFenster, FensterPasstAufKleinenBildschirm)
 {
-    Testumgebung t(QDate(2013, 11, 20));
-    ASSERT_TRUE(t.demoKopieren());
-    Form1 f(t.umgebung);
-    f.show();
-    f.starten();
+    Form1& f = *fenster;
     EXPECT_LE(f.frameGeometry().width(), 1366);
     EXPECT_LE(f.frameGeometry().height(), 768 - 40); // room for a panel
     auto* tabs = finde<QTabWidget>(f, "SSTab1");
@@ -260,13 +264,9 @@ TEST(Form1, FensterPasstAufKleinenBildschirm)
     }
 }
 
-TEST(Form1, BeendenFragtNachUngespeichertemKontostand)
+TEST_F(DemoFenster, BeendenFragtNachUngespeichertemKontostand)
 {
-    Testumgebung t(QDate(2013, 11, 20));
-    ASSERT_TRUE(t.demoKopieren());
-    Form1 f(t.umgebung);
-    f.show();
-    f.starten();
+    Form1& f = *fenster;
     finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(2);
     tippe(finde(f, "Text10_0"), "20.11.2013");
     tippe(finde(f, "Text10_1"), "Spende");
@@ -291,13 +291,9 @@ TEST(Form1, BeendenFragtNachUngespeichertemKontostand)
     EXPECT_TRUE(t.liesZeilen("Konto2013.jb").contains("20.11.2013;Spende;0,00;0,00"));
 }
 
-TEST(Form1, BeendenFragtNachUngespeichertenEinstellungen)
+TEST_F(DemoFenster, BeendenFragtNachUngespeichertenEinstellungen)
 {
-    Testumgebung t(QDate(2013, 11, 20));
-    ASSERT_TRUE(t.demoKopieren());
-    Form1 f(t.umgebung);
-    f.show();
-    f.starten();
+    Form1& f = *fenster;
     finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(3);
     auto* strom = finde<QLineEdit>(f, "Text4_0");
     strom->selectAll();
@@ -311,13 +307,9 @@ TEST(Form1, BeendenFragtNachUngespeichertenEinstellungen)
     EXPECT_TRUE(t.liesZeilen("Config.ini").contains("Stromkosten=0,31"));
 }
 
-TEST(Form1, LadenFragtVorDemVerwerfenGebuchterEintraege)
+TEST_F(DemoFenster, LadenFragtVorDemVerwerfenGebuchterEintraege)
 {
-    Testumgebung t(QDate(2013, 11, 20));
-    ASSERT_TRUE(t.demoKopieren());
-    Form1 f(t.umgebung);
-    f.show();
-    f.starten();
+    Form1& f = *fenster;
     finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(2);
     tippe(finde(f, "Text10_0"), "20.11.2013");
     tippe(finde(f, "Text10_1"), "Spende");
@@ -328,13 +320,9 @@ TEST(Form1, LadenFragtVorDemVerwerfenGebuchterEintraege)
     EXPECT_EQ(t.meldungen.gezeigt.back().text.left(30), QString::fromUtf8("Sie haben den Kontostand geänd"));
 }
 
-TEST(Form1, JaSpeichertBeideGeaendertenKontobuecher)
+TEST_F(DemoFenster, JaSpeichertBeideGeaendertenKontobuecher)
 {
-    Testumgebung t(QDate(2013, 11, 20));
-    ASSERT_TRUE(t.demoKopieren());
-    Form1 f(t.umgebung);
-    f.show();
-    f.starten();
+    Form1& f = *fenster;
     auto* tabs = finde<QTabWidget>(f, "SSTab1");
     tabs->setCurrentIndex(2);
     tippe(finde(f, "Text10_0"), "20.11.2013");
