@@ -12,14 +12,12 @@
 #include "Textdatei.h"
 #include "Zahlen.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -138,9 +136,7 @@ void Form1::starten()
     const QString vdat = m_umgebung.pfad(QStringLiteral("V.dat"));
     if (textdatei::existiert(vdat)) {
         QStringList zeilen;
-        const Ergebnis e = textdatei::lesen(vdat, zeilen);
-        if (!e)
-            m_umgebung.melde(e.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+        warnen(textdatei::lesen(vdat, zeilen));
         z.Vereinsname = zeilen.value(0);
         m_vereinsEingabe->hide();
         m_vereinsOk->hide();
@@ -166,20 +162,16 @@ void Form1::starten()
 
     const QString jetzt = m_umgebung.pfad(mitgliedsdatei::dateiname(z.Jahr));
     const QString vorher = m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(z.Jahr, -1)));
-    const auto melden = [this](const Ergebnis& e) {
-        if (!e)
-            m_umgebung.melde(e.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
-    };
     if (textdatei::existiert(jetzt) && textdatei::existiert(vorher)) {
-        melden(mitgliedsdatei::MitgliederLaden(jetzt, z.mitglieder));
-        melden(mitgliedsdatei::VorjahrLaden(vorher, z.mitglieder));
+        warnen(mitgliedsdatei::MitgliederLaden(jetzt, z.mitglieder));
+        warnen(mitgliedsdatei::VorjahrLaden(vorher, z.mitglieder));
     } else if (textdatei::existiert(vorher)) {
         // First start in a new calendar year: last year's members carry their end readings over.
         const Ergebnis gelesen = mitgliedsdatei::MitgliederLaden(vorher, z.mitglieder);
-        melden(gelesen);
+        warnen(gelesen);
         if (gelesen) {
             z.mitglieder.Mitgliedsliste = mitgliedsdatei::neuesJahr(z.mitglieder.Mitgliedsliste);
-            melden(mitgliedsdatei::schreiben(jetzt, z.mitglieder.Mitgliedsliste));
+            warnen(mitgliedsdatei::schreiben(jetzt, z.mitglieder.Mitgliedsliste));
         }
     }
     m_stammdaten->FelderLeeren(StammdatenTab::Gruppe::Zaehler);
@@ -220,12 +212,10 @@ bool Form1::JahrLaden()
     Mitgliederlisten neu;
     const Ergebnis gelesen = mitgliedsdatei::MitgliederLaden(datei, neu);
     if (!gelesen) {
-        m_umgebung.melde(gelesen.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+        warnen(gelesen);
         return false;
     }
-    const Ergebnis vorjahr = mitgliedsdatei::VorjahrLaden(m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(z.Jahr, -1))), neu);
-    if (!vorjahr)
-        m_umgebung.melde(vorjahr.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+    warnen(mitgliedsdatei::VorjahrLaden(m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(z.Jahr, -1))), neu));
 
     z.mitglieder = std::move(neu);
     z.konto.Kontoliste.clear();
@@ -268,17 +258,11 @@ void Form1::ladenGeklickt()
     m_einstellungen->beimBeenden();
     if (!z.EinstellungenGespeichert)
         return;
-    const QString gewaehlt = z.AuswahlJahr;
-    if (!textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(gewaehlt)))) {
-        m_umgebung.melde(QStringLiteral("Für ") + gewaehlt + QStringLiteral(" sind keine Daten gespeichert."),
-                         QStringLiteral("Datenfehler"));
-        z.AuswahlJahr = z.Jahr;
-        m_jahrFeld->setText(z.Jahr);
-        return;
-    }
     const QString bisher = z.Jahr;
-    z.Jahr = gewaehlt;
-    if (!JahrLaden()) { // unreadable member file: the loaded year stays, so no file of another year is written
+    z.Jahr = z.AuswahlJahr;
+    // A year without a member file, or with one that cannot be read, is not taken: the loaded year
+    // stays, so no file of another year is ever written.
+    if (!JahrLaden()) {
         z.Jahr = bisher;
         z.AuswahlJahr = bisher;
         m_jahrFeld->setText(bisher);
@@ -298,6 +282,12 @@ void Form1::jahrSchritt(int schritt)
     m_jahrFeld->setText(z.AuswahlJahr);
 }
 
+void Form1::warnen(const Ergebnis& e) const
+{
+    if (!e)
+        m_umgebung.melde(e.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+}
+
 void Form1::vereinsnameAnzeigen()
 {
     m_vereinsname->setText(m_zustand.Vereinsname.isEmpty() ? QStringLiteral("Vereinsname") : m_zustand.Vereinsname);
@@ -312,7 +302,7 @@ void Form1::vereinsnameSpeichern()
     }
     const Ergebnis e = textdatei::schreiben(m_umgebung.pfad(QStringLiteral("V.dat")), {name});
     if (!e) {
-        m_umgebung.melde(e.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+        warnen(e);
         return;
     }
     m_zustand.Vereinsname = name;

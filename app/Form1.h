@@ -2,6 +2,7 @@
 // year, the questions about unsaved edits on a tab change and at the end of the program.
 #pragma once
 
+#include "Ergebnis.h"
 #include "Programmzustand.h"
 #include "Umgebung.h"
 
@@ -44,6 +45,7 @@ protected:
 
 private:
     void aufbauen();
+    void warnen(const Ergebnis& e) const; // a failed file operation, as a warning naming the file
     void vereinsnameAnzeigen();
     void vereinsnameSpeichern();
     void jahrSchritt(int schritt);

@@ -191,8 +191,6 @@ QString text(double wert)
     return plain(dezimal(wert, 15), 15);
 }
 
-QString kurzText(double wert) { return text(wert); }
-
 QString format(double wert, Muster muster)
 {
     if (!std::isfinite(wert))

@@ -20,8 +20,6 @@ std::optional<int> leseInt16(const QString& text);
 // trailing decimal mark dropped, "," as decimal mark, no grouping (1234.5f -> "1234,5", 0 -> "0").
 QString text(float wert);
 QString text(double wert);
-// The shortest form of a double, used for shown differences ("76", "7,5", "-3").
-QString kurzText(double wert);
 
 // The fixed two-decimal patterns. The value is first written as its decimal text (15 or 7 significant
 // digits), and that text is rounded half away from zero to two decimals.

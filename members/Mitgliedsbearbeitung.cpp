@@ -75,7 +75,7 @@ QString verbrauch(const QString& anfang, const QString& ende)
     const auto e = zahlen::leseDouble(ende);
     if (!a || !e)
         return QString();
-    return zahlen::kurzText(*e - *a);
+    return zahlen::text(*e - *a); // shortest form: "76", "7,5", "-3"
 }
 
 bool gibtMitglied(const Mitgliederlisten& listen, int index)

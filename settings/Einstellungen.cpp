@@ -16,10 +16,21 @@ const QString kAbrechnungsdatum = QStringLiteral("Abrechnungsdatum");
 const QString kUeberweisdatum = QStringLiteral("Überweisdatum");
 const QString kAnrede = QStringLiteral("Anrede");
 
-void preiseLesen(const QString& abschnitt, const QString& pfad, Einstellungsfelder& f)
+void preiseLesen(const QString& abschnitt, const QByteArray& inhalt, Einstellungsfelder& f)
 {
     for (std::size_t i = 0; i < kPreisschluessel.size(); ++i)
-        f.Text4[i] = IniLesen(abschnitt, kPreisschluessel[i], pfad);
+        f.Text4[i] = modini::wertAus(inhalt, abschnitt, kPreisschluessel[i]);
+}
+
+// The contents of an INI file that exists, read once for all its keys; a file that cannot be read gives
+// no contents (empty values, as the profile functions give) and the result naming it.
+Ergebnis inhaltLesen(const QString& pfad, QByteArray& inhalt)
+{
+    if (const Ergebnis e = textdatei::lesenBytes(pfad, inhalt); !e) {
+        inhalt.clear();
+        return Ergebnis::fehler(e.meldung + QStringLiteral(" Die Einstellungen daraus werden leer angezeigt."));
+    }
+    return Ergebnis::erfolg();
 }
 
 void preisvariablenSetzen(Preise& p, const Einstellungsfelder& f)
@@ -61,7 +72,11 @@ QList<IniEintrag> preiseintraege(const Einstellungsfelder& f)
 
 Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vereinsPfad, Einstellungsfelder& f)
 {
-    Ergebnis uebertrag;
+    Ergebnis ergebnis;
+    const auto merken = [&ergebnis](const Ergebnis& e) {
+        if (ergebnis && !e)
+            ergebnis = e;
+    };
     QString vorauszahlungStrom;
     QString vorauszahlungWasser;
     if (!textdatei::existiert(preisPfad)) {
@@ -72,24 +87,26 @@ Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vere
         z.preise.StromkostenVorjahr.clear();
         z.preise.WasserkostenVorjahr.clear();
     } else {
-        preiseLesen(z.Jahr, preisPfad, f);
-        vorauszahlungStrom = IniLesen(z.Jahr, kVorauszahlungStrom, preisPfad);
-        vorauszahlungWasser = IniLesen(z.Jahr, kVorauszahlungWasser, preisPfad);
-        f.Label7 = IniLesen(z.Jahr, kAbrechnungsdatum, preisPfad);
-        f.Text4[8] = IniLesen(z.Jahr, kUeberweisdatum, preisPfad);
+        QByteArray inhalt;
+        merken(inhaltLesen(preisPfad, inhalt));
+        preiseLesen(z.Jahr, inhalt, f);
+        vorauszahlungStrom = modini::wertAus(inhalt, z.Jahr, kVorauszahlungStrom);
+        vorauszahlungWasser = modini::wertAus(inhalt, z.Jahr, kVorauszahlungWasser);
+        f.Label7 = modini::wertAus(inhalt, z.Jahr, kAbrechnungsdatum);
+        f.Text4[8] = modini::wertAus(inhalt, z.Jahr, kUeberweisdatum);
 
         const QString vorjahr = zahlen::jahrPlus(z.Jahr, -1);
-        z.preise.StromkostenVorjahr = IniLesen(vorjahr, kPreisschluessel[0], preisPfad);
-        z.preise.WasserkostenVorjahr = IniLesen(vorjahr, kPreisschluessel[1], preisPfad);
+        z.preise.StromkostenVorjahr = modini::wertAus(inhalt, vorjahr, kPreisschluessel[0]);
+        z.preise.WasserkostenVorjahr = modini::wertAus(inhalt, vorjahr, kPreisschluessel[1]);
 
         // A new calendar year starts with last year's prices; the dates must be entered anew.
         bool zahl = false;
         const int jahr = z.Jahr.toInt(&zahl);
         if (f.Text4[0].isEmpty() && zahl && jahr == z.AktuellesJahr) {
-            preiseLesen(vorjahr, preisPfad, f);
+            preiseLesen(vorjahr, inhalt, f);
             f.Label7 = kBitteAktualisieren;
             f.Text4[8] = kBitteAktualisieren;
-            uebertrag = IniSchreibenMehrere(z.Jahr, preiseintraege(f), preisPfad);
+            merken(IniSchreibenMehrere(z.Jahr, preiseintraege(f), preisPfad));
         }
     }
 
@@ -106,14 +123,16 @@ Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vere
         for (QString& t : f.Text6)
             t.clear();
     } else {
+        QByteArray inhalt;
+        merken(inhaltLesen(vereinsPfad, inhalt));
         for (std::size_t i = 0; i < kVereinsschluessel.size(); ++i)
-            f.Text6[i] = IniLesen(kDaten, kVereinsschluessel[i], vereinsPfad);
-        f.C1 = IniLesen(kDaten, kAnrede, vereinsPfad);
+            f.Text6[i] = modini::wertAus(inhalt, kDaten, kVereinsschluessel[i]);
+        f.C1 = modini::wertAus(inhalt, kDaten, kAnrede);
         vereinsvariablenSetzen(z.verein, f);
     }
     for (std::size_t i = 0; i < f.Text6.size(); ++i)
         z.AlteVereinsdaten[i] = f.Text6[i];
-    return uebertrag;
+    return ergebnis;
 }
 
 Ergebnis PreiseSpeichern(Programmzustand& z, const Einstellungsfelder& f, const QString& preisPfad)

@@ -52,8 +52,8 @@ struct Einstellungsfelder {
 // to the prices file at once), the two advance-payment flags (only "1" turns one on), the price
 // variables, AltePreise slots 0 to 6, the club data (all Text6 empty without a club file; felder.C1 and
 // the club variables then keep their values) and AlteVereinsdaten. felder.Label7 and felder.C1 come in
-// as the tab shows them. Never changes EinstellungenGespeichert. The result is that of the carry-over
-// write (ok when nothing had to be written).
+// as the tab shows them. Each file is read once. Never changes EinstellungenGespeichert. The result
+// names the first file that could not be read, or else a carry-over write that failed; ok otherwise.
 Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vereinsPfad, Einstellungsfelder& felder);
 
 // Writes the prices and dates of felder into the section z.Jahr of the prices file, all keys in one

@@ -3,8 +3,6 @@
 // the program puts into the fields never touch EinstellungenGespeichert.
 #include "EinstellungenTab.h"
 
-#include "Textdatei.h"
-
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,22 +258,15 @@ void EinstellungenTab::ueberweisdatumGewaehlt(QDate d)
 
 void EinstellungenTab::EinstellungenLaden()
 {
-    // A file that is there but cannot be read loads as empty fields; the treasurer is told so once per
-    // load (the saves refuse to overwrite such a file). A carry-over that cannot be written is tried
-    // again at the next load, and a save of the prices reports the file.
-    for (const QString& name : {einstellungen::kPreisdatei, einstellungen::kVereinsdatei}) {
-        const QString pfad = m_umgebung.pfad(name);
-        QByteArray bytes;
-        if (!textdatei::existiert(pfad))
-            continue;
-        if (const Ergebnis e = textdatei::lesenBytes(pfad, bytes); !e)
-            m_umgebung.melde(e.meldung + QStringLiteral(" Die Einstellungen daraus werden leer angezeigt."),
-                             QStringLiteral("Hinweis"), Knoepfe::Ok, Symbol::Warnung);
-    }
+    // A file that is there but cannot be read loads as empty fields, and a carry-over that cannot be
+    // written is tried again at the next load; either way the treasurer is told once, naming the file
+    // (the saves refuse to overwrite a file they could not read).
     einstellungen::Einstellungsfelder f = felderLesen();
-    einstellungen::laden(m_zustand, m_umgebung.pfad(einstellungen::kPreisdatei),
-                         m_umgebung.pfad(einstellungen::kVereinsdatei), f);
+    const Ergebnis e = einstellungen::laden(m_zustand, m_umgebung.pfad(einstellungen::kPreisdatei),
+                                            m_umgebung.pfad(einstellungen::kVereinsdatei), f);
     felderSchreiben(f);
+    if (!e)
+        m_umgebung.melde(e.meldung, QStringLiteral("Hinweis"), Knoepfe::Ok, Symbol::Warnung);
     m_alteAnrede = f.C1;
 }
 
