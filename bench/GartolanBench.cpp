@@ -5,7 +5,6 @@
 #include "Testumgebung.h"
 #include "Textdatei.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -72,14 +71,3 @@ void BM_NurLesen(benchmark::State& state)
 BENCHMARK(BM_NurLesen)->ArgsProduct({{100, 1000}, {1000, 10000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start)->ArgsProduct({{100, 1000}, {1000, 10000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JahrLaden)->ArgsProduct({{100, 1000}, {1000, 10000}})->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
