@@ -5,6 +5,7 @@
 #include "Ordnung.h"
 #include "Textdatei.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
