@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gartolan"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/gartolan.svg")));
+    // Wayland compositors take the window's icon and name from the desktop file of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("gartolan"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     // Qt's own dialogs (print dialog) in German where the translations are installed.

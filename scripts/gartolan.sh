@@ -26,6 +26,16 @@ pakete_installieren() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 }
 
+# Registers the program in the user's applications menu and its icon in the hicolor theme, so the menu,
+# the task bar and Wayland (which finds the icon through the desktop file name) show it.
+menue_eintragen() { # programmordner
+  local daten="${XDG_DATA_HOME:-$HOME/.local/share}"
+  install -D -m 0644 "$1/gartolan.svg" "$daten/icons/hicolor/scalable/apps/gartolan.svg"
+  install -D -m 0644 "$1/gartolan.desktop" "$daten/applications/gartolan.desktop"
+  command -v update-desktop-database >/dev/null && update-desktop-database -q "$daten/applications" || true
+  command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t "$daten/icons/hicolor" || true
+}
+
 bauen() { # ordner, weitere cmake-Optionen
   local ordner="$1"; shift
   cmake -S "$quelle" -B "$ordner" -G Ninja "$@" >/dev/null
@@ -43,8 +53,10 @@ case "${1:-}" in
     bauen "$quelle/build/release" -DCMAKE_BUILD_TYPE=Release -DGARTOLAN_TESTS=OFF -DGARTOLAN_BENCHMARKS=OFF
     # The data folder is the program folder: installing over it replaces the program files only.
     cmake --install "$quelle/build/release" --prefix "$ziel" >/dev/null
-    sed -i "s|^Exec=.*|Exec=$ziel/gartolan|; s|^Icon=.*|Icon=$ziel/gartolan.svg|" "$ziel/gartolan.desktop"
+    sed -i "s|^Exec=.*|Exec=$ziel/gartolan|" "$ziel/gartolan.desktop"
+    menue_eintragen "$ziel"
     echo "Gartolan ist in $ziel installiert; die Daten liegen in diesem Ordner."
+    echo "Später starten: über das Anwendungsmenü (Büro → Gartolan) oder mit $ziel/gartolan"
     exec "$ziel/gartolan"
     ;;
   test)
