@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace mitgliedsbearbeitung {
 
 const QString& feldname(int i)
@@ -76,6 +78,65 @@ QString verbrauch(const QString& anfang, const QString& ende)
     if (!a || !e)
         return QString();
     return zahlen::text(*e - *a); // shortest form: "76", "7,5", "-3"
+}
+
+namespace {
+
+// The shortest German number text with a point between every three digits before the comma.
+QString mitTausenderpunkten(double wert)
+{
+    QString t = zahlen::text(wert);
+    const qsizetype anfang = t.startsWith(u'-') ? 1 : 0;
+    qsizetype komma = t.indexOf(u',');
+    if (komma < 0)
+        komma = t.size();
+    for (qsizetype i = komma - 3; i > anfang; i -= 3)
+        t.insert(i, u'.');
+    return t;
+}
+
+std::optional<double> verbrauchWert(const QString& anfang, const QString& ende)
+{
+    if (anfang.trimmed().isEmpty() || ende.trimmed().isEmpty())
+        return std::nullopt;
+    const auto a = zahlen::leseDouble(anfang);
+    const auto e = zahlen::leseDouble(ende);
+    if (!a || !e)
+        return std::nullopt;
+    return *e - *a;
+}
+
+} // namespace
+
+QStringList zaehlerFragen(const Satzfelder& f, const QString& vorjahrSatz)
+{
+    const Satzfelder vorjahr = felderAus(vorjahrSatz);
+    struct Zaehler {
+        int anfang;
+        const char* name; // "Strom", "Wasser"
+        const char* einheit;
+    };
+    static constexpr Zaehler kZaehler[] = {{12, "Strom", "KWh"}, {14, "Wasser", "m³"}};
+    QStringList fragen;
+    for (const Zaehler& z : kZaehler) {
+        const auto a = static_cast<std::size_t>(z.anfang);
+        const auto v = verbrauchWert(f[a], f[a + 1]);
+        if (!v)
+            continue;
+        const QString name = QString::fromUtf8(z.name);
+        if (*v < 0) {
+            fragen << QStringLiteral("Der Endstand %1 ist kleiner als der Anfangsstand. Trotzdem speichern?").arg(name);
+            continue;
+        }
+        const auto alt = vorjahrSatz.isEmpty() ? std::nullopt : verbrauchWert(vorjahr[a], vorjahr[a + 1]);
+        if (alt && *v > 3.0 * *alt && *v - *alt >= 100.0) {
+            const QString einheit = QString::fromUtf8(z.einheit);
+            fragen << QStringLiteral("Der %1verbrauch von %2 %3 ist mehr als dreimal so hoch wie im Vorjahr (%4 %3). "
+                                     "Trotzdem speichern?")
+                          .arg(name, mitTausenderpunkten(*v), einheit, mitTausenderpunkten(*alt));
+        }
+    }
+    return fragen;
 }
 
 bool gibtMitglied(const Mitgliederlisten& listen, int index)

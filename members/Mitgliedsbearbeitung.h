@@ -7,6 +7,7 @@
 #include "Programmzustand.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -33,6 +34,13 @@ Ergebnis pruefen(const Satzfelder& felder);
 // Consumption of a meter: ende minus anfang in the shortest German number form ("76", "7,5", "-3"),
 // or the empty text when either reading is empty or no number.
 QString verbrauch(const QString& anfang, const QString& ende);
+
+// The questions "OK" of the meter readings asks before saving, in the order to ask them: for power
+// (KWh), then water (m³), an end reading below its start reading, or else a consumption more than
+// three times last year's and at least 100 above it. Last year's consumption comes from vorjahrSatz,
+// the member's line of last year's file (matched by position, as the statements match it); an empty
+// or unreadable reading asks nothing. Numbers in the texts carry German thousands points ("1.250").
+QStringList zaehlerFragen(const Satzfelder& felder, const QString& vorjahrSatz);
 
 // True when index names an item of Mitgliedsliste.
 bool gibtMitglied(const Mitgliederlisten& listen, int index);

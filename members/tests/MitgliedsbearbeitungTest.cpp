@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <vector>
+
 namespace mb = mitgliedsbearbeitung;
 
 namespace {
@@ -120,5 +122,70 @@ TEST(AendernUndSchreiben, FehlschlagLaesstDieListenWieVorher)
     EXPECT_EQ(l.Namensliste, QStringList{"B,b"});
     EXPECT_EQ(t.lies("neu.jb"), QByteArray("B;b;;;;;;;;;;;;;;\r\n"));
 }
+
+} // namespace
+
+namespace {
+
+struct LesungFall {
+    const char* name;
+    const char* strom[2];     // Anfangsstand, Endstand of this year
+    const char* wasser[2];
+    const char* vorjahr;      // last year's record line, "" for none
+    std::vector<const char*> fragen;
+};
+
+void PrintTo(const LesungFall& f, std::ostream* os) { *os << f.name; }
+
+class Zaehlerfragen : public ::testing::TestWithParam<LesungFall> {};
+
+TEST_P(Zaehlerfragen, FragtInDerReihenfolgeStromWasser)
+{
+    const LesungFall& p = GetParam();
+    mb::Satzfelder f = mb::felderAus(QStringLiteral("Muster;Erika"));
+    f[12] = QString::fromUtf8(p.strom[0]);
+    f[13] = QString::fromUtf8(p.strom[1]);
+    f[14] = QString::fromUtf8(p.wasser[0]);
+    f[15] = QString::fromUtf8(p.wasser[1]);
+    QStringList erwartet;
+    for (const char* frage : p.fragen)
+        erwartet << QString::fromUtf8(frage);
+    EXPECT_EQ(mb::zaehlerFragen(f, QString::fromUtf8(p.vorjahr)), erwartet);
+}
+
+// Last year's record: power 1000 -> 1310 (310 KWh), water 100 -> 130 (30 m³).
+constexpr const char* kVorjahr = "Muster;Erika;;;;;;;;;;;1000;1310;100;130";
+constexpr const char* kStromKleiner = "Der Endstand Strom ist kleiner als der Anfangsstand. Trotzdem speichern?";
+constexpr const char* kWasserKleiner = "Der Endstand Wasser ist kleiner als der Anfangsstand. Trotzdem speichern?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Zaehlerfragen,
+    ::testing::Values(
+        LesungFall{"Unauffaellig", {"1310", "1600"}, {"130", "160"}, kVorjahr, {}},
+        LesungFall{"StromEndeKleiner", {"1310", "1300"}, {"130", "160"}, kVorjahr, {kStromKleiner}},
+        LesungFall{"WasserEndeKleiner", {"1310", "1600"}, {"130", "129,5"}, kVorjahr, {kWasserKleiner}},
+        LesungFall{"BeideKleiner", {"1310", "1"}, {"130", "0"}, "", {kStromKleiner, kWasserKleiner}},
+        LesungFall{"StromDreifachMitTausenderpunkt", {"1310", "2560"}, {"130", "160"}, kVorjahr,
+                   {"Der Stromverbrauch von 1.250 KWh ist mehr als dreimal so hoch wie im Vorjahr (310 KWh). "
+                    "Trotzdem speichern?"}},
+        LesungFall{"GenauDreifachFragtNicht", {"1310", "2240"}, {"130", "160"}, kVorjahr, {}},
+        // 100 m³ more but not three times: 30 -> 89 is three times but only 59 above.
+        LesungFall{"DreifachAberNichtHundertMehr", {"1310", "1600"}, {"130", "219"}, kVorjahr, {}},
+        LesungFall{"WasserDreifachUndHundertMehr", {"1310", "1600"}, {"130", "260,5"}, kVorjahr,
+                   {"Der Wasserverbrauch von 130,5 m³ ist mehr als dreimal so hoch wie im Vorjahr (30 m³). "
+                    "Trotzdem speichern?"}},
+        LesungFall{"VorjahrOhneVerbrauch", {"0", "100"}, {"0", "99"}, "Muster;Erika;;;;;;;;;;;500;500;7;7",
+                   {"Der Stromverbrauch von 100 KWh ist mehr als dreimal so hoch wie im Vorjahr (0 KWh). "
+                    "Trotzdem speichern?"}},
+        LesungFall{"OhneVorjahrNurDieStaende", {"0", "99999"}, {"0", "5000"}, "", {}},
+        LesungFall{"VorjahrOhneEndstand", {"0", "99999"}, {"0", "5000"}, "Muster;Erika;;;;;;;;;;;1000;;100;", {}},
+        LesungFall{"LeerOderKeineZahlFragtNicht", {"1310", ""}, {"abc", "5"}, kVorjahr, {}},
+        LesungFall{"GrosseZahlen", {"0", "1234567"}, {"130", "160"}, kVorjahr,
+                   {"Der Stromverbrauch von 1.234.567 KWh ist mehr als dreimal so hoch wie im Vorjahr (310 KWh). "
+                    "Trotzdem speichern?"}},
+        LesungFall{"KleinerUndDreifach", {"1310", "1000"}, {"130", "400"}, kVorjahr,
+                   {kStromKleiner, "Der Wasserverbrauch von 270 m³ ist mehr als dreimal so hoch wie im Vorjahr (30 m³). "
+                                   "Trotzdem speichern?"}}),
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 } // namespace

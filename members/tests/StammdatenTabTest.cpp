@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -373,6 +374,53 @@ TEST_F(StammdatenTabTest, ZaehlerOkSpeichertAuchDieAdresse)
     EXPECT_EQ(z.MitgliedIndex, 1);
     EXPECT_EQ(text3(3)->text(), "54321 Neustadt");
     EXPECT_EQ(text1(5)->text(), "9,5");
+}
+
+// Implausible readings: every question must be answered "Ja" before anything is written; a "Nein"
+// keeps the typed readings in the fields.
+TEST_F(StammdatenTabTest, UnplausibleZaehlerstaendeFragenVorDemSpeichern)
+{
+    struct Fall {
+        const char* name;
+        std::vector<Antwort> antworten;
+        bool gespeichert;
+    };
+    const std::vector<Fall> faelle = {{"Nein", {Antwort::Nein}, false},
+                                      {"JaDannNein", {Antwort::Ja, Antwort::Nein}, false},
+                                      {"JaJa", {Antwort::Ja, Antwort::Ja}, true}};
+    for (const Fall& fall : faelle) {
+        // Last year: 20 KWh and 10 m³. Typed: 255 KWh and the water end below its start.
+        t.schreibeZeilen("Mitgliedsdaten2011.jb", {"Muster;Erika;;;;;;;;;;;1025;1045;302;312"});
+        laden({kMuster, kMeier});
+        t.meldungen.gezeigt.clear();
+        for (Antwort a : fall.antworten)
+            t.meldungen.antworte(a);
+        const QByteArray vorher = t.lies(kDatei);
+        tippe(text1(1), "1300");
+        tippe(text1(4), "311");
+        klicke("Command2");
+
+        const auto& gezeigt = t.meldungen.gezeigt;
+        ASSERT_EQ(gezeigt.size(), fall.antworten.size()) << fall.name;
+        EXPECT_EQ(gezeigt[0].text, QString::fromUtf8("Der Stromverbrauch von 255 KWh ist mehr als dreimal so hoch wie im "
+                                                     "Vorjahr (20 KWh). Trotzdem speichern?"))
+            << fall.name;
+        EXPECT_EQ(gezeigt[0].titel, "Hinweis");
+        EXPECT_EQ(gezeigt[0].knoepfe, Knoepfe::JaNein);
+        if (gezeigt.size() > 1) {
+            EXPECT_EQ(gezeigt[1].text, "Der Endstand Wasser ist kleiner als der Anfangsstand. Trotzdem speichern?");
+        }
+        if (fall.gespeichert) {
+            EXPECT_EQ(ladungen, 1) << fall.name;
+            EXPECT_EQ(dateiZeilen().value(0), QString::fromUtf8(
+                          "Muster;Erika;Gartenweg 3;12345 Musterstadt;012 3456;17;350;0;12,50;0,00;0,00;0,00;1045;1300;312;311"));
+        } else {
+            EXPECT_EQ(ladungen, 0) << fall.name;
+            EXPECT_EQ(t.lies(kDatei), vorher) << fall.name;
+            EXPECT_EQ(text1(1)->text(), "1300") << fall.name;
+            EXPECT_EQ(text1(4)->text(), "311") << fall.name;
+        }
+    }
 }
 
 TEST_F(StammdatenTabTest, OhneAuswahlTunLoeschenUndOkNichts)
