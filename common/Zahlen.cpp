@@ -132,7 +132,8 @@ std::optional<double> leseDouble(const QString& text)
         --b;
     std::string s;
     bool ziffer = false, komma = false;
-    for (qsizetype i = a; i < b; ++i) {
+    qsizetype i = a;
+    for (; i < b; ++i) {
         const QChar c = text[i];
         if ((c == u'-' || c == u'+') && i == a) {
             if (c == u'-')
@@ -145,12 +146,33 @@ std::optional<double> leseDouble(const QString& text)
         } else if (c == u',' && !komma) {
             s += '.';
             komma = true;
+        } else if ((c == u'E' || c == u'e') && ziffer) {
+            break;
         } else {
             return std::nullopt;
         }
     }
     if (!ziffer)
         return std::nullopt;
+    // The exponent form text() writes for very small and very large values ("-7,629395E-06",
+    // "1,234568E+07"): "E", an optional sign and at least one digit, nothing after them.
+    if (i < b) {
+        s += 'e';
+        ++i;
+        if (i < b && (text[i] == u'-' || text[i] == u'+')) {
+            if (text[i] == u'-')
+                s += '-';
+            ++i;
+        }
+        if (i == b)
+            return std::nullopt;
+        for (; i < b; ++i) {
+            const QChar c = text[i];
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            s += static_cast<char>(c.unicode());
+        }
+    }
     double wert = 0;
     auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), wert);
     if (fehler != std::errc() || ende != s.data() + s.size() || !std::isfinite(wert))

@@ -7,7 +7,9 @@
 namespace zahlen {
 
 // Reads a German number text: blanks around it are allowed, "," is the decimal mark, "." is a
-// grouping mark skipped wherever it stands, one leading "+" or "-". Empty or other text gives nullopt.
+// grouping mark skipped wherever it stands, one leading "+" or "-", and after the digits the exponent
+// form that text() writes ("-7,629395E-06", "1,234568E+07"; "e" as well). Empty or other text, or a
+// value beyond the range of a double, gives nullopt.
 std::optional<double> leseDouble(const QString& text);
 // As leseDouble, the value then stored as a 32-bit float (the ledger's and the statements' singles).
 std::optional<float> leseSingle(const QString& text);

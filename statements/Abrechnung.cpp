@@ -79,12 +79,23 @@ std::optional<float> verbrauch(const QString& anfang, const QString& ende)
     return endlich(*e - *a);
 }
 
+// A number text in one of the two-decimal patterns. A value below zero keeps its sign when it rounds
+// to nothing, so a total of -0,0000076 prints "-0,00": the page never hides that a sum is negative.
+QString imMuster(const QString& t, Muster muster)
+{
+    QString s = zahlen::format(t, muster);
+    const auto wert = zahlen::leseDouble(t);
+    if (wert && *wert < 0 && !s.startsWith(u'-'))
+        s.prepend(u'-');
+    return s;
+}
+
 // A stored amount in the "0.00" form; a text that is no number leaves its cell empty.
 QString zweiStellen(const QString& t)
 {
     if (!zahlen::leseDouble(t))
         return QString();
-    return zahlen::format(t, Muster::ZweiStellen);
+    return imMuster(t, Muster::ZweiStellen);
 }
 
 // The plain text of a value, then in the "0.00" form, as the statement has always turned a value
@@ -422,7 +433,7 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
     ZeilenY += 24;
     const QString summe = zahlen::text(Gesamtsumme);
     summen.append(summe);
-    rechts(seite, 630, ZeilenY, zahlen::leseDouble(summe) ? zahlen::format(summe, Muster::EuroZweiLeer) : QString());
+    rechts(seite, 630, ZeilenY, zahlen::leseDouble(summe) ? imMuster(summe, Muster::EuroZweiLeer) : QString());
 }
 
 } // namespace

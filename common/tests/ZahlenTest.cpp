@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace zahlen;
 
 TEST(Zahlen, LesenNimmtDeutscheSchreibweise)
@@ -14,11 +16,43 @@ TEST(Zahlen, LesenNimmtDeutscheSchreibweise)
         {u"", std::nullopt}, {u"   ", std::nullopt}, {u"abc", std::nullopt}, {u"12a", std::nullopt},
         {u"1,2,3", std::nullopt}, {u"-", std::nullopt}, {u"1 2", std::nullopt}, {u"--1", std::nullopt},
         {u".", std::nullopt},
+        // the exponent form that text() writes for very small and very large values
+        {u"-7,629395E-06", -7.629395e-06}, {u"1,234568E+07", 12345680.0}, {u"1E+20", 1e20}, {u"1,5e3", 1500.0},
+        {u" 2,5E-3 ", 0.0025}, {u"1E5", 1e5}, {u"-1,4210854715202E-14", -1.4210854715202e-14},
+        {u"E5", std::nullopt}, {u"1E", std::nullopt}, {u"1E+", std::nullopt}, {u"1E5,5", std::nullopt},
+        {u"1E.5", std::nullopt}, {u"1E5E5", std::nullopt}, {u"1E 5", std::nullopt}, {u"1E400", std::nullopt},
+        {u"-E-5", std::nullopt},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(QString::fromUtf16(f.text).toStdString());
         EXPECT_EQ(leseDouble(QString::fromUtf16(f.text)), f.wert);
     }
+}
+
+// Every plain text the program writes reads back, however small or large the value: the same text
+// comes out when the value read is written again.
+TEST(Zahlen, JederGeschriebeneTextLiestSichZurueck)
+{
+    const double werte[] = {0.0, 1.0, -3.0, 0.1, 1234.5, -7.62939453125e-06, 1.4210854715202004e-14, 1e-4, 9.99e-5,
+                            1234567.0, 12345678.0, -12345678.0, 1e15, 1e16, 1e20, -1e40, 1e300, 1e308, 2.2250738585072014e-308};
+    for (const double w : werte) {
+        const QString t = text(w);
+        SCOPED_TRACE(t.toStdString());
+        const auto d = leseDouble(t);
+        ASSERT_TRUE(d.has_value());
+        EXPECT_EQ(text(*d), t);
+        EXPECT_EQ(format(t, Muster::ZweiStellen), format(w, Muster::ZweiStellen));
+        if (std::fabs(w) <= 3.4e38) {
+            const float f = static_cast<float>(w);
+            const QString tf = text(f);
+            SCOPED_TRACE(tf.toStdString());
+            const auto s = leseSingle(tf);
+            ASSERT_TRUE(s.has_value());
+            EXPECT_EQ(text(*s), tf);
+        }
+    }
+    EXPECT_EQ(text(-7.629395e-06f), "-7,629395E-06");
+    EXPECT_EQ(text(12345680.0f), "1,234568E+07");
 }
 
 TEST(Zahlen, SingleWirdNachDemLesenGerundet)
@@ -52,7 +86,7 @@ TEST(Zahlen, MusterRundenHalbeVonNullWeg)
     const Fall faelle[] = {
         {2.675, "2,68"}, {1.005, "1,01"}, {0.125, "0,13"}, {-2.5, "-2,50"}, {308.5, "308,50"},
         {1234.5, "1234,50"}, {0.0, "0,00"}, {-12.5, "-12,50"}, {0.004, "0,00"}, {99.995, "100,00"},
-        {-0.001, "0,00"}, {1e-7, "0,00"}, {123456789.125, "123456789,13"},
+        {-0.001, "0,00"}, {-0.0, "0,00"}, {-7.629395e-06, "0,00"}, {1e-7, "0,00"}, {123456789.125, "123456789,13"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wert);

@@ -115,12 +115,15 @@ TEST(Kontoansicht, NamenAuswahlFuelltAbrechnungBetragUndRaten)
         qsizetype i;
         QString vorgang, einzahlung, raten;
     };
-    const QStringList summen{"123,4", "", "87"};
-    const QStringList raten{"3", "0", "1"};
+    // Totals as the statements write them, the very small and very large ones in the exponent form.
+    const QStringList summen{"123,4", "", "87", "-7,629395E-06", "1,234607E+07"};
+    const QStringList raten{"3", "0", "1", "2", "0"};
     for (const Fall& f : {Fall{"Müller,Hans", 0, "Abrechnung Müller", "123,40", "3 Raten"},
                           Fall{"von Berg,Eva", 2, "Abrechnung von", "87,00", "1 Raten"},
                           Fall{"Ohne,Summe", 1, "Abrechnung Ohne", "0,00", "0 Raten"},
-                          Fall{"Neu,Mitglied", 5, "Abrechnung Neu", "0,00", " Raten"}}) {
+                          Fall{"Neu,Mitglied", 5, "Abrechnung Neu", "0,00", " Raten"},
+                          Fall{"Klein,Summe", 3, "Abrechnung Klein", "0,00", "2 Raten"},
+                          Fall{"Gross,Summe", 4, "Abrechnung Gross", "12346070,00", "0 Raten"}}) {
         const auto r = kontoansicht::namenAuswahl(f.eintrag, f.i, summen, raten);
         EXPECT_EQ(r.vorgang, f.vorgang);
         EXPECT_EQ(r.einzahlung, f.einzahlung);

@@ -205,6 +205,36 @@ TEST(BetraegeEintragen, Sonderfaelle)
          [](Eingaben& e, Mitglied&, auto&) { e.preise.Pacht = ""; e.preise.Beitrag = ""; },
          {{618, 464, u"0,00"}, {618, 440, u""}, {458, 464, u""}},
          u"303,3"},
+        // Totals so small or large that their plain text takes the exponent form still print.
+        {"GesamtsummeFastNull",
+         [](Eingaben& e, Mitglied& m, auto& v) {
+             m.StromEnde = "1102";    // 102 kWh at 0,27
+             m.WasserEnde = "110";    // water 20,00
+             m.Haftpflicht = "2,58";
+             m.Rechtschutz = "2,61";
+             m.Unfall = "1,20";
+             m.Gebaeude = "5,07";
+             e.preise.Stromkosten = "0,27";
+             e.preise.VorauszahlungStrom = 0;
+             v = vorjahrMit("0", "1025", "0", "0"); // last year's 1025 kWh at 0,20
+         },
+         {{538, 318, u"-205,00"}, {538, 330, u"0,00"}, {538, 306, u"27,54"}, {618, 354, u"-152,46"},
+          {618, 416, u"20,00"}, {618, 584, u"11,46"}, {630, 608, u"-0,00  €"}},
+         u"-7,629395E-06"},
+        {"VersicherungGrosseZahl",
+         [](Eingaben&, Mitglied& m, auto&) { m.Haftpflicht = "12345678,00"; },
+         {{538, 536, u"12345678,00"}, {618, 584, u"12345680,00"}, {630, 608, u"12346070,00  €"}},
+         u"1,234607E+07"},
+        {"StromzwischensummeFastNull",
+         [](Eingaben& e, Mitglied& m, auto& v) {
+             m.StromEnde = "1102";
+             e.preise.Stromkosten = "0,98";       // 102 kWh: 99,96
+             e.preise.Energiepauschale = "20,04";
+             e.preise.VorauszahlungStrom = 0;
+             v = vorjahrMit("0", "600", "0", "0"); // advance -120
+         },
+         {{538, 318, u"-120,00"}, {538, 306, u"99,96"}, {538, 342, u"20,04"}, {618, 354, u"-0,00"}}, // -1,4E-14
+         nullptr},
         {"EnergiepauschaleKeineZahl",
          [](Eingaben& e, Mitglied&, auto&) { e.preise.Energiepauschale = "abc"; },
          {{538, 342, u"abc"}, {618, 354, u"200,00"}},
