@@ -36,34 +36,50 @@ QString euro(const QString& text, double wert)
 
 } // namespace
 
+namespace {
+
+// Row i of line `zeile`; with a sound entry its amounts are added to saldo first (in singles).
+Zeile zeileUndSaldo(const QString& zeile, qsizetype i, float& saldo, bool verbuchen)
+{
+    const QStringList f = felder::aufteilen(zeile);
+    Zeile z;
+    z.schluessel = QStringLiteral("Zeile ") + QString::number(i + 1);
+    const auto betraege = buchung::betraege(f);
+    z.gueltig = betraege.has_value();
+    z.spalten[0] = f[0];
+    z.spalten[1] = felder::feld(f, 1);
+    if (betraege) {
+        // The balance adds singles; the columns show each amount text by its value as a double.
+        // An empty amount text stays empty, as the pattern leaves it.
+        if (verbuchen) {
+            saldo = saldo + static_cast<float>(betraege->einzahlung);
+            saldo = saldo - static_cast<float>(betraege->abheben);
+        }
+        z.spalten[2] = f[2].trimmed().isEmpty() ? f[2] : euro(f[2], betraege->einzahlung);
+        z.spalten[3] = f[3].trimmed().isEmpty() ? f[3] : euro(f[3], betraege->abheben);
+    } else {
+        z.spalten[2] = felder::feld(f, 2);
+        z.spalten[3] = felder::feld(f, 3);
+    }
+    z.spalten[4] = zahlen::format(saldo, zahlen::Muster::EuroEinLeer);
+    return z;
+}
+
+} // namespace
+
+Zeile zeile(const QString& zeile, qsizetype i, float saldoNach)
+{
+    return zeileUndSaldo(zeile, i, saldoNach, false);
+}
+
 Ansicht aufbauen(const QStringList& buchungsliste)
 {
     using zahlen::Muster;
     Ansicht a;
     a.zeilen.reserve(static_cast<std::size_t>(buchungsliste.size()));
     float saldo = 0.0f;
-    for (qsizetype i = 0; i < buchungsliste.size(); ++i) {
-        const QStringList f = felder::aufteilen(buchungsliste[i]);
-        Zeile z;
-        z.schluessel = QStringLiteral("Zeile ") + QString::number(i + 1);
-        const auto betraege = buchung::betraege(f);
-        z.gueltig = betraege.has_value();
-        z.spalten[0] = f[0];
-        z.spalten[1] = felder::feld(f, 1);
-        if (betraege) {
-            // The balance adds singles; the columns show each amount text by its value as a double.
-            // An empty amount text stays empty, as the pattern leaves it.
-            saldo = saldo + static_cast<float>(betraege->einzahlung);
-            saldo = saldo - static_cast<float>(betraege->abheben);
-            z.spalten[2] = f[2].trimmed().isEmpty() ? f[2] : euro(f[2], betraege->einzahlung);
-            z.spalten[3] = f[3].trimmed().isEmpty() ? f[3] : euro(f[3], betraege->abheben);
-        } else {
-            z.spalten[2] = felder::feld(f, 2);
-            z.spalten[3] = felder::feld(f, 3);
-        }
-        z.spalten[4] = zahlen::format(saldo, Muster::EuroEinLeer);
-        a.zeilen.push_back(std::move(z));
-    }
+    for (qsizetype i = 0; i < buchungsliste.size(); ++i)
+        a.zeilen.push_back(zeileUndSaldo(buchungsliste[i], i, saldo, true));
     a.saldo = saldo;
     a.saldoText = zahlen::format(saldo, Muster::EuroEinLeer);
     // Red for a balance shown below zero; a float residue such as -0.0009 shows as 0,00 and stays black.

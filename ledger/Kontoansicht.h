@@ -28,6 +28,8 @@ struct Ansicht {
 // The rows of the ledger in list order, amounts and running balance (single precision) as "#0.00 €".
 // A line that is no sound entry shows its fields as they stand and leaves the balance unchanged.
 Ansicht aufbauen(const QStringList& buchungsliste);
+// Row i (from 0) of that view for its line alone, saldoNach being the running balance after it.
+Zeile zeile(const QString& zeile, qsizetype i, float saldoNach);
 
 // The rows of the member list of the members tab: each line of namensliste, followed by
 // " SonderAbrechnung" when "SonderAbrechnung" + surname + jahr + ".xls" lies in the data folder

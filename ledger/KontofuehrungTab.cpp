@@ -3,6 +3,7 @@
 
 #include "Buchen.h"
 #include "Kontoansicht.h"
+#include "Kontomodell.h"
 #include "Ordnung.h"
 #include "Textdatei.h"
 
@@ -18,14 +19,13 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kHinweis = QStringLiteral("Hinweis");
 constexpr auto kRechts = Qt::AlignRight | Qt::AlignVCenter;
-constexpr auto kLinks = Qt::AlignLeft | Qt::AlignVCenter;
 
 // Rows a little taller than the font, so the dots of capital umlauts (Ö, Ü) are not cut off.
 class LuftigeZeilen : public QStyledItemDelegate {
@@ -35,27 +35,6 @@ public:
     {
         return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
     }
-};
-
-// A row of the ledger view: its key "Zeile " + i under Qt::UserRole of column 0, the three amount
-// columns right-aligned. Answered from the row itself, so building a large view stores five texts per row.
-class Kontozeile : public QTreeWidgetItem {
-public:
-    explicit Kontozeile(const kontoansicht::Zeile& zeile)
-        : QTreeWidgetItem(QStringList(zeile.spalten.begin(), zeile.spalten.end())), m_schluessel(zeile.schluessel)
-    {
-    }
-    QVariant data(int spalte, int rolle) const override
-    {
-        if (rolle == Qt::TextAlignmentRole && spalte >= 2)
-            return QVariant(static_cast<int>(Qt::Alignment(kRechts)));
-        if (rolle == Qt::UserRole && spalte == 0)
-            return m_schluessel;
-        return QTreeWidgetItem::data(spalte, rolle);
-    }
-
-private:
-    QString m_schluessel;
 };
 
 QLabel* beschriftung(const QString& text, QWidget* fuer)
@@ -81,8 +60,10 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     fett.setBold(true);
     m_ueberschrift->setFont(fett);
 
-    m_ansicht = new QTreeWidget;
+    m_modell = new Kontomodell(this);
+    m_ansicht = new QTreeView;
     m_ansicht->setObjectName(QStringLiteral("ListView1"));
+    m_ansicht->setModel(m_modell);
     m_ansicht->setRootIsDecorated(false);
     m_ansicht->setItemsExpandable(false);
     m_ansicht->setUniformRowHeights(true);
@@ -193,8 +174,8 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
 
     connect(m_kalender, &QCalendarWidget::clicked, this, &KontofuehrungTab::kalenderGewaehlt);
     connect(m_kalender, &QCalendarWidget::activated, this, &KontofuehrungTab::kalenderGewaehlt);
-    connect(m_ansicht, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { zeileGewaehlt(item); });
-    connect(m_ansicht, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { zeileGewaehlt(item); });
+    connect(m_ansicht, &QAbstractItemView::clicked, this, &KontofuehrungTab::zeileGewaehlt);
+    connect(m_ansicht, &QAbstractItemView::activated, this, &KontofuehrungTab::zeileGewaehlt);
     connect(m_ok, &QPushButton::clicked, this, &KontofuehrungTab::okGeklickt);
     // Enter in a booking field posts like "OK", so a whole entry can be typed without the mouse.
     for (QLineEdit* f : m_felder)
@@ -210,12 +191,7 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
 
 void KontofuehrungTab::spaltenSetzen()
 {
-    m_ansicht->setColumnCount(5);
-    m_ansicht->setHeaderLabels({QStringLiteral("Buchungsdatum"), QStringLiteral("Vorgang"), QStringLiteral("Einzahlung"),
-                                QStringLiteral("Abheben"), QStringLiteral("Kontostand")});
-    QTreeWidgetItem* kopf = m_ansicht->headerItem();
-    for (int spalte = 0; spalte < 5; ++spalte)
-        kopf->setTextAlignment(spalte, spalte < 2 ? kLinks : kRechts);
+    // The captions and their alignments come from the model.
     spaltenbreitenSetzen();
 }
 
@@ -246,6 +222,7 @@ void KontofuehrungTab::kontoAktivieren()
     m_wechseln->setText(kontodatei::kKnopfKontoAktiv);
     m_ueberschrift->setText(kontodatei::kontoUeberschrift(m_zustand.Vereinsname, m_zustand.verein.Bankname));
     kontodatei::aktivieren(m_zustand, false);
+    m_andereListe = true;
 }
 
 void KontofuehrungTab::ueberschriftSetzen(const QString& text) { m_ueberschrift->setText(text); }
@@ -253,6 +230,7 @@ void KontofuehrungTab::ueberschriftSetzen(const QString& text) { m_ueberschrift-
 void KontofuehrungTab::KontoAnzeigen()
 {
     Kontozustand& konto = m_zustand.konto;
+    const bool neuGelesen = konto.NeuLaden;
     if (konto.NeuLaden) {
         const auto meldungen = kontodatei::KontoLaden(m_zustand, m_umgebung);
         konto.NeuLaden = false;
@@ -261,30 +239,17 @@ void KontofuehrungTab::KontoAnzeigen()
         ordnung::NachDatumOrdnen(konto.Buchungsliste());
     }
 
-    const kontoansicht::Ansicht ansicht = kontoansicht::aufbauen(konto.Buchungsliste());
-    static const QString kUnsoliderHinweis =
-        QStringLiteral("Diese Zeile der Kontodatei ist unvollständig oder fehlerhaft. Sie bleibt erhalten, "
-                       "zählt aber nicht zum Kontostand.");
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(ansicht.zeilen.size()));
-    for (const kontoansicht::Zeile& zeile : ansicht.zeilen) {
-        auto* item = new Kontozeile(zeile);
-        if (!zeile.gueltig) {
-            for (int spalte = 0; spalte < 5; ++spalte) {
-                item->setToolTip(spalte, kUnsoliderHinweis);
-                item->setForeground(spalte, palette().brush(QPalette::Disabled, QPalette::Text));
-            }
-        }
-        items.append(item);
-    }
-    m_ansicht->setUpdatesEnabled(false);
-    m_ansicht->clear();
-    m_ansicht->addTopLevelItems(items);
-    m_ansicht->setUpdatesEnabled(true);
+    // A reload or the other ledger starts the view over; a posting changes it in place.
+    const bool neu = neuGelesen || m_andereListe;
+    m_andereListe = false;
+    m_modell->grauSetzen(palette().brush(QPalette::Disabled, QPalette::Text));
+    m_modell->setzen(konto.Buchungsliste(), neu);
+    if (!neu)
+        m_ansicht->selectionModel()->clear(); // the pick ends with every refresh
 
-    m_saldo->setText(ansicht.saldoText);
+    m_saldo->setText(m_modell->saldoText());
     QPalette farbe = m_saldo->palette();
-    farbe.setColor(QPalette::WindowText, ansicht.negativ ? Qt::red : Qt::black);
+    farbe.setColor(QPalette::WindowText, m_modell->negativ() ? Qt::red : Qt::black);
     m_saldo->setPalette(farbe);
 
     if (mitgliederlisteSetzen)
@@ -346,11 +311,11 @@ void KontofuehrungTab::kalenderGewaehlt(QDate datum)
     m_felder[0]->setText(datum.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
-void KontofuehrungTab::zeileGewaehlt(QTreeWidgetItem* item)
+void KontofuehrungTab::zeileGewaehlt(const QModelIndex& index)
 {
-    if (!item)
+    if (!index.isValid())
         return;
-    const auto felder = buchen::waehlen(m_zustand, m_ansicht->indexOfTopLevelItem(item) + 1);
+    const auto felder = buchen::waehlen(m_zustand, index.row() + 1);
     if (!felder)
         return;
     for (int i = 0; i < 4; ++i)
@@ -392,6 +357,7 @@ void KontofuehrungTab::wechselnGeklickt()
         m_wechseln->setText(kontodatei::kKnopfKasseAktiv);
         m_ueberschrift->setText(kontodatei::kassenUeberschrift(m_zustand.Vereinsname));
         kontodatei::aktivieren(m_zustand, true);
+        m_andereListe = true;
         // Starting the cash box anew would throw away entries posted to it and not yet saved.
         if (!textdatei::existiert(m_umgebung.pfad(konto.Kontodatei)) && konto.Kassenliste.isEmpty())
             zeige(kontodatei::KontoLaden(m_zustand, m_umgebung));

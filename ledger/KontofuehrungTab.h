@@ -18,8 +18,9 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
+class Kontomodell;
 
 class KontofuehrungTab : public QWidget {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     // Keeps both references; they must outlive the tab.
     KontofuehrungTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
 
-    // The five column headers of the ledger view with their alignments; every column is as wide as the
+    // The ledger view shows its five column headers with their alignments; every column is as wide as the
     // view's width / 5.12 (fraction dropped), kept so when the view is resized.
     void spaltenSetzen();
     // Start-up: the calendar shows heute; the amount fields show "0,00" where they are empty.
@@ -59,7 +60,7 @@ protected:
 
 private:
     void kalenderGewaehlt(QDate datum);
-    void zeileGewaehlt(QTreeWidgetItem* item);
+    void zeileGewaehlt(const QModelIndex& index);
     void okGeklickt();
     void loeschenGeklickt();
     void wechselnGeklickt();
@@ -74,7 +75,9 @@ private:
     const Umgebung& m_umgebung;
 
     QLabel* m_ueberschrift = nullptr;   // Label21
-    QTreeWidget* m_ansicht = nullptr;   // ListView1
+    QTreeView* m_ansicht = nullptr;     // ListView1
+    Kontomodell* m_modell = nullptr;    // its rows
+    bool m_andereListe = true;          // the next refresh shows another ledger: start the view over
     std::array<QLineEdit*, 4> m_felder{}; // Text10_0..3
     QCalendarWidget* m_kalender = nullptr; // Cal3
     QPushButton* m_ok = nullptr;        // Command12_0

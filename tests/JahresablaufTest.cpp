@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -143,7 +144,7 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     emit finde<QCalendarWidget>(f, "Cal3")->clicked(QDate(2013, 12, 12));
     EXPECT_EQ(feldtext(f, "Text10_0"), "12.12.2013");
     klicke(f, "Command12_0");
-    EXPECT_EQ(finde<QTreeWidget>(f, "ListView1")->topLevelItemCount(), 2);
+    EXPECT_EQ(finde<QTreeView>(f, "ListView1")->model()->rowCount(), 2);
     EXPECT_EQ(namen->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(feldtext(f, "Label27"), QString::fromUtf8("2241,67 €"));
     klicke(f, "Command13");

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <csignal>
@@ -688,7 +689,7 @@ TEST(Robustheit, KontodateiBehaeltBeimSpeichernJedeZeile)
 
         const QList<QByteArray> gelesen = nichtLeer(v.bytes);
         EXPECT_EQ(f.zustand().konto.Kontoliste.size(), gelesen.size());
-        EXPECT_EQ(finde<QTreeWidget>(f, "ListView1")->topLevelItemCount(), gelesen.size());
+        EXPECT_EQ(finde<QTreeView>(f, "ListView1")->model()->rowCount(), gelesen.size());
         buchen(f);
         EXPECT_EQ(f.zustand().konto.Kontoliste.size(), gelesen.size() + 1);
         klicke(f, "Command13");
@@ -715,7 +716,7 @@ TEST(Robustheit, KassendateiBehaeltBeimSpeichernJedeZeile)
         const QList<QByteArray> gelesen = nichtLeer(v.bytes);
         EXPECT_EQ(f.zustand().konto.Kassenliste.size(), gelesen.size());
         klicke(f, "Command15");
-        EXPECT_EQ(finde<QTreeWidget>(f, "ListView1")->topLevelItemCount(), gelesen.size());
+        EXPECT_EQ(finde<QTreeView>(f, "ListView1")->model()->rowCount(), gelesen.size());
         buchen(f);
         klicke(f, "Command13");
 
@@ -867,9 +868,9 @@ TEST(Robustheit, LangesFeldUeberlebtDasBearbeitenEinesAnderen)
     EXPECT_EQ(kurz(zeilen(t.lies("Mitgliedsdaten2013.jb")).value(1)),
               kurz("Muster;Erika;" + lang + ";12345 Musterstadt;0815;17;350;0;12,50;0,00;0,00;0,00;1;2;3;4"));
 
-    auto* ansicht = finde<QTreeWidget>(f, "ListView1");
-    ASSERT_EQ(ansicht->topLevelItemCount(), 2);
-    emit ansicht->itemClicked(ansicht->topLevelItem(1), 0);
+    auto* ansicht = finde<QTreeView>(f, "ListView1");
+    ASSERT_EQ(ansicht->model()->rowCount(), 2);
+    emit ansicht->clicked(ansicht->model()->index(1, 0));
     ersetze(f, "Text10_3", "41,00");
     klicke(f, "Command12_0");
     klicke(f, "Command13");
@@ -1268,7 +1269,7 @@ TEST(Robustheit, ZufaelligVeraenderteDateienLaden)
         {"Konto2013.jb", crlf(kBuchungen), false, nullptr,
          [&](Form1& f, const QByteArray& b) {
              return wennNicht(f.zustand().konto.Kontoliste.size() == anzahl(b)
-                                  && finde<QTreeWidget>(f, "ListView1")->topLevelItemCount() == anzahl(b),
+                                  && finde<QTreeView>(f, "ListView1")->model()->rowCount() == anzahl(b),
                               "nicht jede Zeile ist geladen");
          }},
         {"HandKasse2013.jb", crlf(kBuchungen), false, nullptr,

@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTreeView>
 
 namespace {
 
@@ -55,7 +57,12 @@ protected:
         return w;
     }
     QLineEdit* feld(int i) { return kind<QLineEdit>(QStringLiteral("Text10_%1").arg(i).toLatin1().constData()); }
-    QTreeWidget* ansicht() { return kind<QTreeWidget>("ListView1"); }
+    QTreeView* ansicht() { return kind<QTreeView>("ListView1"); }
+    int zeilen() { return ansicht()->model()->rowCount(); }
+    QVariant wert(int zeile, int spalte, int rolle = Qt::DisplayRole)
+    {
+        return ansicht()->model()->index(zeile, spalte).data(rolle);
+    }
     void klicke(const char* knopf) { kind<QPushButton>(knopf)->click(); }
 
     void buche(const QString& datum, const QString& vorgang, const QString& ein, const QString& ab)
@@ -70,11 +77,11 @@ protected:
     QStringList spalte(int s)
     {
         QStringList texte;
-        for (int i = 0; i < ansicht()->topLevelItemCount(); ++i)
-            texte << ansicht()->topLevelItem(i)->text(s);
+        for (int i = 0; i < zeilen(); ++i)
+            texte << wert(i, s).toString();
         return texte;
     }
-    void waehleZeile(int zeile) { emit ansicht()->itemClicked(ansicht()->topLevelItem(zeile - 1), 0); }
+    void waehleZeile(int zeile) { emit ansicht()->clicked(ansicht()->model()->index(zeile - 1, 0)); }
 
     bool markiert(int i) { return kind<QListWidget>("List4")->item(i)->checkState() == Qt::Checked; }
 
@@ -123,14 +130,15 @@ TEST_F(Kontofuehrung, SpaltenKoepfeAusrichtungUndBreiten)
     tab->resize(1280, 720);
     tab->show();
     QCoreApplication::processEvents();
-    QTreeWidget* v = ansicht();
-    ASSERT_EQ(v->columnCount(), 5);
+    QTreeView* v = ansicht();
+    ASSERT_EQ(v->model()->columnCount(), 5);
     const QStringList koepfe{"Buchungsdatum", "Vorgang", "Einzahlung", "Abheben", "Kontostand"};
     const int breite = static_cast<int>(v->width() / 5.12);
     for (int s = 0; s < 5; ++s) {
-        EXPECT_EQ(v->headerItem()->text(s), koepfe[s]);
+        EXPECT_EQ(v->model()->headerData(s, Qt::Horizontal).toString(), koepfe[s]);
         EXPECT_EQ(v->header()->sectionSize(s), breite) << s;
-        EXPECT_EQ(bool(v->headerItem()->textAlignment(s) & Qt::AlignRight), s >= 2) << s;
+        EXPECT_EQ(bool(v->model()->headerData(s, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight), s >= 2)
+            << s;
     }
     v->resize(v->width() + 100, v->height());
     EXPECT_EQ(v->header()->sectionSize(0), static_cast<int>(v->width() / 5.12));
@@ -138,8 +146,8 @@ TEST_F(Kontofuehrung, SpaltenKoepfeAusrichtungUndBreiten)
     t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;1,00;0,00"});
     jahrLaden();
     for (int s = 0; s < 5; ++s)
-        EXPECT_EQ(bool(v->topLevelItem(0)->textAlignment(s) & Qt::AlignRight), s >= 2) << s;
-    EXPECT_EQ(v->topLevelItem(0)->data(0, Qt::UserRole).toString(), "Zeile 1");
+        EXPECT_EQ(bool(wert(0, s, Qt::TextAlignmentRole).toInt() & Qt::AlignRight), s >= 2) << s;
+    EXPECT_EQ(wert(0, 0, Qt::UserRole).toString(), "Zeile 1");
 }
 
 TEST_F(Kontofuehrung, StartwerteUndKalender)
@@ -365,7 +373,7 @@ TEST_F(Kontofuehrung, MitgliederlisteUndLeeresKonto)
     EXPECT_EQ(mitgliederliste, (QStringList{"Meier,Anna", "Neu,Nina", "Müller,Hans"}));
     EXPECT_EQ(kind<QListWidget>("List4")->count(), 3);
     EXPECT_FALSE(markiert(2));
-    EXPECT_EQ(ansicht()->topLevelItemCount(), 0);
+    EXPECT_EQ(zeilen(), 0);
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "0,00 €");
     EXPECT_EQ(kind<QLabel>("Label27")->palette().color(QPalette::WindowText), QColor(Qt::black));
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
@@ -384,8 +392,12 @@ TEST_F(Kontofuehrung, HandbearbeiteteDateiLaedtZeigtUndSpeichertJedeZeile)
     EXPECT_EQ(spalte(0), (QStringList{"01.01.2012", "02.01.2012", "03.01.2012", "04.01.2012"}));
     EXPECT_EQ(spalte(3), (QStringList{"0,00 €", "abc", "", "30,00 €"}));
     EXPECT_EQ(spalte(4), (QStringList{"100,00 €", "100,00 €", "100,00 €", "70,00 €"}));
-    EXPECT_FALSE(ansicht()->topLevelItem(1)->toolTip(0).isEmpty());
-    EXPECT_TRUE(ansicht()->topLevelItem(0)->toolTip(0).isEmpty());
+    for (int s = 0; s < 5; ++s) {
+        EXPECT_FALSE(wert(1, s, Qt::ToolTipRole).toString().isEmpty()) << s;
+        EXPECT_TRUE(wert(0, s, Qt::ToolTipRole).toString().isEmpty()) << s;
+        EXPECT_TRUE(wert(1, s, Qt::ForegroundRole).isValid()) << s;
+        EXPECT_FALSE(wert(0, s, Qt::ForegroundRole).isValid()) << s;
+    }
     buche("05.01.2012", "Wasser", "0,00", "10,00");
     ASSERT_TRUE(tab->Speichern());
     EXPECT_EQ(t.lies("Konto2012.jb"), QByteArray("01.01.2012;Start;100,00;0,00\r\n"
@@ -420,7 +432,7 @@ TEST_F(Kontofuehrung, DemoJahr2013)
         namen << satz.section(u';', 0, 0) + u',' + satz.section(u';', 1, 1);
     mitglieder(namen, {}, {});
     jahrLaden();
-    EXPECT_EQ(ansicht()->topLevelItemCount(), 10);
+    EXPECT_EQ(zeilen(), 10);
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "791,55 €");
     QStringList markierte;
     for (int i = 0; i < namen.size(); ++i)
@@ -451,7 +463,7 @@ TEST_F(Kontofuehrung, BildschirmfotoMitZwoelfBuchungen)
     jahrLaden();
     emit kind<QListWidget>("List4")->itemClicked(kind<QListWidget>("List4")->item(3));
     QCoreApplication::processEvents();
-    EXPECT_EQ(ansicht()->topLevelItemCount(), 12);
+    EXPECT_EQ(zeilen(), 12);
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "-199,35 €");
     EXPECT_EQ(kind<QLabel>("Label27")->palette().color(QPalette::WindowText), QColor(Qt::red));
     const QImage bild = tab->grab().toImage();
@@ -460,4 +472,46 @@ TEST_F(Kontofuehrung, BildschirmfotoMitZwoelfBuchungen)
     if (!ordner.isEmpty()) {
         EXPECT_TRUE(bild.save(ordner + "/kontofuehrung.png"));
     }
+}
+
+// A posting into a long ledger changes the view in place: one row inserted, the rest of the view where
+// the treasurer left it, no row left highlighted; a year load starts the view over.
+TEST_F(Kontofuehrung, BuchungAendertDieAnsichtAnOrtUndStelle)
+{
+    QStringList datei;
+    for (int i = 0; i < 300; ++i)
+        datei << QDate(2012, 1, 1).addDays(i).toString("dd.MM.yyyy") + ";Eintrag " + QString::number(i) + ";1,00;0,00";
+    t.schreibeZeilen("Konto2012.jb", datei);
+    tab->resize(1280, 720);
+    tab->show();
+    jahrLaden();
+    QAbstractItemModel* modell = ansicht()->model();
+    ansicht()->scrollToBottom();
+    QCoreApplication::processEvents();
+    const int unten = ansicht()->verticalScrollBar()->value();
+    ASSERT_GT(unten, 0);
+    waehleZeile(300);
+    ansicht()->setCurrentIndex(modell->index(299, 0));
+
+    QSignalSpy zurueck(modell, &QAbstractItemModel::modelReset);
+    QSignalSpy eingefuegt(modell, &QAbstractItemModel::rowsInserted);
+    buche("02.10.2012", "Wasser", "0,00", "5,00"); // an edit of the picked last row: it moves up
+    buche("15.06.2012", "Strom", "0,00", "0,50");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zurueck.count(), 0);
+    EXPECT_EQ(eingefuegt.count(), 1);
+    EXPECT_EQ(zeilen(), 301);
+    EXPECT_EQ(ansicht()->verticalScrollBar()->value(), unten);
+    EXPECT_FALSE(ansicht()->selectionModel()->hasSelection());
+    // Each on its day after the entry already there ("Eintrag" before "Strom" and "Wasser").
+    EXPECT_EQ(spalte(1).indexOf("Strom"), 167);
+    EXPECT_EQ(spalte(1).indexOf("Wasser"), 277);
+    EXPECT_EQ(wert(166, 4).toString(), "167,00 €");
+    EXPECT_EQ(wert(167, 4).toString(), "166,50 €");
+    EXPECT_EQ(wert(300, 4).toString(), "293,50 €");
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "293,50 €");
+
+    jahrLaden();
+    EXPECT_EQ(zurueck.count(), 1);
+    EXPECT_EQ(zeilen(), 300);
 }

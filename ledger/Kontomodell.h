@@ -1,0 +1,54 @@
+// The table model behind the ledger view: the entries of the active ledger with their running balance,
+// each row's texts made when the view asks for them, so a refresh costs the rows on screen.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QStringList>
+
+#include <vector>
+
+class Kontomodell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit Kontomodell(QObject* parent = nullptr);
+
+    // Shows buchungsliste. neu: another ledger or a reload, the view starts over (reset). Otherwise only
+    // the lines that differ from the shown ones are read again; rows are inserted, removed or changed in
+    // place and the running balances recomputed from the first changed row down.
+    void setzen(const QStringList& buchungsliste, bool neu);
+
+    // The running balance after the last row (single precision), as "0.00 €", and whether it shows below 0.
+    float saldo() const { return m_posten.empty() ? 0.0f : m_posten.back().saldo; }
+    QString saldoText() const;
+    bool negativ() const;
+
+    // The text colour of lines that are no sound entry.
+    void grauSetzen(const QBrush& grau) { m_grau = grau; }
+
+    // Display: the five columns of kontoansicht::aufbauen; Qt::UserRole of column 0: "Zeile " + (row + 1);
+    // the three amount columns right-aligned; lines that are no sound entry grey with a tooltip.
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    // What the balance takes from one line, and the balance after it.
+    struct Posten {
+        float einzahlung = 0.0f;
+        float abheben = 0.0f;
+        float saldo = 0.0f;
+        bool gueltig = false;
+    };
+    static Posten lesen(const QString& zeile);
+    void saldenAb(qsizetype von);
+
+    QStringList m_zeilen;
+    std::vector<Posten> m_posten;
+    QBrush m_grau;
+    // The texts of the row asked last: a painted row asks for each of its cells and several roles.
+    mutable qsizetype m_zwischenZeile = -1;
+    mutable std::array<QString, 5> m_zwischenSpalten;
+};
