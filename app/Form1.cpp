@@ -129,7 +129,7 @@ void Form1::aufbauen()
 void Form1::starten()
 {
     Programmzustand& z = m_zustand;
-    z.KontoGeaendert = false;
+    z.buchungsstand.neuGeladen();
     z.konto.Bearbeitungsmodus = false;
     z.konto.NeuLaden = true;
 
@@ -182,7 +182,7 @@ void Form1::starten()
     m_konto->KontoAnzeigen();
 
     einstellungenLaden();
-    z.EinstellungenGespeichert = true;
+    z.einstellungsstand.geladen();
 
     m_druckvorlagen->VorschauAufbauen();
 
@@ -220,8 +220,7 @@ bool Form1::JahrLaden()
     z.mitglieder = std::move(neu);
     z.konto.Kontoliste.clear();
     z.konto.Kassenliste.clear();
-    z.konto.KontoUngespeichert = false;
-    z.konto.KasseUngespeichert = false;
+    z.buchungsstand.neuGeladen();
     z.Summenliste.clear();
     z.konto.NeuLaden = true;
     z.konto.Bearbeitungsmodus = false;
@@ -238,7 +237,7 @@ bool Form1::JahrLaden()
     m_konto->kontoAktivieren();
 
     einstellungenLaden();
-    z.EinstellungenGespeichert = true; // the fields now hold what was just loaded
+    z.einstellungsstand.geladen(); // the fields now hold what was just loaded
     m_druckvorlagen->VorschauAufbauen();
     m_druckvorlagen->SeitenZeichnen();
     m_konto->KontoAnzeigen();
@@ -256,7 +255,7 @@ void Form1::ladenGeklickt()
     if (kontoUngesichert() && !kontoFrageStellen())
         return;
     m_einstellungen->beimBeenden();
-    if (!z.EinstellungenGespeichert)
+    if (!z.einstellungsstand.EinstellungenGespeichert())
         return;
     const QString bisher = z.Jahr;
     z.Jahr = z.AuswahlJahr;
@@ -311,27 +310,19 @@ void Form1::vereinsnameSpeichern()
     m_vereinsOk->hide();
 }
 
-// The ledger question is due after a posting (KontoGeaendert) and also while a ledger holds postings
-// that were neither saved nor declined, which an emptied member field group must not hide.
-bool Form1::kontoUngesichert() const
-{
-    return m_zustand.KontoGeaendert || m_zustand.konto.KontoUngespeichert || m_zustand.konto.KasseUngespeichert;
-}
+bool Form1::kontoUngesichert() const { return m_zustand.buchungsstand.KontoGeaendert(); }
 
 // Asks whether to save the changed ledger; false when the user wanted to save and the save failed.
 bool Form1::kontoFrageStellen()
 {
     const Antwort a = m_umgebung.melde(kKontoFrage, kHinweis, Knoepfe::JaNein);
-    m_zustand.KontoGeaendert = false;
     if (a != Antwort::Ja) { // declined: the entries stay in memory until the next load, unasked
-        m_zustand.konto.KontoUngespeichert = false;
-        m_zustand.konto.KasseUngespeichert = false;
+        m_zustand.buchungsstand.abgelehnt();
+        return true;
     }
-    if (a == Antwort::Ja && !m_konto->geaenderteSpeichern()) {
-        m_zustand.KontoGeaendert = true;
-        return false;
-    }
-    return true;
+    m_zustand.buchungsstand.frageErledigt();
+    // A ledger whose save failed stays unsaved, so the question stays due.
+    return m_konto->geaenderteSpeichern();
 }
 
 void Form1::tabGewechselt(int index)
@@ -349,7 +340,7 @@ bool Form1::darfBeenden()
         return false;
     m_einstellungen->beimBeenden();
     // A settings save that failed keeps the flag false: stay open so nothing is lost.
-    return m_zustand.EinstellungenGespeichert;
+    return m_zustand.einstellungsstand.EinstellungenGespeichert();
 }
 
 void Form1::closeEvent(QCloseEvent* ereignis)

@@ -2,6 +2,9 @@
 // the flags for unsaved edits, and the in-memory working lists of every subsystem.
 #pragma once
 
+#include "Buchungsstand.h"
+#include "Einstellungsstand.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -46,16 +49,11 @@ struct Kontozustand {
     QString Kontodatei;      // file name of the active ledger, relative to the data folder
     bool NeuLaden = true;    // the next ledger refresh reads the active ledger from its file
     float Uebertrag = 0.0f;
-    // Unsaved postings per ledger, so a "Yes" to the save question writes every changed ledger, not
-    // only the one shown; a "Speichern" of a ledger clears its mark.
-    bool KontoUngespeichert = false;
-    bool KasseUngespeichert = false;
     bool Bearbeitungsmodus = false;
     qint16 GewaehlteZeile = 0; // row of the ledger view picked last, counted from 1
 
     QStringList& Buchungsliste() { return KasseAktiv ? Kassenliste : Kontoliste; }
     const QStringList& Buchungsliste() const { return KasseAktiv ? Kassenliste : Kontoliste; }
-    void aktivGeaendert() { (KasseAktiv ? KasseUngespeichert : KontoUngespeichert) = true; }
 };
 
 // State of the statement preview.
@@ -75,8 +73,9 @@ struct Programmzustand {
     QString Vereinsname;
     qint16 MitgliedIndex = -1;
     QString AngeklicktesFeld;
-    bool EinstellungenGespeichert = true;
-    bool KontoGeaendert = false;
+    // Owned by the ledger and settings subsystems; everyone else only asks them.
+    Einstellungsstand einstellungsstand; // EinstellungenGespeichert()
+    Buchungsstand buchungsstand;         // KontoGeaendert(), unsaved postings per ledger
 
     Mitgliederlisten mitglieder;
     Preise preise;

@@ -66,8 +66,7 @@ Ergebnis ok(Programmzustand& zustand, const Felder& felder)
         liste.append(zeile(felder));
     }
     konto.Bearbeitungsmodus = false;
-    zustand.KontoGeaendert = true;
-    konto.aktivGeaendert();
+    zustand.buchungsstand.geaendert(konto.KasseAktiv);
     return {Ausgang::Gebucht, {}};
 }
 
@@ -82,8 +81,7 @@ Ergebnis loeschen(Programmzustand& zustand, const Felder& felder)
     if (gewaehlt < 0 || gewaehlt >= liste.size())
         return {};
     liste.removeAt(gewaehlt);
-    zustand.KontoGeaendert = true;
-    konto.aktivGeaendert();
+    zustand.buchungsstand.geaendert(konto.KasseAktiv);
     return {Ausgang::Gebucht, {}};
 }
 

@@ -23,7 +23,7 @@ QString zeile(const Felder& felder);
 enum class Ausgang {
     Nichts,    // date or Vorgang empty (or nothing picked to delete): nothing changed, nothing to show
     Abgelehnt, // meldung says why; the fields keep what was typed
-    Gebucht,   // the ledger changed; KontoGeaendert is set, the caller clears the fields and refreshes
+    Gebucht,   // the ledger changed; the ledger counts as changed, the caller clears the fields and refreshes
 };
 struct Ergebnis {
     Ausgang ausgang = Ausgang::Nichts;

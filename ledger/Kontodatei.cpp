@@ -113,8 +113,7 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
     liste.append(zeile);
     const Ergebnis geschrieben = textdatei::schreiben(pfad, {zeile});
     if (!geschrieben) {
-        zustand.KontoGeaendert = true;
-        konto.aktivGeaendert();
+        zustand.buchungsstand.geaendert(konto.KasseAktiv);
         meldungen.push_back({geschrieben.meldung + QStringLiteral(" Die Übertragsbuchung ist im Programm "
                                                                   "vorhanden; bitte speichern Sie das Konto später "
                                                                   "mit \"Speichern\"."),
@@ -142,7 +141,7 @@ Ergebnis ledgerSpeichern(Programmzustand& zustand, const Umgebung& umgebung, boo
     Kontozustand& konto = zustand.konto;
     const Ergebnis e = textdatei::schreiben(umgebung.pfad(dateiname(kasse, zustand.Jahr)), kasse ? konto.Kassenliste : konto.Kontoliste);
     if (e)
-        (kasse ? konto.KasseUngespeichert : konto.KontoUngespeichert) = false;
+        zustand.buchungsstand.gespeichert(kasse);
     return e;
 }
 
@@ -156,7 +155,7 @@ Ergebnis speichern(Programmzustand& zustand, const Umgebung& umgebung)
 Ergebnis geaenderteSpeichern(Programmzustand& zustand, const Umgebung& umgebung)
 {
     for (const bool kasse : {false, true}) {
-        if (!(kasse ? zustand.konto.KasseUngespeichert : zustand.konto.KontoUngespeichert))
+        if (!zustand.buchungsstand.ungespeichert(kasse))
             continue;
         const Ergebnis e = ledgerSpeichern(zustand, umgebung, kasse);
         if (!e)

@@ -44,7 +44,7 @@ public:
     // rebuilds the name list from zustand.mitglieder.List4 and marks the booked statement payments.
     void KontoAnzeigen();
     // "Speichern": writes the active ledger. On failure shows a message naming the file, keeps the
-    // entries in memory and returns false. KontoGeaendert is left as it is.
+    // entries in memory and returns false. The ledger question stays as it is.
     bool Speichern();
     // The answer "Yes" to the save question: writes every ledger with unsaved postings, the one not
     // shown included. On failure as Speichern.

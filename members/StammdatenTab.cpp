@@ -191,7 +191,7 @@ void StammdatenTab::FelderLeeren(Gruppe gruppe)
         for (QLineEdit* e : m_text1)
             e->clear();
     }
-    m_zustand.KontoGeaendert = false;
+    m_zustand.buchungsstand.frageErledigt();
 }
 
 void StammdatenTab::MitgliedAnzeigen()

@@ -190,7 +190,7 @@ void zuruecksetzen(Programmzustand& z, Einstellungsfelder& f)
         if (!z.AlteVereinsdaten[i].isEmpty())
             f.Text6[i] = z.AlteVereinsdaten[i];
     }
-    z.KontoGeaendert = false;
+    z.buchungsstand.frageErledigt();
 }
 
 int ersteGeaenderteVereinsangabe(const Programmzustand& z, const Einstellungsfelder& f)

@@ -67,7 +67,8 @@ Ergebnis PreiseSpeichern(Programmzustand& z, const Einstellungsfelder& felder, c
 Ergebnis VereinsdatenSpeichern(Programmzustand& z, const Einstellungsfelder& felder, const QString& vereinsPfad);
 
 // Puts the snapshots back: price fields 0 to 8 from AltePreise and club-data fields 0 to 5 from
-// AlteVereinsdaten, each only where its snapshot is not empty; then KontoGeaendert becomes false.
+// AlteVereinsdaten, each only where its snapshot is not empty; then the ledger question counts as
+// settled (a ledger with unsaved postings keeps it due).
 void zuruecksetzen(Programmzustand& z, Einstellungsfelder& felder);
 
 // The first club-data field 0 to 5 whose text differs from its AlteVereinsdaten entry, or -1.

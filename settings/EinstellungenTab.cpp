@@ -240,18 +240,18 @@ void EinstellungenTab::felderSchreiben(const einstellungen::Einstellungsfelder& 
     }
 }
 
-void EinstellungenTab::bearbeitet() { m_zustand.EinstellungenGespeichert = false; }
+void EinstellungenTab::bearbeitet() { m_zustand.einstellungsstand.bearbeitet(); }
 
 void EinstellungenTab::abrechnungsdatumGewaehlt(QDate d)
 {
-    m_zustand.EinstellungenGespeichert = false;
+    m_zustand.einstellungsstand.bearbeitet();
     m_label7->setText(d.toString(kDatumsformat));
     m_zustand.preise.Abrechnungsdatum = m_label7->text();
 }
 
 void EinstellungenTab::ueberweisdatumGewaehlt(QDate d)
 {
-    m_zustand.EinstellungenGespeichert = false;
+    m_zustand.einstellungsstand.bearbeitet();
     m_text4[8]->setText(d.toString(kDatumsformat));
     m_zustand.preise.Ueberweisdatum = m_text4[8]->text();
 }
@@ -315,7 +315,7 @@ bool EinstellungenTab::PreiseSpeichern()
     }
     if (seitenZeichnen)
         seitenZeichnen();
-    m_zustand.EinstellungenGespeichert = true;
+    m_zustand.einstellungsstand.gespeichert();
     m_umgebung.melde(kGespeichert, kHinweis, Knoepfe::Ok, Symbol::Keins);
     return true;
 }
@@ -332,7 +332,7 @@ bool EinstellungenTab::VereinsdatenSpeichern()
     m_alteAnrede = f.C1;
     if (seitenZeichnen)
         seitenZeichnen();
-    m_zustand.EinstellungenGespeichert = true;
+    m_zustand.einstellungsstand.gespeichert();
     m_umgebung.melde(kGespeichert, kHinweis, Knoepfe::Ok, Symbol::Keins);
     return true;
 }
@@ -353,10 +353,10 @@ bool EinstellungenTab::preisfrage()
         if (!PreiseSpeichern())
             return false; // the flag stays false: the edits are still unsaved
         m_zustand.AltePreise[0] = m_text4[0]->text();
-        m_zustand.EinstellungenGespeichert = true;
+        m_zustand.einstellungsstand.gespeichert();
         return true;
     }
-    m_zustand.EinstellungenGespeichert = true;
+    m_zustand.einstellungsstand.geladen();
     EinstellungenZuruecksetzen();
     return false;
 }
@@ -380,13 +380,13 @@ void EinstellungenTab::vereinsfrage()
         // Nothing was saved: keep the difference visible to the next question and to the end of the program.
         if (i >= 0)
             m_zustand.AlteVereinsdaten[i] = vorher;
-        m_zustand.EinstellungenGespeichert = false;
+        m_zustand.einstellungsstand.bearbeitet();
     }
 }
 
 void EinstellungenTab::beimVerlassen()
 {
-    if (!m_zustand.EinstellungenGespeichert) {
+    if (!m_zustand.einstellungsstand.EinstellungenGespeichert()) {
         preisfrage();
         return;
     }
@@ -396,7 +396,7 @@ void EinstellungenTab::beimVerlassen()
 void EinstellungenTab::beimBeenden()
 {
     // After "No" the user has discarded the edits; after a failed save the program stays open.
-    if (!m_zustand.EinstellungenGespeichert && !preisfrage())
+    if (!m_zustand.einstellungsstand.EinstellungenGespeichert() && !preisfrage())
         return;
     vereinsfrage();
 }

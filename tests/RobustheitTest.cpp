@@ -940,7 +940,7 @@ std::vector<Schreibfall> schreibfaelle()
         {"Konto speichern", "Konto2013.jb", false, [](Form1& f) { buchen(f); }, [](Form1& f) { klicke(f, "Command13"); },
          [](Form1& f) {
              return wennNicht(f.zustand().konto.Kontoliste.contains(QString::fromLatin1(kGebucht)), "die Buchung fehlt im Speicher")
-                    + wennNicht(f.zustand().KontoGeaendert && f.zustand().konto.KontoUngespeichert,
+                    + wennNicht(f.zustand().buchungsstand.KontoGeaendert() && f.zustand().buchungsstand.ungespeichert(false),
                                 "das Konto gilt als gespeichert");
          },
          [](const QByteArray& b) { return zeilen(b).contains(kGebucht) && zeilen(b).size() == 4; }},
@@ -952,7 +952,7 @@ std::vector<Schreibfall> schreibfaelle()
          [](Form1& f) { klicke(f, "Command13"); },
          [](Form1& f) {
              return wennNicht(f.zustand().konto.Kassenliste.contains(QString::fromLatin1(kGebucht)), "die Buchung fehlt im Speicher")
-                    + wennNicht(f.zustand().KontoGeaendert && f.zustand().konto.KasseUngespeichert,
+                    + wennNicht(f.zustand().buchungsstand.KontoGeaendert() && f.zustand().buchungsstand.ungespeichert(true),
                                 "die Kasse gilt als gespeichert");
          },
          [](const QByteArray& b) { return zeilen(b).contains(kGebucht); }},
@@ -960,7 +960,7 @@ std::vector<Schreibfall> schreibfaelle()
          [](Form1& f) { klicke(f, "Command5"); },
          [](Form1& f) {
              return wennNicht(feldtext(f, "Text4_1") == "2,35", "der Preis steht nicht mehr im Feld")
-                    + wennNicht(!f.zustand().EinstellungenGespeichert, "die Preise gelten als gespeichert")
+                    + wennNicht(!f.zustand().einstellungsstand.EinstellungenGespeichert(), "die Preise gelten als gespeichert")
                     + wennNicht(f.zustand().preise.Wasserkosten == "2,20" && f.zustand().AltePreise[1] == "2,20",
                                 "der gespeicherte Stand im Speicher ist verändert");
          },
@@ -969,7 +969,7 @@ std::vector<Schreibfall> schreibfaelle()
          [](Form1& f) { klicke(f, "Command7"); },
          [](Form1& f) {
              return wennNicht(feldtext(f, "Text6_0") == "Neue Bank", "der Bankname steht nicht mehr im Feld")
-                    + wennNicht(!f.zustand().EinstellungenGespeichert, "die Vereinsdaten gelten als gespeichert")
+                    + wennNicht(!f.zustand().einstellungsstand.EinstellungenGespeichert(), "die Vereinsdaten gelten als gespeichert")
                     + wennNicht(f.zustand().AlteVereinsdaten[0] == "Sparkasse Gartenstadt", "der Schnappschuss ist verändert");
          },
          [](const QByteArray& b) { return b.contains("\r\nBankname=Neue Bank\r\n"); }},
@@ -1143,8 +1143,8 @@ TEST(Robustheit, FragenBeimVerlassenUndBeendenVerlierenNichts)
     ASSERT_EQ(texte.size(), 4) << texte.join(" | ").toStdString();
     EXPECT_TRUE(texte[1].contains("\"Konto2013.jb\"")) << texte[1].toStdString();
     EXPECT_TRUE(texte[3].contains("\"Config.ini\"")) << texte[3].toStdString();
-    EXPECT_TRUE(f.zustand().KontoGeaendert);
-    EXPECT_FALSE(f.zustand().EinstellungenGespeichert);
+    EXPECT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
+    EXPECT_FALSE(f.zustand().einstellungsstand.EinstellungenGespeichert());
     EXPECT_TRUE(f.zustand().konto.Kontoliste.contains(QString::fromLatin1(kGebucht)));
     EXPECT_EQ(feldtext(f, "Text4_1"), "2,35");
 
@@ -1155,7 +1155,7 @@ TEST(Robustheit, FragenBeimVerlassenUndBeendenVerlierenNichts)
     texte = t.meldungen.texte();
     ASSERT_GE(texte.size(), 2) << texte.join(" | ").toStdString();
     EXPECT_TRUE(texte[1].contains("\"Konto2013.jb\"")) << texte[1].toStdString();
-    EXPECT_TRUE(f.zustand().KontoGeaendert);
+    EXPECT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
     EXPECT_TRUE(f.zustand().konto.Kontoliste.contains(QString::fromLatin1(kGebucht)));
     EXPECT_EQ(feldtext(f, "Text4_1"), "2,35");
 
@@ -1187,7 +1187,7 @@ TEST(Robustheit, UebertragOhneSchreibbareKontodatei)
     EXPECT_EQ(t.lies("Konto2013.jb/drin.txt"), "bleibt");
     ASSERT_EQ(f.zustand().konto.Kontoliste.size(), 1);
     EXPECT_TRUE(f.zustand().konto.Kontoliste[0].startsWith(QString::fromUtf8("20.11.2013;Übertrag Saldo 2012;")));
-    EXPECT_TRUE(f.zustand().konto.KontoUngespeichert);
+    EXPECT_TRUE(f.zustand().buchungsstand.ungespeichert(false));
 
     QDir(t.pfad("Konto2013.jb")).removeRecursively();
     t.meldungen.antworte(Antwort::Ja);

@@ -271,7 +271,7 @@ TEST_F(DemoFenster, BeendenFragtNachUngespeichertemKontostand)
     tippe(finde(f, "Text10_0"), "20.11.2013");
     tippe(finde(f, "Text10_1"), "Spende");
     klicke(f, "Command12_0");
-    ASSERT_TRUE(f.zustand().KontoGeaendert);
+    ASSERT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
 
     // The save fails (a folder stands where the file goes): the window stays open, nothing is lost.
     QFile::remove(t.pfad("Konto2013.jb"));
@@ -282,7 +282,7 @@ TEST_F(DemoFenster, BeendenFragtNachUngespeichertemKontostand)
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(t.meldungen.gezeigt.front().text, QString::fromUtf8("Sie haben den Kontostand geändert. Sollen die Änderungen gespeichert werden ?"));
     EXPECT_TRUE(t.meldungen.gezeigt.back().text.contains("Konto2013.jb"));
-    EXPECT_TRUE(f.zustand().KontoGeaendert);
+    EXPECT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
 
     QDir(t.ordner()).rmdir("Konto2013.jb");
     t.meldungen.antworte(Antwort::Ja);

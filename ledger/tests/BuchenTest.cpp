@@ -53,7 +53,7 @@ TEST(Buchen, OkOhneDatumOderVorgangTutNichts)
         EXPECT_EQ(e.ausgang, buchen::Ausgang::Nichts);
         EXPECT_TRUE(e.meldung.isEmpty());
         EXPECT_EQ(z.konto.Kontoliste.size(), 1);
-        EXPECT_FALSE(z.KontoGeaendert);
+        EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
     }
 }
 
@@ -66,7 +66,7 @@ TEST(Buchen, OkLehntAbUndAendertNichts)
     EXPECT_FALSE(e.meldung.isEmpty());
     EXPECT_EQ(z.konto.Kontoliste, QStringList{"01.01.2012;Start;1,00;0,00"});
     EXPECT_TRUE(z.konto.Bearbeitungsmodus);
-    EXPECT_FALSE(z.KontoGeaendert);
+    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
 }
 
 TEST(Buchen, OkHaengtAnLeereBetraegeAlsNull)
@@ -76,7 +76,7 @@ TEST(Buchen, OkHaengtAnLeereBetraegeAlsNull)
     EXPECT_EQ(buchen::ok(z, {"03.01.2012", "Spende", "5", ""}).ausgang, buchen::Ausgang::Gebucht);
     EXPECT_EQ(z.konto.Kontoliste,
               (QStringList{"15.01.2012;Start;1,00;0,00", "02.01.2012;Miete;0,00;250,00", "03.01.2012;Spende;5;0,00"}));
-    EXPECT_TRUE(z.KontoGeaendert);
+    EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
 }
 
 TEST(Buchen, GewaehlteZeileAendern)
@@ -93,7 +93,7 @@ TEST(Buchen, GewaehlteZeileAendern)
     EXPECT_EQ(z.konto.Kontoliste, (QStringList{"01.01.2012;Start;1,00;0,00", "02.01.2012;Miete Februar;0,00;5,00",
                                                "kurz", "04.01.2012;Pacht;abc;0,00;9"}));
     EXPECT_FALSE(z.konto.Bearbeitungsmodus);
-    EXPECT_TRUE(z.KontoGeaendert);
+    EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
 }
 
 TEST(Buchen, LoeschenNurDerGewaehltenZeile)
@@ -102,7 +102,7 @@ TEST(Buchen, LoeschenNurDerGewaehltenZeile)
     // Typed fields without a picked row delete nothing.
     EXPECT_EQ(buchen::loeschen(z, {"02.01.2012", "Miete", "0,00", "5,00"}).ausgang, buchen::Ausgang::Nichts);
     EXPECT_EQ(z.konto.Kontoliste.size(), 2);
-    EXPECT_FALSE(z.KontoGeaendert);
+    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
 
     const auto felder = buchen::waehlen(z, 1);
     ASSERT_TRUE(felder);
@@ -110,7 +110,7 @@ TEST(Buchen, LoeschenNurDerGewaehltenZeile)
     EXPECT_EQ(buchen::loeschen(z, *felder).ausgang, buchen::Ausgang::Gebucht);
     EXPECT_EQ(z.konto.Kontoliste, QStringList{"02.01.2012;Miete;0,00;5,00"});
     EXPECT_FALSE(z.konto.Bearbeitungsmodus);
-    EXPECT_TRUE(z.KontoGeaendert);
+    EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
 
     // After a delete "OK" adds and replaces nothing.
     EXPECT_EQ(buchen::ok(z, {"03.01.2012", "Strom", "0,00", "7,00"}).ausgang, buchen::Ausgang::Gebucht);

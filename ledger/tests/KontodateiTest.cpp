@@ -140,7 +140,7 @@ TEST_P(Uebertrag, NeuesJahrBeginntMitDemSaldoDesVorjahrs)
     EXPECT_FLOAT_EQ(z.konto.Uebertrag, f.uebertrag);
     EXPECT_EQ(t.liesZeilen(name), QStringList{f.zeile});
     EXPECT_FALSE(t.gibt(kontodatei::dateiname(!f.kasse, "2012")));
-    EXPECT_FALSE(z.KontoGeaendert);
+    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +188,7 @@ TEST(Kontodatei, UebertragsdateiNichtSchreibbarBehaeltDieZeile)
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_TRUE(meldungen[1].text.contains("Konto2012.jb"));
     EXPECT_EQ(z.konto.Kontoliste, QStringList{"15.01.2012;Übertrag Saldo 2011;100,00;0,00"});
-    EXPECT_TRUE(z.KontoGeaendert);
+    EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
 }
 
 TEST(Kontodatei, SpeichernSchreibtNurDasAktiveKonto)

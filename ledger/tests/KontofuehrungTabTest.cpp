@@ -187,7 +187,7 @@ TEST_F(Kontofuehrung, BuchenVorEinemSpaeterenTagMitMinusSaldo)
     EXPECT_EQ(spalte(3)[0], "250,00 €");
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "-250,00 €");
     EXPECT_EQ(kind<QLabel>("Label27")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_TRUE(z.KontoGeaendert);
+    EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
     EXPECT_EQ(feld(0)->text(), "");
     EXPECT_EQ(feld(1)->text(), "");
     EXPECT_EQ(feld(2)->text(), "0,00");
@@ -211,7 +211,7 @@ TEST_F(Kontofuehrung, OkLehntFalscheEingabenMitHinweisAb)
     EXPECT_EQ(feld(0)->text(), "5.1.2012");
     EXPECT_EQ(feld(3)->text(), "250,00");
     EXPECT_EQ(z.konto.Kontoliste.size(), 1);
-    EXPECT_FALSE(z.KontoGeaendert);
+    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
 
     // Empty date: nothing happens and nothing is said.
     buche("", "Miete", "0,00", "250,00");
@@ -419,7 +419,7 @@ TEST_F(Kontofuehrung, SpeichernScheitertMitMeldungUndBehaeltDieBuchungen)
     EXPECT_TRUE(t.meldungen.gezeigt[0].text.contains("Konto2012.jb"));
     EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
     EXPECT_EQ(z.konto.Kontoliste.size(), 2);
-    EXPECT_TRUE(z.KontoGeaendert);
+    EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
 }
 
 TEST_F(Kontofuehrung, DemoJahr2013)

@@ -193,9 +193,10 @@ TEST_F(StammdatenTabTest, MitgliedAnzeigenFuelltWasDerSatzHat)
     EXPECT_EQ(text1(5)->text(), "28");
 
     z.MitgliedIndex = 1;
-    z.KontoGeaendert = true;
+    z.buchungsstand.geaendert(false); // posted, then saved: the question is still due
+    z.buchungsstand.gespeichert(false);
     tab->MitgliedAnzeigen();
-    EXPECT_FALSE(z.KontoGeaendert);
+    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
     EXPECT_EQ(text3(1)->text(), "Karl");
     for (int i = 2; i < 12; ++i)
         EXPECT_TRUE(text3(i)->text().isEmpty()) << i;

@@ -47,7 +47,7 @@ protected:
         tab.kalenderAufDatum(t.datum);
         tab.ueberschriftSetzen();
         tab.EinstellungenLaden();
-        z.EinstellungenGespeichert = true;
+        z.einstellungsstand.geladen();
     }
 
     template <class T>
@@ -180,20 +180,20 @@ TEST_F(Einstellungsreiter, BenutzereingabenSetzenDasFlag)
     for (const char* name : {"Text4_0", "Text4_1", "Text4_2", "Text4_3", "Text4_4", "Text4_5", "Text4_6", "Text4_8",
                              "Text6_0", "Text6_1", "Text6_2", "Text6_3", "Text6_4", "Text6_5"}) {
         SCOPED_TRACE(name);
-        z.EinstellungenGespeichert = true;
+        z.einstellungsstand.geladen();
         tippen(name, "1");
-        EXPECT_FALSE(z.EinstellungenGespeichert);
+        EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
     }
 
     auto* c1 = w<QComboBox>("C1");
-    z.EinstellungenGespeichert = true;
+    z.einstellungsstand.geladen();
     c1->setFocus();
     QTest::keyClick(c1, Qt::Key_Down);
     EXPECT_EQ(c1->currentText(), "Frau");
-    EXPECT_FALSE(z.EinstellungenGespeichert) << "choosing a salutation";
-    z.EinstellungenGespeichert = true;
+    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert()) << "choosing a salutation";
+    z.einstellungsstand.geladen();
     QTest::keyClicks(c1->lineEdit(), "x");
-    EXPECT_FALSE(z.EinstellungenGespeichert) << "typing a salutation";
+    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert()) << "typing a salutation";
 }
 
 TEST_F(Einstellungsreiter, DieKontrollkaestchenWerdenNichtBeobachtet)
@@ -202,7 +202,7 @@ TEST_F(Einstellungsreiter, DieKontrollkaestchenWerdenNichtBeobachtet)
     QTest::mouseClick(w<QCheckBox>("Check2"), Qt::LeftButton);
     EXPECT_FALSE(w<QCheckBox>("Check1")->isChecked());
     EXPECT_TRUE(w<QCheckBox>("Check2")->isChecked());
-    EXPECT_TRUE(z.EinstellungenGespeichert);
+    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
     tab.beimVerlassen();
     EXPECT_TRUE(t.meldungen.gezeigt.empty()) << "ticking alone asks nothing";
     tab.EinstellungenLaden();
@@ -213,9 +213,12 @@ TEST_F(Einstellungsreiter, WasDasProgrammEintraegtIstKeineBearbeitung)
 {
     for (bool gespeichert : {true, false}) {
         SCOPED_TRACE(gespeichert);
-        z.EinstellungenGespeichert = gespeichert;
+        if (gespeichert)
+            z.einstellungsstand.geladen();
+        else
+            z.einstellungsstand.bearbeitet();
         tab.EinstellungenLaden();
-        EXPECT_EQ(z.EinstellungenGespeichert, gespeichert);
+        EXPECT_EQ(z.einstellungsstand.EinstellungenGespeichert(), gespeichert);
         z.AltePreise[0] = "0,99";
         z.AlteVereinsdaten[0] = "Andere Bank";
         tab.EinstellungenZuruecksetzen();
@@ -226,7 +229,7 @@ TEST_F(Einstellungsreiter, WasDasProgrammEintraegtIstKeineBearbeitung)
         tab.kalenderAufDatum(QDate(2012, 3, 1));
         tab.ueberschriftSetzen();
         z.Jahr = "2012";
-        EXPECT_EQ(z.EinstellungenGespeichert, gespeichert);
+        EXPECT_EQ(z.einstellungsstand.EinstellungenGespeichert(), gespeichert);
     }
 }
 
@@ -235,15 +238,15 @@ TEST_F(Einstellungsreiter, KalenderwahlSetztDatumUndFlag)
     auto* k1 = w<QCalendarWidget>("Calendar1");
     auto* k2 = w<QCalendarWidget>("Calendar2");
     tagKlicken(k1, 15);
-    EXPECT_FALSE(z.EinstellungenGespeichert);
+    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
     EXPECT_EQ(w<QLabel>("Label7")->text(), "15.11.2012");
     EXPECT_EQ(z.preise.Abrechnungsdatum, "15.11.2012");
     EXPECT_EQ(gezeichnet, 0) << "the statements follow only at a save";
 
-    z.EinstellungenGespeichert = true;
+    z.einstellungsstand.geladen();
     tab.kalenderAufDatum(QDate(2012, 3, 1));
     tagKlicken(k2, 9);
-    EXPECT_FALSE(z.EinstellungenGespeichert);
+    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
     EXPECT_EQ(text("Text4_8"), "09.03.2012");
     EXPECT_EQ(z.preise.Ueberweisdatum, "09.03.2012");
 
@@ -276,7 +279,7 @@ TEST_F(Einstellungsreiter, PreiseSpeichernPerKnopf)
     EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
     EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::Ok);
     EXPECT_EQ(t.meldungen.gezeigt[0].symbol, Symbol::Keins);
-    EXPECT_TRUE(z.EinstellungenGespeichert);
+    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
     EXPECT_EQ(gezeichnet, 1);
     EXPECT_EQ(z.preise.Stromkosten, "0,30");
     EXPECT_EQ(z.preise.VorauszahlungWasser, 1);
@@ -317,7 +320,7 @@ TEST_F(Einstellungsreiter, MisslungeneSpeicherungWirdGemeldetUndVerliertNichts)
     EXPECT_TRUE(texte[1].contains("\"Config1.ini\"")) << texte[1].toStdString();
     EXPECT_FALSE(texte.contains(kGespeichert));
     EXPECT_EQ(t.meldungen.gezeigt[0].symbol, Symbol::Warnung);
-    EXPECT_FALSE(z.EinstellungenGespeichert);
+    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
     EXPECT_EQ(text("Text4_0"), "0,30");
     EXPECT_EQ(text("Text6_0"), "Neue Bank");
     EXPECT_EQ(gezeichnet, 0);
@@ -326,7 +329,7 @@ TEST_F(Einstellungsreiter, MisslungeneSpeicherungWirdGemeldetUndVerliertNichts)
     t.meldungen.gezeigt.clear();
     t.meldungen.antworte(Antwort::Ja);
     tab.beimVerlassen();
-    EXPECT_FALSE(z.EinstellungenGespeichert);
+    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
     tab.beimVerlassen();
     EXPECT_EQ(fragen(), (QStringList{kPreisfrage, kPreisfrage}));
     EXPECT_EQ(text("Text4_0"), "0,27") << "the second answer was No";
@@ -350,7 +353,7 @@ TEST_F(Einstellungsreiter, VerlassenNachPreisaenderungNeinStelltWiederHer)
     EXPECT_EQ(t.meldungen.gezeigt[0].text, kPreisfrage);
     EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
     EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::JaNein);
-    EXPECT_TRUE(z.EinstellungenGespeichert);
+    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
     EXPECT_EQ(text("Text4_0"), "0,27");
     EXPECT_EQ(text("Text4_3"), "42,00");
     EXPECT_EQ(t.lies("Config.ini"), kConfig);
@@ -364,7 +367,7 @@ TEST_F(Einstellungsreiter, VerlassenNachPreisaenderungJaSpeichert)
     t.meldungen.antworte(Antwort::Ja);
     tab.beimVerlassen();
     EXPECT_EQ(t.meldungen.texte(), (QStringList{kPreisfrage, kGespeichert}));
-    EXPECT_TRUE(z.EinstellungenGespeichert);
+    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
     EXPECT_EQ(z.AltePreise[0], "0,31");
     EXPECT_EQ(IniLesen("2012", "Stromkosten", t.pfad("Config.ini")), "0,31");
     tab.beimVerlassen();
@@ -395,7 +398,7 @@ TEST_F(Einstellungsreiter, VereinsdatenFrageNeinStelltWiederHer)
 {
     tippen("Text6_2", "NEU");
     tippen("Text6_4", "Neu,Name");
-    z.EinstellungenGespeichert = true; // as after a price question answered before
+    z.einstellungsstand.geladen(); // as after a price question answered before
     tab.beimVerlassen();
     EXPECT_EQ(fragen(), QStringList{kVereinsfrage});
     EXPECT_EQ(text("Text6_2"), "SOLADES1GTS");
@@ -421,7 +424,7 @@ TEST_F(Einstellungsreiter, GeaenderteAnredeGehtNichtVerloren)
     EXPECT_EQ(fragen().size(), 2);
 
     QTest::keyClick(c1, Qt::Key_Down);
-    z.EinstellungenGespeichert = true;
+    z.einstellungsstand.geladen();
     t.meldungen.antworte(Antwort::Ja);
     tab.beimVerlassen();
     EXPECT_EQ(IniLesen("Daten", "Anrede", t.pfad("Config1.ini")), "Frau");
@@ -432,12 +435,13 @@ TEST_F(Einstellungsreiter, ZuruecksetzenLaesstDatumsfelderOhneSchnappschuss)
 {
     tagKlicken(w<QCalendarWidget>("Calendar1"), 20);
     tippen("Text4_8", "morgen");
-    z.KontoGeaendert = true;
+    z.buchungsstand.geaendert(false); // posted, then saved: the question is still due
+    z.buchungsstand.gespeichert(false);
     tab.beimVerlassen();
     EXPECT_EQ(text("Text4_8"), "morgen");
     EXPECT_EQ(w<QLabel>("Label7")->text(), "20.11.2012");
-    EXPECT_FALSE(z.KontoGeaendert);
-    EXPECT_TRUE(z.EinstellungenGespeichert);
+    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
+    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
 }
 
 TEST_F(Einstellungsreiter, BeendenFragtNachPreisenUndVereinsdaten)
@@ -449,7 +453,7 @@ TEST_F(Einstellungsreiter, BeendenFragtNachPreisenUndVereinsdaten)
     t.meldungen.antworte(Antwort::Ja); // save the club data
     tab.beimBeenden();
     EXPECT_EQ(fragen(), (QStringList{kPreisfrage, kVereinsfrage}));
-    EXPECT_TRUE(z.EinstellungenGespeichert);
+    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
     EXPECT_EQ(IniLesen("2012", "Energiepauschale", t.pfad("Config.ini")), "30");
     EXPECT_EQ(IniLesen("Daten", "Bankname", t.pfad("Config1.ini")), "Volksbank");
 }
@@ -460,7 +464,7 @@ TEST_F(Einstellungsreiter, BeendenMitNeinVerwirft)
     tippen("Text6_0", "Volksbank");
     tab.beimBeenden();
     EXPECT_EQ(fragen(), QStringList{kPreisfrage});
-    EXPECT_TRUE(z.EinstellungenGespeichert);
+    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
     EXPECT_EQ(t.lies("Config.ini"), kConfig);
     EXPECT_EQ(t.lies("Config1.ini"), kConfig1);
 }
@@ -468,13 +472,13 @@ TEST_F(Einstellungsreiter, BeendenMitNeinVerwirft)
 TEST_F(Einstellungsreiter, BeendenMitMisslungenerSpeicherungBleibtUngespeichert)
 {
     tippen("Text6_0", "Volksbank");
-    z.EinstellungenGespeichert = true;
+    z.einstellungsstand.geladen();
     QFile::remove(t.pfad("Config1.ini"));
     QDir(t.ordner()).mkdir("Config1.ini");
     t.meldungen.antworte(Antwort::Ja);
     tab.beimBeenden();
     EXPECT_EQ(fragen(), QStringList{kVereinsfrage});
-    EXPECT_FALSE(z.EinstellungenGespeichert);
+    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
     EXPECT_EQ(z.AlteVereinsdaten[0], "Sparkasse Gartenstadt");
     EXPECT_EQ(text("Text6_0"), "Volksbank");
 }
@@ -486,7 +490,7 @@ TEST_F(Einstellungsreiter, JahresuebernahmeImReiter)
     EXPECT_EQ(text("Text4_0"), "0,25");
     EXPECT_EQ(w<QLabel>("Label7")->text(), "Bitte aktualisieren");
     EXPECT_EQ(text("Text4_8"), "Bitte aktualisieren");
-    EXPECT_TRUE(z.EinstellungenGespeichert);
+    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
     EXPECT_EQ(IniLesen("2012", "Abrechnungsdatum", t.pfad("Config.ini")), "Bitte aktualisieren");
 }
 

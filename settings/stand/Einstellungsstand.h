@@ -1,0 +1,22 @@
+// The saved state of the settings tab: the one owner of "do the settings fields hold unsaved edits?".
+#pragma once
+
+// EinstellungenGespeichert is true while the fields agree with what was last loaded, saved or put
+// back; only the user's edits make it false.
+class Einstellungsstand {
+public:
+    bool EinstellungenGespeichert() const { return m_gespeichert; }
+
+    // An edit of the user in a price, date or club-data field, or a salutation chosen; also a save
+    // that did not reach the file, so the edit is asked about again.
+    void bearbeitet() { m_gespeichert = false; }
+
+    // The fields hold what a save wrote.
+    void gespeichert() { m_gespeichert = true; }
+
+    // The fields hold what was just loaded, or the user declined to save and the snapshots are back.
+    void geladen() { m_gespeichert = true; }
+
+private:
+    bool m_gespeichert = true;
+};
