@@ -2,10 +2,13 @@
 #include "Dienste.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 
 Antwort QtMeldungen::zeige(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol)
 {
@@ -62,4 +65,30 @@ QPrinter* QtDruckdienst::druckerWaehlen(QWidget* eltern)
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return m_drucker.get();
+}
+
+QString QtDateiauswahl::start(const QString& startordner) const
+{
+    if (!startordner.isEmpty())
+        return startordner;
+    if (!m_zuletzt.isEmpty())
+        return m_zuletzt;
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+QStringList QtDateiauswahl::dateienWaehlen(QWidget* eltern, const QString& titel, const QString& startordner,
+                                           const QString& filter)
+{
+    const QStringList dateien = QFileDialog::getOpenFileNames(eltern, titel, start(startordner), filter);
+    if (!dateien.isEmpty())
+        m_zuletzt = QFileInfo(dateien.first()).absolutePath();
+    return dateien;
+}
+
+QString QtDateiauswahl::ordnerWaehlen(QWidget* eltern, const QString& titel, const QString& startordner)
+{
+    const QString ordner = QFileDialog::getExistingDirectory(eltern, titel, start(startordner));
+    if (!ordner.isEmpty())
+        m_zuletzt = ordner;
+    return ordner;
 }

@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     QtMeldungen meldungen;
     QtDruckdienst druckdienst;
     SystemWechselmedien medien;
+    QtDateiauswahl dateiauswahl;
     Umgebung umgebung;
     // The data folder is the program's own folder.
     umgebung.datenordner = QDir(QCoreApplication::applicationDirPath()).absolutePath();
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     umgebung.meldungen = &meldungen;
     umgebung.druckdienst = &druckdienst;
     umgebung.wechselmedien = &medien;
+    umgebung.dateiauswahl = &dateiauswahl;
 
     Form1 fenster(umgebung);
     fenster.show();

@@ -1,5 +1,5 @@
-// The seam between the program and the outside world: data folder, clock, message boxes, printer and
-// removable media. main() wires the real services; tests pass fakes that record and answer.
+// The seam between the program and the outside world: data folder, clock, message boxes, printer,
+// removable media and the file choice. main() wires the real services; tests pass fakes that record and answer.
 #pragma once
 
 #include <QDate>
@@ -36,6 +36,18 @@ public:
     virtual QStringList einhaengepunkte() = 0;
 };
 
+// The system file dialogs. Both return nothing when the user cancelled; startordner may be empty (the
+// service then offers the folder chosen last). filter as QFileDialog takes it, e.g. "Kontoauszüge (*.xml *.csv)".
+class Dateiauswahl {
+public:
+    virtual ~Dateiauswahl() = default;
+    // One or several existing files to read, as absolute paths.
+    virtual QStringList dateienWaehlen(QWidget* eltern, const QString& titel, const QString& startordner,
+                                       const QString& filter) = 0;
+    // One existing folder, e.g. to write exports into, as an absolute path.
+    virtual QString ordnerWaehlen(QWidget* eltern, const QString& titel, const QString& startordner) = 0;
+};
+
 // Everything the program takes from outside. The pointers must outlive every Form1 built on it.
 struct Umgebung {
     QString datenordner;             // folder of all data files, without trailing separator
@@ -43,6 +55,7 @@ struct Umgebung {
     Meldungen* meldungen = nullptr;
     Druckdienst* druckdienst = nullptr;
     Wechselmedien* wechselmedien = nullptr;
+    Dateiauswahl* dateiauswahl = nullptr;
 
     // Full path of a file in the data folder.
     QString pfad(const QString& dateiname) const { return datenordner + u'/' + dateiname; }

@@ -50,6 +50,27 @@ QPrinter* FakeDruckdienst::druckerWaehlen(QWidget*)
     return m_drucker.get();
 }
 
+QStringList FakeDateiauswahl::dateienWaehlen(QWidget*, const QString& titel, const QString& startordner,
+                                             const QString& filter)
+{
+    aufrufe.push_back({titel, startordner, filter});
+    if (dateien.empty())
+        return {};
+    QStringList antwort = dateien.front();
+    dateien.pop_front();
+    return antwort;
+}
+
+QString FakeDateiauswahl::ordnerWaehlen(QWidget*, const QString& titel, const QString& startordner)
+{
+    aufrufe.push_back({titel, startordner, {}});
+    if (ordner.empty())
+        return {};
+    QString antwort = ordner.front();
+    ordner.pop_front();
+    return antwort;
+}
+
 Testumgebung::Testumgebung(QDate heute) : datum(heute)
 {
     drucker = std::make_unique<FakeDruckdienst>(m_ordner.path() + "/druck.pdf");
@@ -58,6 +79,7 @@ Testumgebung::Testumgebung(QDate heute) : datum(heute)
     umgebung.meldungen = &meldungen;
     umgebung.druckdienst = drucker.get();
     umgebung.wechselmedien = &medien;
+    umgebung.dateiauswahl = &dateiauswahl;
 }
 
 void Testumgebung::schreibe(const QString& name, const QByteArray& bytes) const

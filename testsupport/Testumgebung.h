@@ -67,6 +67,20 @@ public:
     QStringList punkte;
 };
 
+// Answers the file dialogs from queues (a queue run dry answers as a cancel) and records every call.
+class FakeDateiauswahl : public Dateiauswahl {
+public:
+    QStringList dateienWaehlen(QWidget* eltern, const QString& titel, const QString& startordner,
+                               const QString& filter) override;
+    QString ordnerWaehlen(QWidget* eltern, const QString& titel, const QString& startordner) override;
+    std::deque<QStringList> dateien; // next answers of dateienWaehlen
+    std::deque<QString> ordner;      // next answers of ordnerWaehlen
+    struct Aufruf {
+        QString titel, startordner, filter;
+    };
+    std::vector<Aufruf> aufrufe;
+};
+
 // A temporary data folder with fake services and a fixed date.
 class Testumgebung {
 public:
@@ -75,6 +89,7 @@ public:
     FakeMeldungen meldungen;
     std::unique_ptr<FakeDruckdienst> drucker;
     FakeWechselmedien medien;
+    FakeDateiauswahl dateiauswahl;
     QDate datum;
 
     QString ordner() const { return m_ordner.path(); }
