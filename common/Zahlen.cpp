@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace zahlen {
@@ -243,7 +244,8 @@ double round0(double wert) { return std::nearbyint(wert); }
 float round2(float wert)
 {
     const double r = std::nearbyint(static_cast<double>(wert) * 100.0) / 100.0;
-    return std::isfinite(r) ? static_cast<float>(r) : wert;
+    return std::isfinite(r) && std::fabs(r) <= static_cast<double>(std::numeric_limits<float>::max()) ? static_cast<float>(r)
+                                                                                                      : wert;
 }
 
 double round2(double wert)

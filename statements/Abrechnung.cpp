@@ -67,6 +67,27 @@ std::optional<float> endlich(float wert)
     return wert;
 }
 
+// One step of a single sum, in single precision as the sums have always been kept. A step that would
+// leave the range of a single has no effect: the sum keeps its value and the caller learns of it.
+bool addiere(float& summe, float summand)
+{
+    const float neu = summe + summand;
+    if (!std::isfinite(neu))
+        return false;
+    summe = neu;
+    return true;
+}
+
+// The same for an amount computed in double precision: the double sum stored as a single.
+bool addiere(float& summe, double summand)
+{
+    const auto neu = alsSingle(static_cast<double>(summe) + summand);
+    if (!neu)
+        return false;
+    summe = *neu;
+    return true;
+}
+
 // A consumption in single precision: 0 when either reading is empty.
 std::optional<float> verbrauch(const QString& anfang, const QString& ende)
 {
@@ -252,6 +273,15 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
     seite.text(60, 200, feld(kStrasse), kAdresse, false);
     seite.text(60, 220, feld(kPlzOrt), kAdresse, false);
 
+    // An insurance premium: drawn in its row exactly when it enters the insurance subtotal, so the
+    // rows always add up to row 17. An empty premium draws and adds nothing; one that is no number,
+    // or that the subtotal cannot take, neither.
+    const auto versicherung = [&](qint16 y, const QString& praemie) {
+        const auto wert = sWert(praemie);
+        if (wert && addiere(VersicherungSumme, *wert))
+            rechts(seite, 538, y, zweiStellen(praemie));
+    };
+
     const auto dS = verbrauch(feld(kStromAnfang), feld(kStromEnde));
     const auto dW = verbrauch(feld(kWasserAnfang), feld(kWasserEnde));
 
@@ -357,7 +387,7 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
             }
             rechts(seite, 538, 378, t);
             ZeilenY += 12;
-            WasserSumme -= WasserVorausAlt;
+            addiere(WasserSumme, -WasserVorausAlt);
             ZeilenY += 12;
         }
 
@@ -368,23 +398,23 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
                 wert = wasserpreis && dW ? alsSingle(zahlen::round0(*wasserpreis * static_cast<double>(*dW))) : std::nullopt;
             if (wert)
                 WasserVorausNeu = *wert;
-            WasserSumme += WasserVorausNeu;
+            addiere(WasserSumme, WasserVorausNeu);
             rechts(seite, 538, ZeilenY, wert ? betrag(WasserVorausNeu) : QString());
             ZeilenY += 14;
         }
 
         // A11: water subtotal (row 9's amount stands 2 pixels below its label).
         WasserSumme = zahlen::round2(WasserSumme);
-        Gesamtsumme += WasserSumme;
+        addiere(Gesamtsumme, WasserSumme);
         rechts(seite, 618, ZeilenY, betrag(WasserSumme));
         ZeilenY += 24;
 
-        // A12: membership fee.
+        // A12: membership fee; a fee the total cannot take is neither added nor drawn.
         {
             const QString beitrag = markiert ? QStringLiteral("0,00") : p.Beitrag;
-            if (const auto b = dWert(beitrag))
-                Gesamtsumme = static_cast<float>(static_cast<double>(Gesamtsumme) + zahlen::round2(*b));
-            rechts(seite, 618, ZeilenY, zweiStellen(beitrag));
+            const auto b = dWert(beitrag);
+            const bool addiert = b && addiere(Gesamtsumme, zahlen::round2(*b));
+            rechts(seite, 618, ZeilenY, addiert ? zweiStellen(beitrag) : QString());
             ZeilenY += 24;
         }
 
@@ -396,38 +426,33 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
             QString t;
             if (preis && groesse) {
                 const double c = zahlen::round2(*preis * static_cast<double>(*groesse));
-                if (alsSingle(static_cast<double>(Gesamtsumme) + c)) {
-                    Gesamtsumme = static_cast<float>(static_cast<double>(Gesamtsumme) + c);
+                if (addiere(Gesamtsumme, c))
                     t = betrag(c);
-                }
             }
             rechts(seite, 618, ZeilenY, t);
             ZeilenY += 24;
         }
 
-        // A19, A19b: liability and legal-protection insurance.
-        rechts(seite, 538, ZeilenY, zweiStellen(feld(kHaftpflicht)));
-        VersicherungSumme = sWert(feld(kHaftpflicht)).value_or(VersicherungSumme);
+        // A19: liability insurance, the first term of the insurance subtotal.
+        versicherung(ZeilenY, feld(kHaftpflicht));
         ZeilenY += 12;
-        rechts(seite, 538, ZeilenY, zweiStellen(feld(kRechtschutz)));
     } else {
-        // A member behind the gate still gets rows 16 to 18 on their own lines.
+        // A member behind the gate still gets rows 15 to 18 on their own lines.
         ZeilenY = 548;
     }
 
-    // A20, A21: accident and building insurance.
+    // A19b to A21: legal-protection, accident and building insurance. The legal-protection premium
+    // enters the subtotal behind the gate too, so its row is drawn there as well.
+    versicherung(ZeilenY, feld(kRechtschutz));
     ZeilenY += 12;
-    VersicherungSumme += sWert(feld(kRechtschutz)).value_or(0.0f);
-    rechts(seite, 538, ZeilenY, zweiStellen(feld(kUnfall)));
+    versicherung(ZeilenY, feld(kUnfall));
     ZeilenY += 12;
-    VersicherungSumme += sWert(feld(kUnfall)).value_or(0.0f);
-    rechts(seite, 538, ZeilenY, zweiStellen(feld(kGebaeude)));
+    versicherung(ZeilenY, feld(kGebaeude));
 
     // A22: insurance subtotal, unrounded.
     ZeilenY += 12;
-    VersicherungSumme += sWert(feld(kGebaeude)).value_or(0.0f);
     rechts(seite, 618, ZeilenY, betrag(VersicherungSumme));
-    Gesamtsumme += VersicherungSumme;
+    addiere(Gesamtsumme, VersicherungSumme);
 
     // A23: grand total; its plain text is the member's line of the statement-total list.
     ZeilenY += 24;

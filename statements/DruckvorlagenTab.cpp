@@ -248,8 +248,8 @@ void DruckvorlagenTab::drucken()
     if (!von || !bis || *von - 1 < -32768 || *bis - 1 < -32768)
         return; // a page field that is no number ends the command, as it always has
     const int n = seitenzahl();
-    if (n == 0)
-        return;
+    if (n == 0 || *von > n)
+        return; // a range that starts after the last page prints nothing, however many pages there are
     const int erste = *von - 1;
     const int letzte = std::min(*bis - 1, n - 1); // a range past the end prints up to the last page
     const auto e = modul2::SeitenDrucken(*drucker, m_seiten.front(), m_seiten, static_cast<qint16>(erste),

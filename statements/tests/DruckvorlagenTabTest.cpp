@@ -221,6 +221,26 @@ TEST_F(DruckvorlagenTabTest, DruckbereicheAusDenSeitenfeldern)
     }
 }
 
+// A range that starts after the last page prints nothing, whatever the number of members; one that
+// starts on a page and runs past the end prints up to the last page.
+TEST_F(DruckvorlagenTabTest, BereichHinterDerLetztenSeiteDrucktNichts)
+{
+    struct Fall { std::initializer_list<const char*> namen; const char* von; const char* bis; int blaetter; };
+    const Fall faelle[] = {
+        {{"Allein"}, "2", "5", 0}, {{"Allein"}, "2", "1", 0}, {{"Allein"}, "9", "9", 0},
+        {{"Allein"}, "1", "5", 1}, {{"Allein"}, "1", "1", 1},
+        {{"Erster", "Zweiter", "Dritter"}, "4", "9", 0}, {{"Erster", "Zweiter", "Dritter"}, "4", "1", 0},
+        {{"Erster", "Zweiter", "Dritter"}, "3", "9", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.namen.size() << " members, " << f.von << "-" << f.bis);
+        mitglieder(f.namen);
+        tab->VorschauAufbauen();
+        EXPECT_EQ(druckeBereich(QString::fromUtf8(f.von), QString::fromUtf8(f.bis)), f.blaetter);
+    }
+    EXPECT_TRUE(t.meldungen.gezeigt.empty());
+}
+
 TEST_F(DruckvorlagenTabTest, AbbrechenBleibtStill)
 {
     tab->VorschauAufbauen();
