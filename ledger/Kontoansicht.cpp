@@ -6,6 +6,10 @@
 #include "Textdatei.h"
 #include "Zahlen.h"
 
+#include <QHash>
+
+#include <unordered_map>
+
 namespace kontoansicht {
 namespace {
 
@@ -98,6 +102,87 @@ QStringList mitgliederzeilen(const QStringList& namensliste, const QString& jahr
     return zeilen;
 }
 
+namespace {
+
+// Every surname at once over UTF-16 code units, case-sensitive like QString::contains: one pass over each
+// text finds every name it contains (Aho-Corasick), so marking costs the ledger's texts plus the names,
+// not members times payments.
+class Namenssuche {
+public:
+    explicit Namenssuche(const std::vector<QString>& namen)
+    {
+        m_knoten.emplace_back();
+        for (std::size_t n = 0; n < namen.size(); ++n) {
+            int k = 0;
+            for (QChar c : namen[n]) {
+                const auto schluessel = kante(k, c);
+                auto it = m_kanten.find(schluessel);
+                if (it == m_kanten.end()) {
+                    it = m_kanten.emplace(schluessel, static_cast<int>(m_knoten.size())).first;
+                    m_knoten.emplace_back();
+                }
+                k = it->second;
+            }
+            m_knoten[static_cast<std::size_t>(k)].name = static_cast<int>(n);
+        }
+        // Failure links in breadth-first order: a node's longest proper suffix that is also a trie node.
+        std::vector<std::vector<std::pair<QChar, int>>> kinder(m_knoten.size());
+        for (const auto& [schluessel, ziel] : m_kanten)
+            kinder[static_cast<std::size_t>(schluessel >> 16)].emplace_back(QChar(char16_t(schluessel & 0xFFFF)), ziel);
+        std::vector<int> reihe{0};
+        for (std::size_t i = 0; i < reihe.size(); ++i) {
+            const int k = reihe[i];
+            for (const auto& [c, kind] : kinder[static_cast<std::size_t>(k)]) {
+                Knoten& neu = m_knoten[static_cast<std::size_t>(kind)];
+                neu.rueckfall = k == 0 ? 0 : weiter(m_knoten[static_cast<std::size_t>(k)].rueckfall, c);
+                const Knoten& r = m_knoten[static_cast<std::size_t>(neu.rueckfall)];
+                neu.ausgabe = r.name >= 0 ? neu.rueckfall : r.ausgabe;
+                reihe.push_back(kind);
+            }
+        }
+    }
+
+    // Sets gefunden[n] for every name n that occurs in text.
+    void suchen(const QString& text, std::vector<bool>& gefunden, std::vector<bool>& besucht) const
+    {
+        int k = 0;
+        for (QChar c : text) {
+            k = weiter(k, c);
+            // A node whose names were reported once has its whole output chain reported: stop there.
+            for (int a = m_knoten[static_cast<std::size_t>(k)].name >= 0 ? k : m_knoten[static_cast<std::size_t>(k)].ausgabe;
+                 a > 0 && !besucht[static_cast<std::size_t>(a)]; a = m_knoten[static_cast<std::size_t>(a)].ausgabe) {
+                besucht[static_cast<std::size_t>(a)] = true;
+                gefunden[static_cast<std::size_t>(m_knoten[static_cast<std::size_t>(a)].name)] = true;
+            }
+        }
+    }
+    std::size_t knoten() const { return m_knoten.size(); }
+
+private:
+    struct Knoten {
+        int rueckfall = 0;
+        int ausgabe = 0; // the nearest node on the failure chain that ends a name; 0 for none
+        int name = -1;   // the name ending here
+    };
+    static quint64 kante(int knoten, QChar c) { return (quint64(quint32(knoten)) << 16) | c.unicode(); }
+    int weiter(int k, QChar c) const
+    {
+        for (;;) {
+            const auto it = m_kanten.find(kante(k, c));
+            if (it != m_kanten.end())
+                return it->second;
+            if (k == 0)
+                return 0;
+            k = m_knoten[static_cast<std::size_t>(k)].rueckfall;
+        }
+    }
+
+    std::vector<Knoten> m_knoten;
+    std::unordered_map<quint64, int> m_kanten;
+};
+
+} // namespace
+
 std::vector<bool> markierungen(const QStringList& list4, const QStringList& buchungsliste)
 {
     // Only texts with "Abrechnung" can mark anyone; gathering them once keeps this linear in the ledger.
@@ -109,19 +194,35 @@ std::vector<bool> markierungen(const QStringList& list4, const QStringList& buch
         if (vorgang.contains(QStringLiteral("Abrechnung"), Qt::CaseSensitive))
             abrechnungen.append(vorgang);
     }
-    std::vector<bool> marken;
-    marken.reserve(static_cast<std::size_t>(list4.size()));
-    for (const QString& eintrag : list4) {
-        const QString name = vorDemKomma(eintrag);
-        bool gefunden = false;
-        for (const QString& vorgang : std::as_const(abrechnungen)) {
-            if (vorgang.contains(name, Qt::CaseSensitive)) {
-                gefunden = true;
-                break;
-            }
+    std::vector<bool> marken(static_cast<std::size_t>(list4.size()), false);
+    if (abrechnungen.isEmpty())
+        return marken;
+
+    // Each different surname once; an empty one is in every text.
+    std::vector<QString> namen;
+    QHash<QString, int> nummer;
+    std::vector<int> nameVon(static_cast<std::size_t>(list4.size()), -1);
+    for (qsizetype i = 0; i < list4.size(); ++i) {
+        const QString name = vorDemKomma(list4[i]);
+        if (name.isEmpty()) {
+            marken[static_cast<std::size_t>(i)] = true;
+            continue;
         }
-        marken.push_back(gefunden);
+        auto it = nummer.constFind(name);
+        if (it == nummer.constEnd()) {
+            it = nummer.insert(name, static_cast<int>(namen.size()));
+            namen.push_back(name);
+        }
+        nameVon[static_cast<std::size_t>(i)] = it.value();
     }
+    const Namenssuche suche(namen);
+    std::vector<bool> gefunden(namen.size(), false);
+    std::vector<bool> besucht(suche.knoten(), false);
+    for (const QString& vorgang : std::as_const(abrechnungen))
+        suche.suchen(vorgang, gefunden, besucht);
+    for (std::size_t i = 0; i < marken.size(); ++i)
+        if (nameVon[i] >= 0 && gefunden[static_cast<std::size_t>(nameVon[i])])
+            marken[i] = true;
     return marken;
 }
 

@@ -18,9 +18,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -257,17 +260,41 @@ void KontofuehrungTab::KontoAnzeigen()
 
     const QStringList& list4 = m_zustand.mitglieder.List4;
     const std::vector<bool> marken = kontoansicht::markierungen(list4, konto.Buchungsliste());
-    m_namen->clear();
-    bool markiert = false;
-    for (qsizetype i = 0; i < list4.size(); ++i) {
-        auto* item = new QListWidgetItem(list4[i]);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setCheckState(marken[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
-        markiert = markiert || marken[static_cast<std::size_t>(i)];
-        m_namen->addItem(item);
-    }
+    namenSetzen(list4, marken);
+    const bool markiert = std::find(marken.begin(), marken.end(), true) != marken.end();
     if (markiert)
         BuchungsfelderLeeren();
+}
+
+void KontofuehrungTab::namenSetzen(const QStringList& list4, const std::vector<bool>& marken)
+{
+    bool gleich = m_namen->count() == list4.size();
+    for (int i = 0; gleich && i < m_namen->count(); ++i)
+        gleich = m_namen->item(i)->text() == list4[i];
+    const auto haken = [&marken](int i) { return marken[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked; };
+    if (gleich) {
+        // A posting changes a mark or two, not the names: only those rows change. As after a rebuild,
+        // no name stays picked.
+        for (int i = 0; i < m_namen->count(); ++i)
+            if (m_namen->item(i)->checkState() != haken(i))
+                m_namen->item(i)->setCheckState(haken(i));
+        m_namen->selectionModel()->clear();
+        return;
+    }
+    // All rows in one insertion; flags and marks are set before the view looks at them.
+    m_namen->clear();
+    m_namen->addItems(list4);
+    QAbstractItemModel* modell = m_namen->model();
+    {
+        const QSignalBlocker still(modell);
+        for (int i = 0; i < m_namen->count(); ++i) {
+            QListWidgetItem* item = m_namen->item(i);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setCheckState(haken(i));
+        }
+    }
+    if (m_namen->count() > 0)
+        emit modell->dataChanged(modell->index(0, 0), modell->index(m_namen->count() - 1, 0));
 }
 
 bool KontofuehrungTab::Speichern()

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace ordnung {
@@ -19,6 +20,10 @@ struct Eintrag {
     QString rest;  // Vorgang;Einzahlung;Abheben
     bool ziffern;  // the key is eight ASCII digits, as every sound date gives
     QString zeile; // the line as it comes out
+    // Collation keys of rest and of the whole compared text, made the first time a comparison needs
+    // them, so each entry is collated at most once per ordering however often it is compared.
+    mutable std::optional<QCollatorSortKey> restSchluessel;
+    mutable std::optional<QCollatorSortKey> ganzSchluessel;
 };
 
 bool achtZiffern(const QString& s)
@@ -30,7 +35,8 @@ bool achtZiffern(const QString& s)
 
 // The comparison of the whole texts by the collator. Between two texts that begin with eight digits
 // and ";", the collation decides at the first differing digit (digits weigh in their order), or, with
-// equal digits, by the rest alone; so those pairs skip the collator for the date part.
+// equal digits, by the rest alone; so those pairs skip the collator for the date part. Collation keys
+// compare as the collator compares their texts.
 class Vergleich {
 public:
     Vergleich()
@@ -42,12 +48,25 @@ public:
     {
         if (a.ziffern && b.ziffern) {
             const int datum = QString::compare(a.schluessel, b.schluessel, Qt::CaseSensitive);
-            return datum != 0 ? datum : m_collator.compare(a.rest, b.rest);
+            return datum != 0 ? datum : rest(a).compare(rest(b));
         }
-        return m_collator.compare(a.schluessel + u';' + a.rest, b.schluessel + u';' + b.rest);
+        return ganz(a).compare(ganz(b));
     }
 
 private:
+    const QCollatorSortKey& rest(const Eintrag& e) const
+    {
+        if (!e.restSchluessel)
+            e.restSchluessel.emplace(m_collator.sortKey(e.rest));
+        return *e.restSchluessel;
+    }
+    const QCollatorSortKey& ganz(const Eintrag& e) const
+    {
+        if (!e.ganzSchluessel)
+            e.ganzSchluessel.emplace(m_collator.sortKey(e.schluessel + u';' + e.rest));
+        return *e.ganzSchluessel;
+    }
+
     QCollator m_collator;
 };
 

@@ -89,6 +89,18 @@ TEST(Kontoansicht, MarkierungDerAbrechnungen)
          {true, false}},
         {"LeererNachnameOhneAbrechnung", {",Eva"}, {"01.12.2012;Miete;1,00;0,00"}, {false}},
         {"KurzeZeilen", {"Fuchs,Dieter"}, {"kurz", "01.12.2012;Abrechnung Fuchs"}, {true}},
+        {"NamenInNamen", {"Neubauer,B", "bauer,x", "Neu,E", "eub,y", "Bauer,A", "Auer,D", "r,z"},
+         {"01.12.2012;Abrechnung Neubauer;1,00;0,00"}, {true, true, true, true, false, false, true}},
+        {"NurDerLaengereName", {"Neubauer,B", "Bauer,A", "Bauersfeld,F"}, {"01.12.2012;Abrechnung Bauer;1,00;0,00"},
+         {false, true, false}},
+        {"GleicherNameZweimal", {"Krüger,Heinz", "Krüger,Eva", "Krug,Udo"}, {"01.12.2012;Abrechnung Krüger;1,00;0,00"},
+         {true, true, false}},
+        {"MehrereNamenInEinemText", {"Lehmann,P", "Fuchs,D", "Weiß,M"},
+         {"01.12.2012;Abrechnung Lehmann und Weiß;1,00;0,00"}, {true, false, true}},
+        {"NameNurImBetragZaehltNicht", {"12,x"}, {"01.12.2012;Abrechnung;12,00;0,00"}, {false}},
+        {"NameVorAbrechnung", {"Özdemir,Ayse"}, {"01.12.2012;Özdemir Abrechnung 2012;1,00;0,00"}, {true}},
+        {"NamenUeberDieTextgrenzeHinweg", {"AbrechnungAbrechnung,X"},
+         {"01.12.2012;Abrechnung;1,00;0,00", "02.12.2012;Abrechnung;1,00;0,00"}, {false}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(kontoansicht::markierungen(f.list4, f.buchungen), f.marken) << f.name;

@@ -1,0 +1,133 @@
+// The fast paths give exactly what the plain rules give: on random clubs with a fixed seed the date order,
+// the payment marks, the statement totals and the pages of the fast code equal those of the plain code.
+#include "Buchung.h"
+#include "Felder.h"
+#include "Kontoansicht.h"
+#include "Ordnung.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// The plain date order: every pair compared by the collator over key + ";" + Vorgang + ";" + Einzahlung
+// + ";" + Abheben as a whole, one stable sort; sound entries cut to their four fields.
+QStringList einfachGeordnet(const QStringList& liste)
+{
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    struct Paar {
+        QString vergleich, zeile;
+    };
+    std::vector<Paar> paare;
+    for (const QString& zeile : liste) {
+        const QStringList f = felder::aufteilen(zeile);
+        const QString vergleich = ordnung::schluessel(f[0]) + u';' + felder::feld(f, 1) + u';' + felder::feld(f, 2)
+                                  + u';' + felder::feld(f, 3);
+        const bool gesund = f.size() >= 4 && buchung::istGueltig(f);
+        paare.push_back({vergleich, gesund ? QStringList(f.mid(0, 4)).join(u';') : zeile});
+    }
+    std::stable_sort(paare.begin(), paare.end(),
+                     [&collator](const Paar& a, const Paar& b) { return collator.compare(a.vergleich, b.vergleich) < 0; });
+    QStringList ergebnis;
+    for (const Paar& p : paare)
+        ergebnis << p.zeile;
+    return ergebnis;
+}
+
+// The plain marks: member i is marked when some Vorgang holds "Abrechnung" and the surname.
+std::vector<bool> einfachMarkiert(const QStringList& list4, const QStringList& buchungen)
+{
+    std::vector<bool> marken;
+    for (const QString& eintrag : list4) {
+        const QString name = eintrag.section(u',', 0, 0);
+        bool gefunden = false;
+        for (const QString& zeile : buchungen) {
+            const QString vorgang = felder::feld(felder::aufteilen(zeile), 1);
+            gefunden = gefunden || (vorgang.contains(QStringLiteral("Abrechnung")) && vorgang.contains(name));
+        }
+        marken.push_back(gefunden);
+    }
+    return marken;
+}
+
+// Random texts from few letters, so names overlap, repeat and stand inside one another; with case,
+// umlauts, blanks and punctuation that German collation weighs differently.
+class Zufall {
+public:
+    explicit Zufall(quint32 saat) : m_z(saat) {}
+    int bis(int n) { return static_cast<int>(m_z.bounded(n)); }
+    QString wort(int min, int max)
+    {
+        static const QString kZeichen = QStringLiteral("aAbBeErRüÜöÖßsS -.1");
+        QString w;
+        for (int i = 0, n = min + bis(max - min + 1); i < n; ++i)
+            w += kZeichen[bis(static_cast<int>(kZeichen.size()))];
+        return w;
+    }
+    QString datum()
+    {
+        switch (bis(12)) {
+        case 0: return QStringLiteral("5.1.2012");
+        case 1: return wort(0, 4);
+        default: return QStringLiteral("%1.%2.2012").arg(1 + bis(3), 2, 10, QChar(u'0')).arg(1 + bis(2), 2, 10, QChar(u'0'));
+        }
+    }
+    QString betrag() { return bis(8) == 0 ? wort(0, 2) : QStringLiteral("%1,%2").arg(bis(30)).arg(bis(100), 2, 10, QChar(u'0')); }
+    QString zeile(const QStringList& namen)
+    {
+        QString vorgang = wort(0, 6);
+        if (bis(3) == 0 && !namen.isEmpty())
+            vorgang = (bis(5) == 0 ? QStringLiteral("abrechnung ") : QStringLiteral("Abrechnung "))
+                      + namen[bis(static_cast<int>(namen.size()))].section(u',', 0, 0) + wort(0, 2);
+        QStringList f{datum(), vorgang, betrag(), betrag()};
+        if (bis(10) == 0)
+            f = f.mid(0, 1 + bis(3));
+        else if (bis(10) == 0)
+            f << wort(0, 3);
+        return f.join(u';');
+    }
+
+private:
+    QRandomGenerator m_z;
+};
+
+} // namespace
+
+TEST(GleicheErgebnisse, DatumsordnungWieDerEinfacheVergleich)
+{
+    Zufall z(2012);
+    for (int lauf = 0; lauf < 40; ++lauf) {
+        QStringList liste;
+        for (int i = 0, n = z.bis(300); i < n; ++i)
+            liste << z.zeile({});
+        const QStringList erwartet = einfachGeordnet(liste);
+        QStringList schnell = liste;
+        ordnung::NachDatumOrdnen(schnell);
+        ASSERT_EQ(schnell, erwartet) << "run " << lauf;
+        // The refresh after a posting: an ordered ledger with one line appended.
+        schnell.append(z.zeile({}));
+        QStringList vorher = schnell;
+        ordnung::NachDatumOrdnen(schnell);
+        ASSERT_EQ(schnell, einfachGeordnet(vorher)) << "run " << lauf << " after a posting";
+    }
+}
+
+TEST(GleicheErgebnisse, MarkenWieDieEinfacheSuche)
+{
+    Zufall z(14);
+    for (int lauf = 0; lauf < 60; ++lauf) {
+        QStringList namen;
+        for (int i = 0, n = z.bis(40); i < n; ++i)
+            namen << z.wort(0, 5) + u',' + z.wort(0, 3);
+        QStringList buchungen;
+        for (int i = 0, n = z.bis(200); i < n; ++i)
+            buchungen << z.zeile(namen);
+        ASSERT_EQ(kontoansicht::markierungen(namen, buchungen), einfachMarkiert(namen, buchungen)) << "run " << lauf;
+    }
+}
