@@ -2,10 +2,11 @@
 // Run: build/ci/bench/gartolan_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "Form1.h"
 #include "Synthetik.h"
-#include "Testumgebung.h"
 #include "Textdatei.h"
+#include "Umgebung.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -19,19 +20,39 @@ double spitzenspeicherMB()
     return static_cast<double>(r.ru_maxrss) / 1024.0;
 }
 
-void vereinAnlegen(Testumgebung& t, benchmark::State& state)
-{
-    SynthetischerVerein v;
-    v.mitglieder = static_cast<int>(state.range(0));
-    v.buchungen = static_cast<int>(state.range(1));
-    v.jahr = 2013;
-    synthetischenVereinSchreiben(t.ordner(), v);
-}
+// Message boxes that nobody reads: OK, or No to a question.
+class StilleMeldungen : public Meldungen {
+public:
+    Antwort zeige(const QString&, const QString&, Knoepfe knoepfe, Symbol) override
+    {
+        return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
+    }
+};
+
+// A synthetic club of state.range(0) members and state.range(1) bank entries in a temporary data
+// folder, on 20 November 2013.
+struct Verein {
+    explicit Verein(const benchmark::State& state)
+    {
+        SynthetischerVerein v;
+        v.mitglieder = static_cast<int>(state.range(0));
+        v.buchungen = static_cast<int>(state.range(1));
+        v.jahr = 2013;
+        synthetischenVereinSchreiben(ordner.path(), v);
+        umgebung.datenordner = ordner.path();
+        umgebung.heute = [] { return QDate(2013, 11, 20); };
+        umgebung.meldungen = &meldungen;
+    }
+    QString pfad(const QString& name) const { return umgebung.pfad(name); }
+
+    QTemporaryDir ordner;
+    StilleMeldungen meldungen;
+    Umgebung umgebung;
+};
 
 void BM_Start(benchmark::State& state)
 {
-    Testumgebung t(QDate(2013, 11, 20));
-    vereinAnlegen(t, state);
+    Verein t(state);
     for (auto _ : state) {
         Form1 f(t.umgebung);
         f.starten();
@@ -42,8 +63,7 @@ void BM_Start(benchmark::State& state)
 
 void BM_JahrLaden(benchmark::State& state)
 {
-    Testumgebung t(QDate(2013, 11, 20));
-    vereinAnlegen(t, state);
+    Verein t(state);
     Form1 f(t.umgebung);
     f.starten();
     for (auto _ : state)
@@ -55,8 +75,7 @@ void BM_JahrLaden(benchmark::State& state)
 // For comparison: only reading the member files and the bank ledger, without anything the program does.
 void BM_NurLesen(benchmark::State& state)
 {
-    Testumgebung t(QDate(2013, 11, 20));
-    vereinAnlegen(t, state);
+    Verein t(state);
     for (auto _ : state) {
         QStringList a, b, c;
         textdatei::lesen(t.pfad("Mitgliedsdaten2013.jb"), a);

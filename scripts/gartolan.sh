@@ -2,12 +2,13 @@
 # Sets up, builds, installs and starts Gartolan, or builds and runs every test.
 #   scripts/gartolan.sh run    installs missing Debian packages, builds, installs into the portable
 #                              program folder (default ~/Gartolan, or $GARTOLAN_HOME) and starts it there
-#   scripts/gartolan.sh test   installs missing Debian packages, builds and runs all tests, once plain
-#                              (warnings as errors) and once with AddressSanitizer/UBSan
+#   scripts/gartolan.sh test   installs missing Debian packages, builds and runs all tests three times:
+#                              with GCC (warnings as errors), with Clang (warnings as errors, unoptimised
+#                              to keep the build short) and with GCC under AddressSanitizer/UBSan
 set -euo pipefail
 
 quelle="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-pakete=(cmake ninja-build g++ qt6-base-dev libqt6svg6 qt6-translations-l10n libgtest-dev libgmock-dev
+pakete=(cmake ninja-build g++ clang qt6-base-dev libqt6svg6 qt6-translations-l10n libgtest-dev libgmock-dev
         libbenchmark-dev fonts-liberation xvfb xauth poppler-utils)
 
 pakete_installieren() {
@@ -63,6 +64,8 @@ case "${1:-}" in
     pakete_installieren
     bauen "$quelle/build/ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGARTOLAN_WERROR=ON
     testen "$quelle/build/ci"
+    bauen "$quelle/build/clang" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DGARTOLAN_WERROR=ON -DGARTOLAN_BENCHMARKS=OFF
+    testen "$quelle/build/clang"
     bauen "$quelle/build/asan" -DCMAKE_BUILD_TYPE=Debug -DGARTOLAN_WERROR=ON -DGARTOLAN_SANITIZE=ON -DGARTOLAN_BENCHMARKS=OFF
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 testen "$quelle/build/asan"
     ;;

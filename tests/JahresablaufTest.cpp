@@ -2,7 +2,7 @@
 // with the files on disk checked after every step.
 #include "Form1.h"
 #include "Fensterhilfen.h"
-#include "Testumgebung.h"
+#include "Drucktestumgebung.h"
 #include "Textdatei.h"
 
 #include <QCalendarWidget>
@@ -58,7 +58,7 @@ QByteArray cp(const char* utf8) { return textdatei::bytesAus({QString::fromUtf8(
 
 TEST(Jahresablauf, EinJahrDesKassenwarts)
 {
-    Testumgebung t(QDate(2013, 1, 10));
+    Drucktestumgebung t(QDate(2013, 1, 10));
     ASSERT_TRUE(t.demoKopieren()) << "demo club not found beside the checkout";
     for (const char* name : {"Mitgliedsdaten2013.jb", "Konto2013.jb", "HandKasse2013.jb"})
         QFile::remove(t.pfad(name));

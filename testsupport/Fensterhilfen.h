@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+// Types text into the widget with focus events as a user would, umlauts and other non-ASCII
+// characters included (QTest::keyClicks handles ASCII only).
 void tippe(QWidget* feld, const QString& text);
 
 // The control named name below f; a missing control fails the test.

@@ -3,12 +3,8 @@
 
 #include "Textdatei.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
-#include <QWidget>
 #include <QFile>
-#include <QPrinter>
 
 #include <unistd.h>
 
@@ -35,21 +31,6 @@ QStringList FakeMeldungen::texte() const
     return t;
 }
 
-FakeDruckdienst::FakeDruckdienst(QString pfad) : pdfPfad(std::move(pfad)) {}
-FakeDruckdienst::~FakeDruckdienst() = default;
-
-QPrinter* FakeDruckdienst::druckerWaehlen(QWidget*)
-{
-    ++aufrufe;
-    if (abbrechen)
-        return nullptr;
-    m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_drucker->setOutputFormat(QPrinter::PdfFormat);
-    m_drucker->setOutputFileName(pdfPfad);
-    m_drucker->setPageSize(QPageSize(QPageSize::A4));
-    return m_drucker.get();
-}
-
 QStringList FakeDateiauswahl::dateienWaehlen(QWidget*, const QString& titel, const QString& startordner,
                                              const QString& filter)
 {
@@ -73,11 +54,9 @@ QString FakeDateiauswahl::ordnerWaehlen(QWidget*, const QString& titel, const QS
 
 Testumgebung::Testumgebung(QDate heute) : datum(heute)
 {
-    drucker = std::make_unique<FakeDruckdienst>(m_ordner.path() + "/druck.pdf");
     umgebung.datenordner = m_ordner.path();
     umgebung.heute = [this] { return datum; };
     umgebung.meldungen = &meldungen;
-    umgebung.druckdienst = drucker.get();
     umgebung.wechselmedien = &medien;
     umgebung.dateiauswahl = &dateiauswahl;
 }
@@ -127,16 +106,4 @@ bool Testumgebung::demoKopieren() const
         QFile(pfad(name)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     return true;
-}
-
-void tippe(QWidget* feld, const QString& text)
-{
-    ASSERT_NE(feld, nullptr);
-    feld->setFocus(Qt::OtherFocusReason);
-    for (const QChar c : text) {
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(feld, &druck);
-        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(feld, &los);
-    }
 }

@@ -1,4 +1,4 @@
-// Fakes for the seams of Umgebung, a temporary data folder and helpers shared by all test programs.
+// Fakes for the seams of Umgebung and a temporary data folder, shared by all test programs; no widgets.
 #pragma once
 
 #include "Ergebnis.h"
@@ -47,20 +47,6 @@ private:
     std::deque<Antwort> m_antworten;
 };
 
-// Prints to a PDF file in the test's folder; abbrechen makes the dialog report a cancel.
-class FakeDruckdienst : public Druckdienst {
-public:
-    explicit FakeDruckdienst(QString pdfPfad);
-    ~FakeDruckdienst() override;
-    QPrinter* druckerWaehlen(QWidget* eltern) override;
-    bool abbrechen = false;
-    int aufrufe = 0;
-    QString pdfPfad;
-
-private:
-    std::unique_ptr<QPrinter> m_drucker;
-};
-
 class FakeWechselmedien : public Wechselmedien {
 public:
     QStringList einhaengepunkte() override { return punkte; }
@@ -81,13 +67,13 @@ public:
     std::vector<Aufruf> aufrufe;
 };
 
-// A temporary data folder with fake services and a fixed date.
+// A temporary data folder with fake services and a fixed date; no print dialog
+// (Drucktestumgebung.h adds one).
 class Testumgebung {
 public:
     explicit Testumgebung(QDate heute = QDate(2012, 11, 20));
     Umgebung umgebung;
     FakeMeldungen meldungen;
-    std::unique_ptr<FakeDruckdienst> drucker;
     FakeWechselmedien medien;
     FakeDateiauswahl dateiauswahl;
     QDate datum;
@@ -110,7 +96,3 @@ private:
 
 // Folder of the demo club in the source tree, or empty when it is missing.
 QString demoOrdner();
-
-// Types text into the widget with focus events as a user would, umlauts and other non-ASCII
-// characters included (QTest::keyClicks handles ASCII only).
-void tippe(QWidget* feld, const QString& text);

@@ -1,8 +1,16 @@
-// Test entry point: one QApplication on the offscreen platform for all tests of a program.
-#include <QApplication>
+// Test entry point: one application object on the offscreen platform for all tests of a program, a
+// QApplication for the window tests (GARTOLAN_FENSTERTEST) and a QGuiApplication for the widget-free ones.
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+#ifdef GARTOLAN_FENSTERTEST
+#include <QApplication>
+using Anwendung = QApplication;
+#else
+#include <QGuiApplication>
+using Anwendung = QGuiApplication;
+#endif
 
 int main(int argc, char** argv)
 {
@@ -10,6 +18,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    Anwendung app(argc, argv);
     return RUN_ALL_TESTS();
 }

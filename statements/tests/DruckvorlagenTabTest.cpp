@@ -2,7 +2,7 @@
 #include "Abrechnungshilfen.h"
 #include "DruckvorlagenTab.h"
 #include "Druckpruefung.h"
-#include "Testumgebung.h"
+#include "Drucktestumgebung.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -64,7 +64,7 @@ protected:
         return pdfSeitenzahl(t.drucker->pdfPfad);
     }
 
-    Testumgebung t;
+    Drucktestumgebung t;
     Programmzustand z;
     std::unique_ptr<DruckvorlagenTab> tab;
 };
