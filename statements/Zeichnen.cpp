@@ -1,12 +1,14 @@
 // Painting a drawing list: texts placed by the top of their line, boxes and lines one page pixel wide.
 #include "Zeichnen.h"
 
-#include <QFontMetricsF>
-#include <QPaintDevice>
+#include <QFont>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace zeichnen {
@@ -15,25 +17,65 @@ namespace {
 struct Schriftschnitt {
     quint8 groesse;
     bool fett;
-    QFont schrift;
-    qreal oberkante; // ascent in page pixels: the baseline lies this far below the text's y
+    QRawFont schrift;
+    qreal oberkante; // whole page pixels from the text's y down to its baseline
 };
 
-QFont seitenschrift(Schrift name, quint8 groesse, bool fett, qreal dpi)
+Schriftschnitt seitenschrift(Schrift name, quint8 groesse, bool fett)
 {
     // Liberation Sans first: it has Arial's metrics and is what we ship with; a real Arial only
     // where it is missing.
     QFont f;
     f.setFamilies({QStringLiteral("Liberation Sans"), schriftname(name)});
-    // Size in page pixels (pt x 96/72), expressed in points of the device the painter works on;
-    // the painter's scaling then maps page pixels to device pixels.
-    f.setPointSizeF(groesse * 96.0 / dpi);
+    // The page is a 96-dpi screen page: a size in points becomes a whole number of page pixels for
+    // the em (8 pt -> 11 px, 10 pt -> 13 px, 14 pt -> 19 px), as the screen font has always been.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(groesse * 96.0 / 72.0))));
     f.setBold(fett);
     f.setKerning(false);
-    return f;
+    f.setHintingPreference(QFont::PreferNoHinting); // the glyphs are placed below, not by the engine
+    const QRawFont roh = QRawFont::fromFont(f);
+    return {groesse, fett, roh, std::round(roh.ascent())};
+}
+
+// A glyph's advance on whole page pixels: the nearest whole pixel, an exact half to the narrower one
+// (the half-em letters c, k, s, v, x, y, z of the 11-pixel font take 5 pixels, so "m³" of the water
+// row keeps clear of the box line it stands before).
+qreal ganzePixel(qreal vorschub) { return std::ceil(vorschub - 0.5); }
+
+// A text line as glyphs on whole page pixels: every character advances by its width in the page
+// font rounded to a whole pixel, no kerning. The positions are page coordinates, so the text has the
+// same extent at every device resolution and under any scaling; in the PDF and on paper the
+// unit labels end where they end in the preview, left of the box line they stand before.
+QGlyphRun textlauf(const QRawFont& schrift, const QString& text)
+{
+    QGlyphRun lauf;
+    const QList<quint32> glyphen = schrift.glyphIndexesForString(text);
+    const QList<QPointF> vorschuebe = schrift.advancesForGlyphIndexes(glyphen, QRawFont::UseDesignMetrics);
+    QList<QPointF> lagen;
+    lagen.reserve(glyphen.size());
+    qreal x = 0;
+    for (qsizetype i = 0; i < glyphen.size(); ++i) {
+        lagen.append(QPointF(x, 0));
+        x += i < vorschuebe.size() ? ganzePixel(vorschuebe[i].x()) : 0;
+    }
+    lauf.setRawFont(schrift);
+    lauf.setGlyphIndexes(glyphen);
+    lauf.setPositions(lagen);
+    return lauf;
 }
 
 } // namespace
+
+qreal textbreite(const Zeichenschritt& schritt)
+{
+    const Schriftschnitt k = seitenschrift(schritt.schrift, schritt.groesse, schritt.fett);
+    const QGlyphRun lauf = textlauf(k.schrift, schritt.text);
+    const QList<quint32> glyphen = lauf.glyphIndexes();
+    if (glyphen.isEmpty())
+        return 0;
+    const QList<QPointF> vorschuebe = k.schrift.advancesForGlyphIndexes(glyphen, QRawFont::UseDesignMetrics);
+    return lauf.positions().back().x() + ganzePixel(vorschuebe.back().x());
+}
 
 void seiteMalen(QPainter& maler, const Seite& seite, const QRectF& ziel)
 {
@@ -48,7 +90,6 @@ void seiteMalen(QPainter& maler, const Seite& seite, const QRectF& ziel)
     maler.setRenderHint(QPainter::TextAntialiasing, true);
     maler.setBrush(Qt::NoBrush);
 
-    const qreal dpi = maler.device() ? maler.device()->logicalDpiY() : 96;
     QPen stift(QColor(Qt::black), 1.0);
     stift.setCapStyle(Qt::SquareCap);
     stift.setJoinStyle(Qt::MiterJoin);
@@ -59,9 +100,7 @@ void seiteMalen(QPainter& maler, const Seite& seite, const QRectF& ziel)
         for (const auto& k : schnitte)
             if (k.groesse == s.groesse && k.fett == s.fett)
                 return k;
-        QFont f = seitenschrift(s.schrift, s.groesse, s.fett, dpi);
-        const qreal oben = QFontMetricsF(f, maler.device()).ascent();
-        schnitte.push_back({s.groesse, s.fett, f, oben});
+        schnitte.push_back(seitenschrift(s.schrift, s.groesse, s.fett));
         return schnitte.back();
     };
 
@@ -69,9 +108,8 @@ void seiteMalen(QPainter& maler, const Seite& seite, const QRectF& ziel)
         switch (s.art) {
         case Zeichenschritt::Art::Text: {
             const Schriftschnitt& k = schnitt(s);
-            maler.setFont(k.schrift);
             maler.setPen(QColor::fromRgba(s.farbe));
-            maler.drawText(QPointF(s.x, s.y + k.oberkante), s.text);
+            maler.drawGlyphRun(QPointF(s.x, s.y + k.oberkante), textlauf(k.schrift, s.text));
             break;
         }
         case Zeichenschritt::Art::Rahmen:
