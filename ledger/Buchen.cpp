@@ -4,6 +4,7 @@
 #include "Buchung.h"
 #include "Cp1252.h"
 #include "Felder.h"
+#include "Kontodatei.h"
 
 #include <limits>
 
@@ -46,6 +47,8 @@ Ergebnis ok(Programmzustand& zustand, const Felder& felder)
 {
     if (felder[0].isEmpty() || felder[1].isEmpty())
         return {};
+    if (const QString& datei = zustand.buchungsstand.unlesbar(zustand.konto.KasseAktiv); !datei.isEmpty())
+        return {Ausgang::Abgelehnt, kontodatei::gesperrtText(datei)};
     if (auto meldung = pruefen(felder))
         return {Ausgang::Abgelehnt, *meldung};
 

@@ -31,7 +31,8 @@ struct Ergebnis {
 };
 
 // "OK": appends the entry to the active ledger, or replaces the picked line while Bearbeitungsmodus is
-// on (then ends it); every other sound entry keeps only its first four fields.
+// on (then ends it); every other sound entry keeps only its first four fields. Refused while the active
+// ledger's year file could not be read (its entries are not in memory and it cannot be saved).
 Ergebnis ok(Programmzustand& zustand, const Felder& felder);
 
 // "Löschen": removes the picked line when date and Vorgang are not empty and a line is picked.

@@ -6,7 +6,10 @@
 #include "Textdatei.h"
 #include "Zahlen.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <unordered_map>
 
@@ -93,11 +96,18 @@ Ansicht aufbauen(const QStringList& buchungsliste)
 
 QStringList mitgliederzeilen(const QStringList& namensliste, const QString& jahr, const Umgebung& umgebung)
 {
+    // Files copied from Windows keep whatever case they were given there ("...2012.XLS"): the folder is
+    // listed once and the names compared case-folded, as Windows compares them.
+    QSet<QString> sonder;
+    const QFileInfoList dateien = QDir(umgebung.datenordner)
+                                      .entryInfoList({QStringLiteral("SonderAbrechnung*")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& info : dateien)
+        sonder.insert(info.fileName().toCaseFolded());
     QStringList zeilen;
     zeilen.reserve(namensliste.size());
     for (const QString& name : namensliste) {
         const QString datei = QStringLiteral("SonderAbrechnung") + vorDemKomma(name) + jahr + QStringLiteral(".xls");
-        zeilen.append(textdatei::existiert(umgebung.pfad(datei)) ? name + QStringLiteral(" SonderAbrechnung") : name);
+        zeilen.append(sonder.contains(datei.toCaseFolded()) ? name + QStringLiteral(" SonderAbrechnung") : name);
     }
     return zeilen;
 }

@@ -32,8 +32,8 @@ Ansicht aufbauen(const QStringList& buchungsliste);
 Zeile zeile(const QString& zeile, qsizetype i, float saldoNach);
 
 // The rows of the member list of the members tab: each line of namensliste, followed by
-// " SonderAbrechnung" when "SonderAbrechnung" + surname + jahr + ".xls" lies in the data folder
-// (surname: the text before the first ",").
+// " SonderAbrechnung" when "SonderAbrechnung" + surname + jahr + ".xls" lies in the data folder as a
+// file, its name in any case (surname: the text before the first ",").
 QStringList mitgliederzeilen(const QStringList& namensliste, const QString& jahr, const Umgebung& umgebung);
 
 // The marks of statement payments, one per entry of list4: an entry is marked when some line's

@@ -7,7 +7,17 @@
 #include "Textdatei.h"
 #include "Zahlen.h"
 
+#include <optional>
+
 namespace kontodatei {
+
+QString gesperrtText(const QString& datei)
+{
+    return QStringLiteral("Die Datei \"%1\" konnte beim Laden nicht gelesen werden. Damit ihre Buchungen nicht "
+                          "verloren gehen, wird sie nicht überschrieben. Bitte prüfen Sie die Datei und laden Sie das "
+                          "Jahr dann neu.")
+        .arg(datei);
+}
 
 QString kontoDateiname(const QString& jahr) { return QStringLiteral("Konto") + jahr + QStringLiteral(".jb"); }
 
@@ -42,7 +52,10 @@ void normalisieren(QStringList& zeilen)
         if (i == 0) {
             if (f.size() < 5)
                 continue;
-            const QStringList neu{f[0], f[1], f[4], f[3]};
+            // An empty fifth field (a spreadsheet saves the four-field entry with a trailing ";")
+            // carries no balance: the deposit stays.
+            const QStringList neu = f[4].trimmed().isEmpty() ? f.mid(0, buchung::kFelder)
+                                                              : QStringList{f[0], f[1], f[4], f[3]};
             if (buchung::istGueltig(neu))
                 zeilen[i] = neu.join(u';');
         } else if (f.size() > buchung::kFelder && buchung::istGueltig(f)) {
@@ -71,6 +84,31 @@ void aktivieren(Programmzustand& zustand, bool kasse)
     zustand.konto.Kontodatei = dateiname(kasse, zustand.Jahr);
 }
 
+namespace {
+
+const QString kUnlesbar = QStringLiteral(" Die Buchungen werden nicht angezeigt, und dieses Konto wird weder bebucht "
+                                         "noch gespeichert, bis die Datei wieder gelesen werden kann. Bitte prüfen "
+                                         "Sie die Datei und laden Sie das Jahr dann neu.");
+
+// Reads and normalises a ledger file of the loaded year and records the outcome in the edit state. On a
+// failure zeilen stays as it was; the message comes only the first time the file is found unreadable.
+std::optional<Meldung> jahresdateiLesen(Programmzustand& zustand, bool kasse, const QString& pfad, QStringList& zeilen)
+{
+    QStringList gelesen;
+    const Ergebnis e = lesen(pfad, gelesen);
+    if (!e) {
+        if (zustand.buchungsstand.gelesen(kasse, textdatei::name(pfad)))
+            return Meldung{e.meldung + kUnlesbar, Symbol::Fehler};
+        return Meldung{};
+    }
+    zustand.buchungsstand.gelesen(kasse, {});
+    normalisieren(gelesen);
+    zeilen = std::move(gelesen);
+    return std::nullopt;
+}
+
+} // namespace
+
 std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung)
 {
     Kontozustand& konto = zustand.konto;
@@ -80,15 +118,13 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
     const QString pfad = umgebung.pfad(konto.Kontodatei);
     if (textdatei::existiert(pfad)) {
         QStringList zeilen;
-        const Ergebnis e = lesen(pfad, zeilen);
-        if (!e)
-            return {{e.meldung + QStringLiteral(" Die Buchungen werden nicht angezeigt. Bitte speichern Sie dieses "
-                                                  "Konto nicht, bevor die Datei wieder gelesen werden kann."), Symbol::Fehler}};
-        normalisieren(zeilen);
+        if (auto meldung = jahresdateiLesen(zustand, konto.KasseAktiv, pfad, zeilen))
+            return meldung->text.isEmpty() ? std::vector<Meldung>{} : std::vector<Meldung>{*meldung};
         ordnung::NachDatumOrdnen(zeilen);
         liste = std::move(zeilen);
         return {};
     }
+    zustand.buchungsstand.gelesen(konto.KasseAktiv, {});
 
     const QString vorjahr = zahlen::jahrPlus(zustand.Jahr, -1);
     const QString vorPfad = umgebung.pfad(dateiname(konto.KasseAktiv, vorjahr));
@@ -122,22 +158,26 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
     return meldungen;
 }
 
-Ergebnis kassendateiAnhaengen(Programmzustand& zustand, const Umgebung& umgebung)
+std::vector<Meldung> kassendateiAnhaengen(Programmzustand& zustand, const Umgebung& umgebung)
 {
     const QString pfad = umgebung.pfad(kassenDateiname(zustand.Jahr));
-    if (!textdatei::existiert(pfad))
-        return Ergebnis::erfolg();
+    if (!textdatei::existiert(pfad)) {
+        zustand.buchungsstand.gelesen(true, {});
+        return {};
+    }
     QStringList zeilen;
-    Ergebnis e = lesen(pfad, zeilen);
-    if (e)
-        zustand.konto.Kassenliste.append(zeilen);
-    return e;
+    if (auto meldung = jahresdateiLesen(zustand, true, pfad, zeilen))
+        return meldung->text.isEmpty() ? std::vector<Meldung>{} : std::vector<Meldung>{*meldung};
+    zustand.konto.Kassenliste.append(zeilen);
+    return {};
 }
 
 namespace {
 
 Ergebnis ledgerSpeichern(Programmzustand& zustand, const Umgebung& umgebung, bool kasse)
 {
+    if (const QString& datei = zustand.buchungsstand.unlesbar(kasse); !datei.isEmpty())
+        return Ergebnis::fehler(gesperrtText(datei));
     Kontozustand& konto = zustand.konto;
     const Ergebnis e = textdatei::schreiben(umgebung.pfad(dateiname(kasse, zustand.Jahr)), kasse ? konto.Kassenliste : konto.Kontoliste);
     if (e)

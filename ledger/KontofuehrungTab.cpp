@@ -215,9 +215,7 @@ void KontofuehrungTab::startwerte(QDate heute)
 
 void KontofuehrungTab::kassendateiAnhaengen()
 {
-    const Ergebnis e = kontodatei::kassendateiAnhaengen(m_zustand, m_umgebung);
-    if (!e)
-        hinweis(e.meldung, Symbol::Fehler);
+    zeige(kontodatei::kassendateiAnhaengen(m_zustand, m_umgebung));
 }
 
 void KontofuehrungTab::kontoAktivieren()

@@ -639,14 +639,11 @@ std::vector<std::pair<Variante, std::optional<QList<QByteArray>>>> kontovariante
     std::vector<std::pair<Variante, std::optional<QList<QByteArray>>>> v;
     for (const Variante& a : varianten(kontodatei(), !kasse))
         v.push_back({a, std::nullopt});
-    // The older layout carried the balance as a fifth field of the first line: the bank account's file
-    // takes it as the deposit; the cash box takes its lines as they are, so there it is only dropped.
+    // The older layout carried the balance as a fifth field of the first line: both ledgers' files take
+    // it as the deposit, so the balance survives a save.
     const Variante alt{"älteres Format mit fünftem Feld", crlf({cp("01.01.2013;Übertrag Saldo 2012;0,00;0,00;512,30"),
                                                                 "05.01.2013;Miete;10,00;0,00;522,30"})};
-    if (kasse)
-        v.push_back({alt, std::nullopt});
-    else
-        v.push_back({alt, QList<QByteArray>{cp("01.01.2013;Übertrag Saldo 2012;512,30;0,00"), "05.01.2013;Miete;10,00;0,00"}});
+    v.push_back({alt, QList<QByteArray>{cp("01.01.2013;Übertrag Saldo 2012;512,30;0,00"), "05.01.2013;Miete;10,00;0,00"}});
     return v;
 }
 

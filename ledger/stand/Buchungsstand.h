@@ -2,6 +2,8 @@
 // holds postings its file does not have, and whether the ledger question is due.
 #pragma once
 
+#include <QString>
+
 #include <initializer_list>
 
 namespace buchungsstand {
@@ -65,10 +67,28 @@ public:
         m_frage = false;
     }
 
+    // The name of the ledger's file of the loaded year when it exists but could not be read; empty
+    // otherwise. While it is set, that ledger takes no posting and its file is never written, so the
+    // entries in the file are not lost.
+    const QString& unlesbar(bool kasse) const { return kasse ? m_kasseUnlesbar : m_kontoUnlesbar; }
+
+    // The outcome of reading the ledger's file of the year: the file's name when it could not be
+    // read, empty when it was read or does not exist. True when the file is newly unreadable, so
+    // the failure is reported once and not again at every reading of the same file.
+    bool gelesen(bool kasse, const QString& unlesbareDatei)
+    {
+        QString& alt = kasse ? m_kasseUnlesbar : m_kontoUnlesbar;
+        const bool neu = !unlesbareDatei.isEmpty() && unlesbareDatei != alt;
+        alt = unlesbareDatei;
+        return neu;
+    }
+
 private:
     Stand& ref(bool kasse) { return kasse ? m_kasse : m_konto; }
 
     Stand m_konto = Stand::Unveraendert;
     Stand m_kasse = Stand::Unveraendert;
     bool m_frage = false;
+    QString m_kontoUnlesbar;
+    QString m_kasseUnlesbar;
 };

@@ -5,6 +5,8 @@
 #include "Testumgebung.h"
 #include "Zahlen.h"
 
+#include <QDir>
+
 TEST(Kontoansicht, ZeilenMitLaufendemSaldo)
 {
     const auto a = kontoansicht::aufbauen({"01.01.2012;Start;100,00;0,00", "05.01.2012;Miete;0,00;30,50"});
@@ -70,6 +72,38 @@ TEST(Kontoansicht, MitgliederlisteMitSonderabrechnungDesJahres)
     EXPECT_EQ(kontoansicht::mitgliederzeilen(namen, "2012", t.umgebung),
               (QStringList{"Meier,Anna SonderAbrechnung", "Müller,Hans"}));
     EXPECT_EQ(kontoansicht::mitgliederzeilen(namen, "2013", t.umgebung), namen);
+}
+
+// Files copied from Windows keep the case they had there; the name matches in any case, umlauts too.
+TEST(Kontoansicht, SonderabrechnungInJederSchreibweise)
+{
+    struct Fall {
+        const char* datei;
+        bool ordner; // a folder of that name, not a file
+        bool markiert;
+    };
+    const std::vector<Fall> faelle{
+        {"SonderAbrechnungMüller2012.xls", false, true},
+        {"SonderAbrechnungMüller2012.XLS", false, true},
+        {"SONDERABRECHNUNGMÜLLER2012.xls", false, true},
+        {"sonderabrechnungmüller2012.Xls", false, true},
+        {"SonderAbrechnungMÜLLER2012.xls", false, true},
+        {"SonderAbrechnungMüller2013.XLS", false, false},
+        {"SonderAbrechnungMüller2012.xlsx", false, false},
+        {"SonderAbrechnungMüll2012.xls", false, false},
+        {"SonderAbrechnungMüller2012.XLS", true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        Testumgebung t;
+        const QString datei = QString::fromUtf8(f.datei);
+        if (f.ordner)
+            ASSERT_TRUE(QDir(t.ordner()).mkdir(datei));
+        else
+            t.schreibe(datei, "");
+        EXPECT_EQ(kontoansicht::mitgliederzeilen({"Meier,Anna", "Müller,Hans"}, "2012", t.umgebung),
+                  (QStringList{"Meier,Anna", f.markiert ? "Müller,Hans SonderAbrechnung" : "Müller,Hans"}));
+    }
 }
 
 TEST(Kontoansicht, MarkierungDerAbrechnungen)

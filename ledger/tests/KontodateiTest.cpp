@@ -62,6 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "08.01.2012;Strom;0,00;5,00"},
                    {"01.01.2012;Übertrag;0,00;0,00;abc", "03.01.2012;kurz", "07.01.2012;Pacht;abc;0,00;9",
                     "08.01.2012;Strom;0,00;5,00"}},
+        // As a spreadsheet saves a four-field entry: the empty fifth field carries no balance.
+        NormalFall{"LeeresFuenftesFeldLaesstDieEinzahlung",
+                   {"01.01.2012;Übertrag Saldo 2011;512,30;0,00;", "05.01.2012;Miete;10,00;0,00;"},
+                   {"01.01.2012;Übertrag Saldo 2011;512,30;0,00", "05.01.2012;Miete;10,00;0,00"}},
+        NormalFall{"BlankesFuenftesFeldLaesstDieEinzahlung",
+                   {"01.01.2012;Übertrag Saldo 2011;512,30;0,00; ", "05.01.2012;Miete;10,00;0,00"},
+                   {"01.01.2012;Übertrag Saldo 2011;512,30;0,00", "05.01.2012;Miete;10,00;0,00"}},
         NormalFall{"Leer", {}, {}}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
@@ -212,11 +219,12 @@ TEST(Kontodatei, KassendateiWirdOhneLeereZeilenAngehaengt)
 {
     Testumgebung t;
     Programmzustand z = jahr2012();
-    ASSERT_OK(kontodatei::kassendateiAnhaengen(z, t.umgebung));
+    EXPECT_TRUE(kontodatei::kassendateiAnhaengen(z, t.umgebung).empty());
     EXPECT_TRUE(z.konto.Kassenliste.isEmpty());
+    // Normalised as the bank file (the fifth field dropped), ordered only when shown.
     t.schreibe("HandKasse2012.jb", "03.02.2012;b;0,00;1,00\r\n\r\n01.01.2012;a;5,00;0,00;9\r\n");
-    ASSERT_OK(kontodatei::kassendateiAnhaengen(z, t.umgebung));
-    EXPECT_EQ(z.konto.Kassenliste, (QStringList{"03.02.2012;b;0,00;1,00", "01.01.2012;a;5,00;0,00;9"}));
+    EXPECT_TRUE(kontodatei::kassendateiAnhaengen(z, t.umgebung).empty());
+    EXPECT_EQ(z.konto.Kassenliste, (QStringList{"03.02.2012;b;0,00;1,00", "01.01.2012;a;5,00;0,00"}));
 }
 
 TEST(Kontodatei, DemoKontoUndSeinUebertrag)

@@ -7,6 +7,8 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -515,3 +517,97 @@ TEST_F(Kontofuehrung, BuchungAendertDieAnsichtAnOrtUndStelle)
     EXPECT_EQ(zurueck.count(), 1);
     EXPECT_EQ(zeilen(), 300);
 }
+
+namespace {
+
+// The same cases for the bank account (false) and the cash box (true).
+class BeideKonten : public Kontofuehrung, public ::testing::WithParamInterface<bool> {
+protected:
+    bool kasse() const { return GetParam(); }
+    QString datei() const { return kasse() ? "HandKasse2012.jb" : "Konto2012.jb"; }
+    // Loads the year and shows the ledger under test.
+    void zeigen()
+    {
+        jahrLaden();
+        if (kasse())
+            klicke("Command15");
+    }
+    // A file that exists and that no read succeeds on, whatever rights the test runs with.
+    void unlesbarMachen(const QString& name)
+    {
+        QFile::remove(t.pfad(name));
+        ASSERT_TRUE(QFile::link("/proc/self/mem", t.pfad(name)));
+    }
+};
+
+} // namespace
+
+// The older five-field layout: the carried balance of the first line counts in both ledgers, and a
+// save keeps it.
+TEST_P(BeideKonten, AltesFuenfFeldFormatBehaeltDenUebertrag)
+{
+    t.schreibeZeilen(datei(), {"01.01.2012;Übertrag Saldo 2011;0,00;0,00;512,30", "05.01.2012;Miete;10,00;0,00;522,30"});
+    if (kasse())
+        t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;5,00;0,00"});
+    zeigen();
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "522,30 €");
+    EXPECT_EQ(spalte(2), (QStringList{"512,30 €", "10,00 €"}));
+    klicke("Command13");
+    EXPECT_EQ(t.liesZeilen(datei()),
+              (QStringList{"01.01.2012;Übertrag Saldo 2011;512,30;0,00", "05.01.2012;Miete;10,00;0,00"}));
+    EXPECT_TRUE(t.meldungen.gezeigt.empty());
+}
+
+// A ledger file of the year that cannot be read is reported once, naming it; the ledger then takes no
+// posting and is never written, until the file can be read again. The other ledger works on.
+TEST_P(BeideKonten, UnlesbareJahresdateiWirdNieUeberschrieben)
+{
+    const QString andere = kasse() ? "Konto2012.jb" : "HandKasse2012.jb";
+    t.schreibeZeilen(andere, {"01.01.2012;Start;5,00;0,00"});
+    unlesbarMachen(datei());
+    zeigen();
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u) << t.meldungen.texte().join(" | ").toStdString();
+    EXPECT_TRUE(t.meldungen.gezeigt[0].text.contains("\"" + datei() + "\""));
+    EXPECT_EQ(zeilen(), 0);
+
+    // The next load of the same year says nothing new.
+    if (kasse())
+        klicke("Command15");
+    zeigen();
+    EXPECT_EQ(t.meldungen.gezeigt.size(), 1u);
+
+    buche("05.01.2012", "Miete", "0,00", "10,00");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 2u);
+    EXPECT_TRUE(t.meldungen.gezeigt[1].text.contains("\"" + datei() + "\""));
+    EXPECT_EQ(zeilen(), 0);
+    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
+
+    klicke("Command13");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 3u);
+    EXPECT_TRUE(t.meldungen.gezeigt[2].text.contains("\"" + datei() + "\""));
+    EXPECT_TRUE(QFileInfo(t.pfad(datei())).isSymLink()) << "the file was replaced";
+    // Nothing of it is unsaved, so a Yes to the ledger question writes nothing and fails nothing.
+    EXPECT_TRUE(kontodatei::geaenderteSpeichern(z, t.umgebung).ok);
+
+    // The other ledger is not held back.
+    klicke("Command15");
+    buche("06.01.2012", "Spende", "3,00", "0,00");
+    klicke("Command13");
+    EXPECT_EQ(t.liesZeilen(andere), (QStringList{"01.01.2012;Start;5,00;0,00", "06.01.2012;Spende;3,00;0,00"}));
+    EXPECT_EQ(t.meldungen.gezeigt.size(), 3u);
+
+    // Readable again: the next load shows the file, and posting and saving work.
+    QFile::remove(t.pfad(datei()));
+    t.schreibeZeilen(datei(), {"01.01.2012;Start;1,00;0,00"});
+    if (kasse() == z.konto.KasseAktiv)
+        klicke("Command15");
+    zeigen();
+    EXPECT_EQ(zeilen(), 1);
+    buche("05.01.2012", "Miete", "0,00", "10,00");
+    klicke("Command13");
+    EXPECT_EQ(t.liesZeilen(datei()), (QStringList{"01.01.2012;Start;1,00;0,00", "05.01.2012;Miete;0,00;10,00"}));
+    EXPECT_EQ(t.meldungen.gezeigt.size(), 3u) << t.meldungen.texte().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Konten, BeideKonten, ::testing::Bool(),
+                         [](const auto& fall) { return fall.param ? std::string("Kasse") : std::string("Konto"); });
