@@ -21,6 +21,7 @@ struct Preise {
 // The club data of Config1.ini.
 struct Vereinsdaten {
     QString Bankname, IBAN, BIC, Ansprechpartner1, Ansprechpartner2, KassenwartName, KassenwartAnrede;
+    bool GiroCode = true; // the statements carry a payment code ("GiroCode"; a missing key means on)
 };
 
 // The member lists of the loaded year; item i of each belongs to line i of the member file.

@@ -3,6 +3,7 @@
 #include "Abrechnung.h"
 
 #include "Felder.h"
+#include "GiroCode.h"
 #include "Messung.h"
 #include "Zahlen.h"
 
@@ -523,6 +524,7 @@ Lauf SeitenZeichnen(const Eingaben& eingaben)
         }
     }
     BetraegeEintragen(eingaben, lauf.seiten, lauf.Summenliste);
+    girocode::aufSeitenSetzen(eingaben, lauf); // the payment code goes on last, over nothing else
     return lauf;
 }
 

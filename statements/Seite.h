@@ -22,6 +22,7 @@ struct Zeichenschritt {
         Text,   // text line with its top-left corner at (x, y)
         Rahmen, // outline of the rectangle between (x, y) and (x2, y2), one pixel wide
         Linie,  // line from (x, y) to (x2, y2), one pixel wide
+        Flaeche, // the rectangle from (x, y) to (x2, y2) filled in farbe, without outline
     };
     Art art = Art::Text;
     Schrift schrift = Schrift::Arial;
@@ -59,6 +60,8 @@ struct Seite {
     }
     void rahmen(int x1, int y1, int x2, int y2) { strich(Zeichenschritt::Art::Rahmen, x1, y1, x2, y2); }
     void linie(int x1, int y1, int x2, int y2) { strich(Zeichenschritt::Art::Linie, x1, y1, x2, y2); }
+    // A filled rectangle covering x1 to x2 and y1 to y2 (x2 - x1 pixels wide), as the code squares are drawn.
+    void flaeche(int x1, int y1, int x2, int y2) { strich(Zeichenschritt::Art::Flaeche, x1, y1, x2, y2); }
 
 private:
     void strich(Zeichenschritt::Art art, int x1, int y1, int x2, int y2)

@@ -120,6 +120,9 @@ void seiteMalen(QPainter& maler, const Seite& seite, const QRectF& ziel)
             maler.setPen(stift);
             maler.drawLine(QPointF(s.x, s.y), QPointF(s.x2, s.y2));
             break;
+        case Zeichenschritt::Art::Flaeche:
+            maler.fillRect(QRectF(QPointF(s.x, s.y), QPointF(s.x2, s.y2)), QColor::fromRgba(s.farbe));
+            break;
         }
     }
     maler.restore();
