@@ -260,7 +260,7 @@ QString jahrPlus(const QString& jahr, int schritt)
     const int j = jahr.trimmed().toInt(&ok);
     if (!ok)
         return QString();
-    return QString::number(j + schritt);
+    return QString::number(static_cast<qint64>(j) + schritt); // no overflow for any year text
 }
 
 } // namespace zahlen

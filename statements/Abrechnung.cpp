@@ -319,7 +319,7 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
     // without its minus, so the minus stands past the edge.
     {
         std::optional<float> wert = 0.0f;
-        if (vorjahr && jahr - 1 >= 2014 && p.VorauszahlungWasser != 0) {
+        if (vorjahr && jahr >= 2015 && p.VorauszahlungWasser != 0) { // last year from 2014 on
             const auto k = dWert(p.WasserkostenVorjahr);
             const auto v = verbrauch(vfeld(kWasserAnfang), vfeld(kWasserEnde));
             wert = k && v ? alsSingle(zahlen::round0(*k * static_cast<double>(*v))) : std::nullopt;

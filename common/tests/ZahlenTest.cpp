@@ -126,4 +126,6 @@ TEST(Zahlen, Jahre)
     EXPECT_EQ(jahrPlus("2012", -1), "2011");
     EXPECT_EQ(jahrPlus("2012", 1), "2013");
     EXPECT_EQ(jahrPlus("x", 1), "");
+    EXPECT_EQ(jahrPlus("2147483647", 1), "2147483648"); // a hand-edited year never overflows
+    EXPECT_EQ(jahrPlus("-2147483648", -1), "-2147483649");
 }
