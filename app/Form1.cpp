@@ -1,6 +1,8 @@
 // Start-up, loading a year and the tab-change questions; the tabs themselves live in their subsystems.
 #include "Form1.h"
 
+#include "Hinweis.h"
+
 #include "Cp1252.h"
 #include "DruckvorlagenTab.h"
 #include "EinstellungenTab.h"
@@ -23,7 +25,6 @@
 
 namespace {
 
-const QString kHinweis = QStringLiteral("Hinweis");
 const QString kKontoFrage = QStringLiteral("Sie haben den Kontostand geändert. Sollen die Änderungen gespeichert werden ?");
 
 QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
@@ -60,6 +61,7 @@ void Form1::aufbauen()
 
     m_vereinsname = new QLabel(QStringLiteral("Vereinsname"), this);
     m_vereinsname->setObjectName(QStringLiteral("Label1_1"));
+    m_vereinsname->setTextFormat(Qt::PlainText); // the club name as typed, never as markup
     QFont vereinSchrift = m_vereinsname->font();
     vereinSchrift.setPointSizeF(vereinSchrift.pointSizeF() * 1.3);
     m_vereinsname->setFont(vereinSchrift);
@@ -112,6 +114,9 @@ void Form1::aufbauen()
     // Cross-tab calls go through the window, which owns the order of loading.
     m_stammdaten->jahrLaden = [this] { JahrLaden(); };
     m_sicherung->jahrLaden = [this] { JahrLaden(); };
+    // Every path that reloads the year first settles what the reload would discard.
+    m_stammdaten->vorDemNeuLaden = [this] { return ungesichertesKlaeren(); };
+    m_sicherung->vorDemNeuLaden = [this] { return ungesichertesKlaeren(); };
     m_einstellungen->seitenZeichnen = [this] { m_druckvorlagen->SeitenZeichnen(); };
     m_konto->mitgliederlisteSetzen = [this](const QStringList& zeilen) { m_stammdaten->mitgliederlisteSetzen(zeilen); };
 
@@ -136,7 +141,7 @@ void Form1::starten()
     const QString vdat = m_umgebung.pfad(QStringLiteral("V.dat"));
     if (textdatei::existiert(vdat)) {
         QStringList zeilen;
-        warnen(textdatei::lesen(vdat, zeilen));
+        hinweis::warnen(m_umgebung, textdatei::lesen(vdat, zeilen));
         z.Vereinsname = zeilen.value(0);
         m_vereinsEingabe->hide();
         m_vereinsOk->hide();
@@ -160,26 +165,30 @@ void Form1::starten()
     m_einstellungen->ueberschriftSetzen();
     vereinsnameAnzeigen();
 
+    // Each file is read once: the steps below leave the window as a closing reload of the year would,
+    // with every message of the start-up shown once and in the order of its steps.
     const QString jetzt = m_umgebung.pfad(mitgliedsdatei::dateiname(z.Jahr));
     const QString vorher = m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(z.Jahr, -1)));
-    if (textdatei::existiert(jetzt) && textdatei::existiert(vorher)) {
-        warnen(mitgliedsdatei::MitgliederLaden(jetzt, z.mitglieder));
-        warnen(mitgliedsdatei::VorjahrLaden(vorher, z.mitglieder));
+    Mitgliederlisten neu;
+    if (textdatei::existiert(jetzt)) {
+        hinweis::warnen(m_umgebung, mitgliedsdatei::MitgliederLaden(jetzt, neu));
+        hinweis::warnen(m_umgebung, mitgliedsdatei::VorjahrLaden(vorher, neu));
     } else if (textdatei::existiert(vorher)) {
-        // First start in a new calendar year: last year's members carry their end readings over.
-        const Ergebnis gelesen = mitgliedsdatei::MitgliederLaden(vorher, z.mitglieder);
-        warnen(gelesen);
-        if (gelesen) {
-            z.mitglieder.Mitgliedsliste = mitgliedsdatei::neuesJahr(z.mitglieder.Mitgliedsliste);
-            warnen(mitgliedsdatei::schreiben(jetzt, z.mitglieder.Mitgliedsliste));
+        // First start in a new calendar year: last year's members carry their end readings over, and
+        // last year's file is this year's previous-year list.
+        QStringList zeilen;
+        if (hinweis::warnen(m_umgebung, textdatei::lesen(vorher, zeilen))) {
+            mitgliedsdatei::mitgliederAus(zeilen, neu);
+            mitgliedsdatei::vorjahrAus(zeilen, neu);
+            neu.Mitgliedsliste = mitgliedsdatei::neuesJahr(neu.Mitgliedsliste);
+            if (!hinweis::warnen(m_umgebung, mitgliedsdatei::schreiben(jetzt, neu.Mitgliedsliste)))
+                neu.Datei = Mitgliedsdateistand::Fehlt; // the first save creates the file
         }
     }
-    m_stammdaten->FelderLeeren(StammdatenTab::Gruppe::Zaehler);
+    listenUebernehmen(std::move(neu));
 
-    m_konto->kassendateiAnhaengen();
     m_konto->spaltenSetzen();
-    m_konto->kontoAktivieren();
-    m_konto->KontoAnzeigen();
+    kontoLaden();
 
     einstellungenLaden();
     z.einstellungsstand.geladen();
@@ -189,7 +198,8 @@ void Form1::starten()
     z.MitgliedIndex = 0;
     m_stammdaten->MitgliedAnzeigen();
 
-    JahrLaden();
+    if (!textdatei::existiert(jetzt))
+        keineDatenMelden(z.Jahr);
 }
 
 void Form1::einstellungenLaden()
@@ -199,24 +209,30 @@ void Form1::einstellungenLaden()
     m_stammdaten->ueberschriftSetzen(QStringLiteral("Stammdaten ") + m_zustand.Vereinsname);
 }
 
-bool Form1::JahrLaden()
+void Form1::keineDatenMelden(const QString& jahr) const
+{
+    m_umgebung.melde(QStringLiteral("Für ") + jahr + QStringLiteral(" sind keine Daten gespeichert."),
+                     QStringLiteral("Datenfehler"));
+}
+
+std::optional<Mitgliederlisten> Form1::mitgliederLesen(const QString& jahr) const
+{
+    const QString datei = m_umgebung.pfad(mitgliedsdatei::dateiname(jahr));
+    if (!textdatei::existiert(datei)) {
+        keineDatenMelden(jahr);
+        return std::nullopt;
+    }
+    Mitgliederlisten neu;
+    if (!hinweis::warnen(m_umgebung, mitgliedsdatei::MitgliederLaden(datei, neu)))
+        return std::nullopt;
+    hinweis::warnen(m_umgebung,
+                    mitgliedsdatei::VorjahrLaden(m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(jahr, -1))), neu));
+    return neu;
+}
+
+void Form1::listenUebernehmen(Mitgliederlisten neu)
 {
     Programmzustand& z = m_zustand;
-    const QString datei = m_umgebung.pfad(mitgliedsdatei::dateiname(z.Jahr));
-    if (!textdatei::existiert(datei)) {
-        m_umgebung.melde(QStringLiteral("Für ") + z.Jahr + QStringLiteral(" sind keine Daten gespeichert."),
-                         QStringLiteral("Datenfehler"));
-        return false;
-    }
-    // Read first, so an unreadable file leaves everything loaded before in place.
-    Mitgliederlisten neu;
-    const Ergebnis gelesen = mitgliedsdatei::MitgliederLaden(datei, neu);
-    if (!gelesen) {
-        warnen(gelesen);
-        return false;
-    }
-    warnen(mitgliedsdatei::VorjahrLaden(m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(z.Jahr, -1))), neu));
-
     z.mitglieder = std::move(neu);
     z.konto.Kontoliste.clear();
     z.konto.Kassenliste.clear();
@@ -233,39 +249,72 @@ bool Form1::JahrLaden()
     m_einstellungen->kalenderAufJahr();
     m_stammdaten->FelderLeeren(StammdatenTab::Gruppe::Mitgliedsdaten);
     m_druckvorlagen->seitenzahlSetzen(static_cast<int>(z.mitglieder.Mitgliedsliste.size()));
+}
+
+void Form1::kontoLaden()
+{
     m_konto->kassendateiAnhaengen();
     m_konto->kontoAktivieren();
+    m_konto->KontoAnzeigen();
+}
 
+void Form1::jahrUebernehmen(Mitgliederlisten neu)
+{
+    Programmzustand& z = m_zustand;
+    listenUebernehmen(std::move(neu));
     einstellungenLaden();
     z.einstellungsstand.geladen(); // the fields now hold what was just loaded
-    m_druckvorlagen->VorschauAufbauen();
-    m_druckvorlagen->SeitenZeichnen();
-    m_konto->KontoAnzeigen();
+    m_druckvorlagen->VorschauAufbauen(); // lays out every page once
+    kontoLaden();
 
     if (z.MitgliedIndex == -1)
         z.MitgliedIndex = 0;
     m_stammdaten->MitgliedAnzeigen();
+}
+
+bool Form1::JahrLaden()
+{
+    Programmzustand& z = m_zustand;
+    // Read first, so a missing or unreadable file leaves everything loaded before in place.
+    std::optional<Mitgliederlisten> neu = mitgliederLesen(z.Jahr);
+    if (!neu) {
+        // The lists in memory no longer match a file that is there but unreadable: never write them over it.
+        if (textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(z.Jahr))))
+            z.mitglieder.Datei = Mitgliedsdateistand::Unlesbar;
+        return false;
+    }
+    jahrUebernehmen(std::move(*neu));
     return true;
 }
 
 void Form1::ladenGeklickt()
 {
     Programmzustand& z = m_zustand;
-    // Loading discards the ledgers and settings fields in memory: unsaved edits are offered for saving first.
-    if (kontoUngesichert() && !kontoFrageStellen())
-        return;
-    m_einstellungen->beimBeenden();
-    if (!z.einstellungsstand.EinstellungenGespeichert())
-        return;
-    const QString bisher = z.Jahr;
-    z.Jahr = z.AuswahlJahr;
-    // A year without a member file, or with one that cannot be read, is not taken: the loaded year
-    // stays, so no file of another year is ever written.
-    if (!JahrLaden()) {
-        z.Jahr = bisher;
-        z.AuswahlJahr = bisher;
-        m_jahrFeld->setText(bisher);
+    const QString jahr = z.AuswahlJahr;
+    // The member file decides first whether there is anything to load; only then are unsaved edits,
+    // which loading discards, offered for saving.
+    std::optional<Mitgliederlisten> neu;
+    if (!textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(jahr)))) {
+        keineDatenMelden(jahr);
+        if (hinweis::fragen(m_umgebung, QStringLiteral("Soll das Jahr ") + jahr + QStringLiteral(" neu angelegt werden?"))) {
+            // A new year starts with empty member lists; its member file is created by the first save.
+            neu.emplace();
+            hinweis::warnen(m_umgebung, mitgliedsdatei::VorjahrLaden(
+                                            m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(jahr, -1))), *neu));
+        }
+    } else {
+        neu = mitgliederLesen(jahr);
     }
+    if (!neu) {
+        // Nothing to load: the loaded year stays, so no file of another year is ever written.
+        z.AuswahlJahr = z.Jahr;
+        m_jahrFeld->setText(z.Jahr);
+        return;
+    }
+    if (!ungesichertesKlaeren())
+        return;
+    z.Jahr = jahr;
+    jahrUebernehmen(std::move(*neu));
 }
 
 void Form1::jahrSchritt(int schritt)
@@ -281,12 +330,6 @@ void Form1::jahrSchritt(int schritt)
     m_jahrFeld->setText(z.AuswahlJahr);
 }
 
-void Form1::warnen(const Ergebnis& e) const
-{
-    if (!e)
-        m_umgebung.melde(e.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
-}
-
 void Form1::vereinsnameAnzeigen()
 {
     m_vereinsname->setText(m_zustand.Vereinsname.isEmpty() ? QStringLiteral("Vereinsname") : m_zustand.Vereinsname);
@@ -296,14 +339,17 @@ void Form1::vereinsnameSpeichern()
 {
     const QString name = m_vereinsEingabe->text();
     if (auto fremd = cp1252::pruefeFeld(name, QStringLiteral("Vereinsname"))) {
-        m_umgebung.melde(*fremd, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+        hinweis::warnen(m_umgebung, *fremd);
         return;
     }
-    const Ergebnis e = textdatei::schreiben(m_umgebung.pfad(QStringLiteral("V.dat")), {name});
-    if (!e) {
-        warnen(e);
+    // V.dat holds one line: a pasted line break would make the rest of the name a second line.
+    if (name.contains(u'\r') || name.contains(u'\n')) {
+        hinweis::warnen(m_umgebung, QStringLiteral("Der Text im Feld \"Vereinsname\" enthält einen Zeilenumbruch "
+                                                   "und kann nicht gespeichert werden."));
         return;
     }
+    if (!hinweis::warnen(m_umgebung, textdatei::schreiben(m_umgebung.pfad(QStringLiteral("V.dat")), {name})))
+        return;
     m_zustand.Vereinsname = name;
     m_vereinsname->setText(name);
     m_vereinsEingabe->hide();
@@ -315,8 +361,7 @@ bool Form1::kontoUngesichert() const { return m_zustand.buchungsstand.KontoGeaen
 // Asks whether to save the changed ledger; false when the user wanted to save and the save failed.
 bool Form1::kontoFrageStellen()
 {
-    const Antwort a = m_umgebung.melde(kKontoFrage, kHinweis, Knoepfe::JaNein);
-    if (a != Antwort::Ja) { // declined: the entries stay in memory until the next load, unasked
+    if (!hinweis::fragen(m_umgebung, kKontoFrage)) { // declined: the entries stay in memory until the next load, unasked
         m_zustand.buchungsstand.abgelehnt();
         return true;
     }
@@ -334,18 +379,18 @@ void Form1::tabGewechselt(int index)
     m_einstellungen->beimVerlassen();
 }
 
-bool Form1::darfBeenden()
+bool Form1::ungesichertesKlaeren()
 {
     if (kontoUngesichert() && !kontoFrageStellen())
         return false;
     m_einstellungen->beimBeenden();
-    // A settings save that failed keeps the flag false: stay open so nothing is lost.
+    // A settings save that failed keeps the flag false: stop so nothing is lost.
     return m_zustand.einstellungsstand.EinstellungenGespeichert();
 }
 
 void Form1::closeEvent(QCloseEvent* ereignis)
 {
-    if (darfBeenden())
+    if (ungesichertesKlaeren())
         ereignis->accept();
     else
         ereignis->ignore();

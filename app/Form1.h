@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,11 +28,15 @@ public:
     ~Form1() override;
 
     // Start-up: club name, calendar year, member files, ledger, settings, statements, first member.
+    // Every file is read once and every message shown once; the window ends as a reload of the year
+    // would leave it.
     void starten();
     // Reloads everything that belongs to the loaded year Jahr from the data files. False when the member
-    // file of Jahr is missing or unreadable; then nothing changed.
+    // file of Jahr is missing or unreadable; then nothing changed, except that an unreadable file is
+    // marked so no member write replaces it.
     bool JahrLaden();
-    // The "Laden" button: loads the year shown in the year field when its member file exists.
+    // The "Laden" button: checks the member file of the year in the year field, offers to start that
+    // year anew when it has none, then asks about unsaved edits and loads it.
     void ladenGeklickt();
 
     Programmzustand& zustand() { return m_zustand; }
@@ -45,7 +51,14 @@ protected:
 
 private:
     void aufbauen();
-    void warnen(const Ergebnis& e) const; // a failed file operation, as a warning naming the file
+    void keineDatenMelden(const QString& jahr) const;
+    // The member lists of jahr with last year's list, or nothing after its message (no file, unreadable).
+    std::optional<Mitgliederlisten> mitgliederLesen(const QString& jahr) const;
+    // The parts of a year load: the member lists taken over with the ledgers and fields emptied; the
+    // ledger read and shown; everything of a year load after the member files.
+    void listenUebernehmen(Mitgliederlisten neu);
+    void kontoLaden();
+    void jahrUebernehmen(Mitgliederlisten neu);
     void vereinsnameAnzeigen();
     void vereinsnameSpeichern();
     void jahrSchritt(int schritt);
@@ -53,7 +66,9 @@ private:
     void einstellungenLaden();
     bool kontoUngesichert() const;
     bool kontoFrageStellen();
-    bool darfBeenden();
+    // Before anything discards the edits in memory (loading, restoring, a member save, the end): the
+    // ledger and settings questions. False when a save the user wanted failed.
+    bool ungesichertesKlaeren();
 
     const Umgebung& m_umgebung;
     Programmzustand m_zustand;

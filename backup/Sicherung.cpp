@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace sicherung {
@@ -72,9 +73,23 @@ bool passt(const QString& name)
     return false;
 }
 
-QStringList dateienListen(const QString& ordner)
+Ergebnis dateienListen(const QString& ordner, QStringList& namen)
 {
-    QStringList namen;
+    namen.clear();
+    // QDir lists an unreadable folder as an empty one; opening it first tells the two apart.
+    DIR* offen = ::opendir(QFile::encodeName(ordner).constData());
+    if (!offen) {
+        const int fehler = errno;
+        if (fehler == EACCES || fehler == EPERM)
+            return Ergebnis::fehler(QStringLiteral("es fehlt die Berechtigung, ihn zu lesen"));
+        if (fehler == ENOENT)
+            return Ergebnis::fehler(QStringLiteral("er ist nicht vorhanden"));
+        if (fehler == ENOTDIR)
+            return Ergebnis::fehler(QStringLiteral("er ist kein Ordner"));
+        return Ergebnis::fehler(mitSystemtext(QStringLiteral("er kann nicht gelesen werden"),
+                                              QString::fromStdString(std::generic_category().message(fehler))));
+    }
+    ::closedir(offen);
     // Without QDir::Hidden and QDir::System, hidden files, devices, pipes and sockets stay out.
     const QFileInfoList eintraege = QDir(ordner).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
     for (const QFileInfo& e : eintraege) {
@@ -85,7 +100,7 @@ QStringList dateienListen(const QString& ordner)
         const int c = QString::compare(a, b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
-    return namen;
+    return Ergebnis::erfolg();
 }
 
 Ergebnis kopieren(const QString& quelle, const QString& ziel)
@@ -150,31 +165,43 @@ int fortschrittswert(int maximum, int erledigt, int gesamt)
     return std::clamp(static_cast<int>(std::lround(wert)), 0, maximum);
 }
 
-Lauf sichern(const QString& datenordner, const QString& ziel, const Fortschritt& fortschritt,
-             const Kopierfunktion& kopierer)
+namespace {
+
+enum class Richtung { Sichern, Wiederherstellen };
+
+// The one copy loop of both commands: every listed file of von to nach, with the progress after each.
+// A backup leaves empty files out; a restore copies every listed file.
+Lauf alleKopieren(Richtung richtung, const QString& von, const QString& nach, const Fortschritt& fortschritt,
+                  const Kopierfunktion& kopierer)
 {
+    const bool sichern = richtung == Richtung::Sichern;
     Lauf lauf;
-    if (const QString grund = ordnerAnlegen(ziel); !grund.isEmpty()) {
-        lauf.ergebnis = Ergebnis::fehler(QStringLiteral("Der Ordner %1 konnte nicht angelegt werden: %2.\n\n"
-                                                        "Es wurde nichts gesichert.")
-                                             .arg(anzeige(ziel), grund));
+    if (const Ergebnis gelistet = dateienListen(von, lauf.gelistet); !gelistet) {
+        lauf.ergebnis = Ergebnis::fehler(
+            (sichern ? QStringLiteral("Der Datenordner %1 kann nicht gelesen werden: %2.\n\nEs wurde nichts gesichert.")
+                     : QStringLiteral("Der Ordner %1 auf dem USB Stick kann nicht gelesen werden: %2.\n\n"
+                                      "Es wurde nichts wiederhergestellt."))
+                .arg(anzeige(von), gelistet.meldung));
         return lauf;
     }
-    lauf.gelistet = dateienListen(datenordner);
     const int n = static_cast<int>(lauf.gelistet.size());
     if (fortschritt)
         fortschritt(0, n);
     for (int i = 0; i < n; ++i) {
         const QString& name = lauf.gelistet[i];
-        const QString quelle = pfadIn(datenordner, name);
-        if (QFileInfo(quelle).size() > 0) {
-            const Ergebnis e = kopierer(quelle, pfadIn(ziel, name));
-            if (!e) {
+        const QString quelle = pfadIn(von, name);
+        if (!sichern || QFileInfo(quelle).size() > 0) {
+            if (const Ergebnis e = kopierer(quelle, pfadIn(nach, name)); !e) {
                 lauf.ergebnis = Ergebnis::fehler(
-                    QStringLiteral("Die Datei \"%1\" konnte nicht nach %2 kopiert werden: %3.\n\n"
-                                   "Die Datensicherung wurde bei dieser Datei abgebrochen; sie und die "
-                                   "folgenden Dateien sind nicht gesichert.")
-                        .arg(name, anzeige(ziel), e.meldung));
+                    sichern ? QStringLiteral("Die Datei \"%1\" konnte nicht nach %2 kopiert werden: %3.\n\n"
+                                             "Die Datensicherung wurde bei dieser Datei abgebrochen; sie und die "
+                                             "folgenden Dateien sind nicht gesichert.")
+                                  .arg(name, anzeige(nach), e.meldung)
+                            : QStringLiteral("Die Datei \"%1\" konnte nicht aus %2 in den Datenordner kopiert "
+                                             "werden: %3.\n\nDie Wiederherstellung wurde bei dieser Datei "
+                                             "abgebrochen; sie und die folgenden Dateien sind im Datenordner "
+                                             "unverändert.")
+                                  .arg(name, anzeige(von), e.meldung));
                 return lauf;
             }
             lauf.kopiert.append(name);
@@ -185,36 +212,32 @@ Lauf sichern(const QString& datenordner, const QString& ziel, const Fortschritt&
     return lauf;
 }
 
+} // namespace
+
+Lauf sichern(const QString& datenordner, const QString& ziel, const Fortschritt& fortschritt,
+             const Kopierfunktion& kopierer)
+{
+    if (const QString grund = ordnerAnlegen(ziel); !grund.isEmpty()) {
+        Lauf lauf;
+        lauf.ergebnis = Ergebnis::fehler(QStringLiteral("Der Ordner %1 konnte nicht angelegt werden: %2.\n\n"
+                                                        "Es wurde nichts gesichert.")
+                                             .arg(anzeige(ziel), grund));
+        return lauf;
+    }
+    return alleKopieren(Richtung::Sichern, datenordner, ziel, fortschritt, kopierer);
+}
+
 Lauf wiederherstellen(const QString& quelle, const QString& datenordner, const Fortschritt& fortschritt,
                       const Kopierfunktion& kopierer)
 {
-    Lauf lauf;
     if (!QFileInfo(quelle).isDir()) {
+        Lauf lauf;
         lauf.ergebnis = Ergebnis::fehler(QStringLiteral("Auf dem USB Stick gibt es keinen Ordner %1 mit "
                                                         "gesicherten Daten.\n\nEs wurde nichts wiederhergestellt.")
                                              .arg(anzeige(quelle)));
         return lauf;
     }
-    lauf.gelistet = dateienListen(quelle);
-    const int n = static_cast<int>(lauf.gelistet.size());
-    if (fortschritt)
-        fortschritt(0, n);
-    for (int i = 0; i < n; ++i) {
-        const QString& name = lauf.gelistet[i];
-        const Ergebnis e = kopierer(pfadIn(quelle, name), pfadIn(datenordner, name));
-        if (!e) {
-            lauf.ergebnis = Ergebnis::fehler(
-                QStringLiteral("Die Datei \"%1\" konnte nicht aus %2 in den Datenordner kopiert werden: %3.\n\n"
-                               "Die Wiederherstellung wurde bei dieser Datei abgebrochen; sie und die "
-                               "folgenden Dateien sind im Datenordner unverändert.")
-                    .arg(name, anzeige(quelle), e.meldung));
-            return lauf;
-        }
-        lauf.kopiert.append(name);
-        if (fortschritt)
-            fortschritt(i + 1, n);
-    }
-    return lauf;
+    return alleKopieren(Richtung::Wiederherstellen, quelle, datenordner, fortschritt, kopierer);
 }
 
 } // namespace sicherung

@@ -22,10 +22,12 @@ QString anzeige(const QString& pfad);
 // copies that another system wrote as "CONFIG.INI" are found; names are never changed.
 bool passt(const QString& name);
 
-// The ordinary files directly in ordner that match the pattern: no hidden files, no folders, no
-// symbolic links, no devices or pipes. Sorted by name without regard to case (ties by exact
-// code points), so the order does not depend on the file system. A missing folder gives no names.
-QStringList dateienListen(const QString& ordner);
+// The ordinary files directly in ordner that match the pattern, into namen: no hidden files, no
+// folders, no symbolic links, no devices or pipes. Sorted by name without regard to case (ties by
+// exact code points), so the order does not depend on the file system. A folder that cannot be
+// listed (missing, no permission, unreadable medium) is an error whose message is the German reason,
+// never an empty folder; namen is then empty.
+Ergebnis dateienListen(const QString& ordner, QStringList& namen);
 
 // Copies one file: quelle is read whole into a temporary file beside ziel, which then replaces ziel
 // by a rename; the modification time is carried over where the medium allows it. On failure ziel is
@@ -50,13 +52,13 @@ struct Lauf {
 
 // Creates the backup folder ziel when it is missing, then copies every listed file of datenordner
 // that is longer than 0 bytes to ziel, replacing older copies. Stops at the first file that cannot
-// be copied. Deletes nothing.
+// be copied, and before copying anything when the data folder cannot be listed. Deletes nothing.
 Lauf sichern(const QString& datenordner, const QString& ziel, const Fortschritt& fortschritt,
              const Kopierfunktion& kopierer = kopieren);
 
 // Copies every listed file of the backup folder quelle, empty or not, into datenordner, replacing
-// the files there. Changes nothing when quelle is not a folder. Stops at the first file that cannot
-// be copied. Deletes nothing.
+// the files there. Changes nothing when quelle is not a folder or cannot be listed. Stops at the
+// first file that cannot be copied. Deletes nothing.
 Lauf wiederherstellen(const QString& quelle, const QString& datenordner, const Fortschritt& fortschritt,
                       const Kopierfunktion& kopierer = kopieren);
 

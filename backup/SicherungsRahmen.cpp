@@ -45,11 +45,11 @@ SicherungsRahmen::SicherungsRahmen(Programmzustand&, const Umgebung& umgebung, Q
     connect(m_wiederherstellen, &QPushButton::clicked, this, &SicherungsRahmen::wiederherstellen);
 }
 
-std::optional<QString> SicherungsRahmen::stickOrdner(const QString& titel, const QString& nichts)
+std::optional<QString> SicherungsRahmen::stickOrdner(bool schreiben, const QString& titel, const QString& nichts)
 {
-    const QStringList punkte =
-        m_umgebung.wechselmedien ? m_umgebung.wechselmedien->einhaengepunkte() : QStringList{};
-    if (punkte.isEmpty()) {
+    const QList<Wechselmedium> medien =
+        m_umgebung.wechselmedien ? m_umgebung.wechselmedien->medien() : QList<Wechselmedium>{};
+    if (medien.isEmpty()) {
         // Never fall back to a folder on the fixed disk: that would be no backup at all.
         m_umgebung.melde(QStringLiteral("Es wurde kein USB Stick gefunden.\n\nBitte stecken Sie einen USB Stick "
                                         "ein, warten Sie, bis er erkannt ist, und versuchen Sie es noch einmal. %1")
@@ -57,7 +57,17 @@ std::optional<QString> SicherungsRahmen::stickOrdner(const QString& titel, const
                          titel, Knoepfe::Ok, Symbol::Warnung);
         return std::nullopt;
     }
-    return sicherung::ordnerAuf(punkte.first());
+    // A restore only reads, so a write-protected stick serves it; a backup takes the first stick that
+    // can be written.
+    for (const Wechselmedium& m : medien) {
+        if (!schreiben || !m.nurLesen)
+            return sicherung::ordnerAuf(m.einhaengepunkt);
+    }
+    m_umgebung.melde(QStringLiteral("Der USB Stick %1 ist schreibgeschützt.\n\nBitte heben Sie den Schreibschutz "
+                                    "auf oder stecken Sie einen anderen USB Stick ein. %2")
+                         .arg(sicherung::anzeige(medien.first().einhaengepunkt), nichts),
+                     titel, Knoepfe::Ok, Symbol::Warnung);
+    return std::nullopt;
 }
 
 void SicherungsRahmen::fortschritt(int erledigt, int gesamt)
@@ -81,7 +91,7 @@ void SicherungsRahmen::sichern()
                          TitelSicherung, Knoepfe::OkAbbrechen)
         != Antwort::Ok)
         return;
-    const auto ziel = stickOrdner(TitelSicherung, QStringLiteral("Es wurde nichts gesichert."));
+    const auto ziel = stickOrdner(true, TitelSicherung, QStringLiteral("Es wurde nichts gesichert."));
     if (!ziel)
         return;
     const sicherung::Lauf lauf = sicherung::sichern(
@@ -103,8 +113,12 @@ void SicherungsRahmen::wiederherstellen()
                          TitelSicherung, Knoepfe::OkAbbrechen)
         != Antwort::Ok)
         return;
-    const auto quelle = stickOrdner(TitelWiederherstellung, QStringLiteral("Es wurde nichts wiederhergestellt."));
+    const auto quelle = stickOrdner(false, TitelWiederherstellung, QStringLiteral("Es wurde nichts wiederhergestellt."));
     if (!quelle)
+        return;
+    // The reload after the restore discards unsaved edits: they are settled first, and a save the
+    // user wanted that failed stops the restore before anything is copied.
+    if (vorDemNeuLaden && !vorDemNeuLaden())
         return;
     const sicherung::Lauf lauf = sicherung::wiederherstellen(
         *quelle, m_umgebung.datenordner, [this](int erledigt, int gesamt) { fortschritt(erledigt, gesamt); },

@@ -22,6 +22,9 @@ public:
 
     // Loads the selected year again; run after a restore has replaced files. Set by the window.
     std::function<void()> jahrLaden;
+    // Run before a restore copies anything: settles what the reload would discard (unsaved ledger
+    // postings and settings). False stops the restore. Unset, nothing is asked.
+    std::function<bool()> vorDemNeuLaden;
     // Copies one file; tests replace it to make a copy fail.
     sicherung::Kopierfunktion kopierer = sicherung::kopieren;
 
@@ -30,9 +33,9 @@ public:
     void wiederherstellen();
 
 private:
-    // The backup folder on the first removable medium; without a medium the user is told, titled
-    // titel, and nothing is returned.
-    std::optional<QString> stickOrdner(const QString& titel, const QString& nichts);
+    // The backup folder on the first removable medium (for schreiben the first one not mounted
+    // read-only). Without such a medium the user is told, titled titel, and nothing is returned.
+    std::optional<QString> stickOrdner(bool schreiben, const QString& titel, const QString& nichts);
     void fortschritt(int erledigt, int gesamt);
     void listeZeigen(const QStringList& namen);
 

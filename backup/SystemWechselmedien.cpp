@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <algorithm>
+
 namespace wechselmedien {
 
 namespace {
@@ -50,33 +52,94 @@ QList<Einhaengung> einhaengungenAus(const QByteArray& mountinfo)
         // id, parent, MAJ:MIN, root, mount point, options, optional fields..., "-", type, source, ...
         if (felder.size() < 7 || !felder.mid(6).contains("-") || !istGeraetenummer(felder[2]))
             continue;
-        liste.append({QString::fromLatin1(felder[2]), entschluesseln(felder[4]), felder[5].split(',').contains("ro")});
+        const qsizetype trenner = felder.indexOf("-", 6);
+        liste.append({QString::fromLatin1(felder[2]), entschluesseln(felder[4]), felder[5].split(',').contains("ro"),
+                      trenner + 2 < felder.size() ? entschluesseln(felder[trenner + 2]) : QString()});
     }
     return liste;
 }
 
-QString platte(const QString& sysWurzel, const QString& geraet)
+namespace {
+
+// The disk of a sysfs block node: a partition's flag and bus are those of the disk above it.
+QString platteVon(const QString& knoten)
 {
-    const QString knoten = QFileInfo(sysWurzel + QStringLiteral("/dev/block/") + geraet).canonicalFilePath();
-    if (knoten.isEmpty())
-        return {};
-    // A partition keeps the removable flag on its disk, the folder above it.
     return QFileInfo::exists(knoten + QStringLiteral("/partition")) ? QFileInfo(knoten).absolutePath() : knoten;
 }
 
-bool istWechselmedium(const QString& sysWurzel, const QString& geraet)
+QString knotenVon(const QString& sysWurzel, const QString& geraet)
 {
-    const QString knoten = QFileInfo(sysWurzel + QStringLiteral("/dev/block/") + geraet).canonicalFilePath();
-    const QString platte = wechselmedien::platte(sysWurzel, geraet);
-    if (platte.isEmpty())
-        return false;
+    return QFileInfo(sysWurzel + QStringLiteral("/dev/block/") + geraet).canonicalFilePath();
+}
+
+// The sysfs node of the device a mount names as its source.
+QString knotenVonQuelle(const QString& sysWurzel, const QString& quelle)
+{
+    const QString klasse = sysWurzel + QStringLiteral("/class/block/");
+    const QString mapper = QStringLiteral("/dev/mapper/");
+    if (!quelle.startsWith(mapper))
+        return quelle.startsWith(QStringLiteral("/dev/")) ? QFileInfo(klasse + QFileInfo(quelle).fileName()).canonicalFilePath()
+                                                          : QString();
+    const QString name = quelle.mid(mapper.size());
+    for (const QString& eintrag : QDir(klasse).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        QFile dmName(klasse + eintrag + QStringLiteral("/dm/name"));
+        if (dmName.open(QIODevice::ReadOnly) && QString::fromUtf8(dmName.read(256)).trimmed() == name)
+            return QFileInfo(klasse + eintrag).canonicalFilePath();
+    }
+    return {};
+}
+
+// Appends the disks below a block node, following slaves/ to a fixed depth (layers never loop, but
+// a hand-made tree might).
+void plattenUnter(const QString& knoten, QStringList& platten, int tiefe)
+{
+    if (knoten.isEmpty() || tiefe > 8)
+        return;
+    const QString sklaven = knoten + QStringLiteral("/slaves");
+    const QStringList namen = QDir(sklaven).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (namen.isEmpty()) {
+        const QString p = platteVon(knoten);
+        if (!platten.contains(p))
+            platten.append(p);
+        return;
+    }
+    for (const QString& n : namen)
+        plattenUnter(QFileInfo(sklaven + u'/' + n).canonicalFilePath(), platten, tiefe + 1);
+}
+
+bool istWechselplatte(const QString& sysWurzel, const QString& platte)
+{
     QFile flag(platte + QStringLiteral("/removable"));
     if (flag.open(QIODevice::ReadOnly) && flag.read(16).trimmed() == "1")
         return true;
     // Judge the bus from the device path below the sysfs root only.
     const QString wurzel = QFileInfo(sysWurzel).canonicalFilePath();
-    const QString pfad = !wurzel.isEmpty() && knoten.startsWith(wurzel + u'/') ? knoten.mid(wurzel.size()) : knoten;
+    const QString pfad = !wurzel.isEmpty() && platte.startsWith(wurzel + u'/') ? platte.mid(wurzel.size()) : platte;
     return pfad.contains(QStringLiteral("/usb"));
+}
+
+} // namespace
+
+QString platte(const QString& sysWurzel, const QString& geraet)
+{
+    const QString knoten = knotenVon(sysWurzel, geraet);
+    return knoten.isEmpty() ? QString() : platteVon(knoten);
+}
+
+QStringList platten(const QString& sysWurzel, const Einhaengung& e)
+{
+    QStringList liste;
+    const QString knoten = e.geraet.startsWith(QStringLiteral("0:")) ? knotenVonQuelle(sysWurzel, e.quelle)
+                                                                     : knotenVon(sysWurzel, e.geraet);
+    plattenUnter(knoten, liste, 0);
+    return liste;
+}
+
+bool istWechselmedium(const QString& sysWurzel, const Einhaengung& e)
+{
+    const QStringList liste = platten(sysWurzel, e);
+    return !liste.isEmpty()
+        && std::all_of(liste.cbegin(), liste.cend(), [&](const QString& p) { return istWechselplatte(sysWurzel, p); });
 }
 
 } // namespace wechselmedien
@@ -86,7 +149,7 @@ SystemWechselmedien::SystemWechselmedien(QString procWurzel, QString sysWurzel)
 {
 }
 
-QStringList SystemWechselmedien::einhaengepunkte()
+QList<Wechselmedium> SystemWechselmedien::medien()
 {
     QFile tabelle(m_proc + QStringLiteral("/self/mountinfo"));
     if (!tabelle.open(QIODevice::ReadOnly))
@@ -95,19 +158,25 @@ QStringList SystemWechselmedien::einhaengepunkte()
     QMap<QString, wechselmedien::Einhaengung> jePunkt;
     for (const auto& e : wechselmedien::einhaengungenAus(tabelle.readAll()))
         jePunkt.insert(e.einhaengepunkt, e);
-    // Never the disk the system runs from (a system started from a USB disk), never a medium that
-    // cannot be written (a CD or DVD, a stick mounted read-only): a backup there could only fail.
-    const QString systemplatte = jePunkt.contains(QStringLiteral("/"))
-                                     ? wechselmedien::platte(m_sys, jePunkt.value(QStringLiteral("/")).geraet)
-                                     : QString();
-    QStringList punkte;
+    // Never a disk the system runs from (a system started from a USB disk, with /boot and /boot/efi
+    // on it beside an encrypted or btrfs root): a backup there is no backup.
+    QStringList systemplatten;
+    for (const char* punkt : {"/", "/boot", "/boot/efi", "/usr", "/home"}) {
+        const auto it = jePunkt.constFind(QString::fromLatin1(punkt));
+        if (it != jePunkt.cend())
+            systemplatten += wechselmedien::platten(m_sys, it.value());
+    }
+    QList<Wechselmedium> liste;
     for (auto it = jePunkt.cbegin(); it != jePunkt.cend(); ++it) {
         const auto& e = it.value();
-        if (e.nurLesen || e.geraet.startsWith(QStringLiteral("11:")) || !wechselmedien::istWechselmedium(m_sys, e.geraet))
+        // A CD or DVD is no stick.
+        if (e.geraet.startsWith(QStringLiteral("11:")) || !wechselmedien::istWechselmedium(m_sys, e))
             continue;
-        if (!systemplatte.isEmpty() && wechselmedien::platte(m_sys, e.geraet) == systemplatte)
-            continue;
-        punkte.append(it.key());
+        const QStringList eigene = wechselmedien::platten(m_sys, e);
+        const bool aufSystemplatte = std::any_of(eigene.cbegin(), eigene.cend(),
+                                                 [&](const QString& p) { return systemplatten.contains(p); });
+        if (!aufSystemplatte)
+            liste.append({it.key(), e.nurLesen});
     }
-    return punkte;
+    return liste;
 }

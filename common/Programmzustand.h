@@ -24,6 +24,10 @@ struct Vereinsdaten {
     bool GiroCode = true; // the statements carry a payment code ("GiroCode"; a missing key means on)
 };
 
+// What the member file was when the member lists were filled: read, missing (a save creates it), or
+// there but unreadable (no save may replace it).
+enum class Mitgliedsdateistand { Gelesen, Fehlt, Unlesbar };
+
 // The member lists of the loaded year; item i of each belongs to line i of the member file.
 struct Mitgliederlisten {
     QStringList Mitgliedsliste; // raw record lines
@@ -31,9 +35,11 @@ struct Mitgliederlisten {
     QStringList List4;          // Name + "," + Vorname, the instalment name list of the ledger tab
     QStringList List6;          // field 7, Ratenanzahl
     QStringList Vorjahresliste; // raw lines of last year's member file
+    Mitgliedsdateistand Datei = Mitgliedsdateistand::Fehlt; // of the file the first four lists came from
 
     void leeren()
     {
+        Datei = Mitgliedsdateistand::Fehlt;
         Mitgliedsliste.clear();
         Namensliste.clear();
         List4.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,11 +30,17 @@ public:
     virtual QPrinter* druckerWaehlen(QWidget* eltern) = 0;
 };
 
-// Removable media: the mount points of mounted removable file systems, in mount-point order.
+// One mounted removable file system.
+struct Wechselmedium {
+    QString einhaengepunkt;
+    bool nurLesen = false; // mounted read-only: it can be restored from, never written to
+};
+
+// Removable media: the mounted removable file systems, in mount-point order.
 class Wechselmedien {
 public:
     virtual ~Wechselmedien() = default;
-    virtual QStringList einhaengepunkte() = 0;
+    virtual QList<Wechselmedium> medien() = 0;
 };
 
 // The system file dialogs. Both return nothing when the user cancelled; startordner may be empty (the

@@ -22,12 +22,9 @@ QString namenszeile(const QString& satz)
     return felder::feld(f, 0) + u',' + felder::feld(f, 1);
 }
 
-Ergebnis MitgliederLaden(const QString& pfad, Mitgliederlisten& listen)
+void mitgliederAus(const QStringList& zeilen, Mitgliederlisten& listen)
 {
-    QStringList zeilen;
-    Ergebnis e = textdatei::lesen(pfad, zeilen);
-    if (!e)
-        return e;
+    listen.Datei = Mitgliedsdateistand::Gelesen;
     for (const QString& roh : zeilen) {
         if (roh.isEmpty())
             continue;
@@ -38,6 +35,23 @@ Ergebnis MitgliederLaden(const QString& pfad, Mitgliederlisten& listen)
         listen.List6.append(f[7]);
         listen.List4.append(f[0] + u',' + f[1]);
     }
+}
+
+void vorjahrAus(const QStringList& zeilen, Mitgliederlisten& listen)
+{
+    for (const QString& zeile : zeilen)
+        if (!zeile.isEmpty())
+            listen.Vorjahresliste.append(zeile);
+}
+
+Ergebnis MitgliederLaden(const QString& pfad, Mitgliederlisten& listen)
+{
+    QStringList zeilen;
+    Ergebnis e = textdatei::lesen(pfad, zeilen);
+    if (e)
+        mitgliederAus(zeilen, listen);
+    else
+        listen.Datei = Mitgliedsdateistand::Unlesbar;
     return e;
 }
 
@@ -47,12 +61,26 @@ Ergebnis VorjahrLaden(const QString& pfad, Mitgliederlisten& listen)
         return Ergebnis::erfolg();
     QStringList zeilen;
     Ergebnis e = textdatei::lesen(pfad, zeilen);
-    if (!e)
-        return e;
-    for (const QString& zeile : zeilen)
-        if (!zeile.isEmpty())
-            listen.Vorjahresliste.append(zeile);
+    if (e)
+        vorjahrAus(zeilen, listen);
     return e;
+}
+
+Ergebnis schreibenErlaubt(const QString& pfad, Mitgliedsdateistand stand)
+{
+    const QString name = textdatei::name(pfad);
+    if (stand == Mitgliedsdateistand::Unlesbar)
+        return Ergebnis::fehler(QStringLiteral("Die Datei \"%1\" konnte beim Laden des Jahres nicht gelesen werden. "
+                                               "Damit ihre Mitglieder nicht verloren gehen, wird sie nicht "
+                                               "überschrieben. Bitte prüfen Sie die Datei und laden Sie das Jahr "
+                                               "danach mit \"Laden\" neu.")
+                                    .arg(name));
+    if (stand == Mitgliedsdateistand::Fehlt && textdatei::existiert(pfad))
+        return Ergebnis::fehler(QStringLiteral("Die Datei \"%1\" ist inzwischen vorhanden und wird nicht ersetzt. "
+                                               "Bitte laden Sie das Jahr mit \"Laden\", bevor Sie Mitglieder "
+                                               "ändern.")
+                                    .arg(name));
+    return Ergebnis::erfolg();
 }
 
 Ergebnis schreiben(const QString& pfad, const QStringList& mitgliedsliste) { return textdatei::schreiben(pfad, mitgliedsliste); }

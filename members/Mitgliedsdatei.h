@@ -18,11 +18,22 @@ QString dateiname(const QString& jahr);
 // is kept as it is, so no typed text is lost.
 QString aufSechzehn(const QString& zeile);
 
+// The lists of MitgliederLaden from the lines of a member file already read; Datei becomes Gelesen.
+void mitgliederAus(const QStringList& zeilen, Mitgliederlisten& listen);
+// Vorjahresliste from the lines of last year's file already read: every non-empty line as it stands.
+void vorjahrAus(const QStringList& zeilen, Mitgliederlisten& listen);
+
 // Reads a member file and appends its records to the four lists of the loaded year (Mitgliedsliste,
-// Namensliste, List4, List6). Empty lines are skipped; short lines are padded to sixteen fields.
+// Namensliste, List4, List6) and sets Datei to Gelesen, or to Unlesbar when the file cannot be read.
+// Empty lines are skipped; short lines are padded to sixteen fields.
 Ergebnis MitgliederLaden(const QString& pfad, Mitgliederlisten& listen);
 // Appends the lines of last year's file to Vorjahresliste; a missing file leaves it empty.
 Ergebnis VorjahrLaden(const QString& pfad, Mitgliederlisten& listen);
+// Whether the members in memory may be written to the member file pfad of the loaded year, judged by
+// what that file was when the year was loaded: never over a file that could not be read (its members
+// would be lost), and never over a file that has appeared since a year without one was loaded. A
+// refusal names the file and says what to do.
+Ergebnis schreibenErlaubt(const QString& pfad, Mitgliedsdateistand stand);
 // Writes the records, one per line, atomically.
 Ergebnis schreiben(const QString& pfad, const QStringList& mitgliedsliste);
 // The records of a new year: end readings become start readings, end readings empty, fields beyond

@@ -1,6 +1,8 @@
 // Layout and user actions of the members tab; the record and list logic is in Mitgliedsbearbeitung.
 #include "StammdatenTab.h"
 
+#include "Hinweis.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -54,6 +56,7 @@ void StammdatenTab::aufbauen()
 {
     m_ueberschrift = new QLabel(QStringLiteral("Stammdaten ") + m_zustand.Vereinsname);
     m_ueberschrift->setObjectName(QStringLiteral("Label18"));
+    m_ueberschrift->setTextFormat(Qt::PlainText); // shows the club name as typed, never as markup
     QFont gross = m_ueberschrift->font();
     gross.setBold(true);
     if (gross.pointSizeF() > 0)
@@ -267,18 +270,21 @@ mb::Satzfelder StammdatenTab::felder() const
 
 bool StammdatenTab::felderPruefen(const mb::Satzfelder& f)
 {
-    const Ergebnis e = mb::pruefen(f);
-    if (!e)
-        m_umgebung.melde(e.meldung, QStringLiteral("Hinweis"), Knoepfe::Ok, Symbol::Warnung);
-    return e.ok;
+    return hinweis::warnen(m_umgebung, mb::pruefen(f));
 }
 
 bool StammdatenTab::schreiben(const std::function<void(Mitgliederlisten&)>& aenderung, const QString& wasNicht)
 {
     const QString pfad = m_umgebung.pfad(mitgliedsdatei::dateiname(m_zustand.Jahr));
-    const Ergebnis e = mb::aendernUndSchreiben(pfad, m_zustand.mitglieder, aenderung);
+    Ergebnis e = mitgliedsdatei::schreibenErlaubt(pfad, m_zustand.mitglieder.Datei);
+    // The reload after the write would discard unsaved ledger postings: their question comes first,
+    // and a save the user wanted that failed stops here with nothing written.
+    if (e && vorDemNeuLaden && !vorDemNeuLaden())
+        return false;
+    if (e)
+        e = mb::aendernUndSchreiben(pfad, m_zustand.mitglieder, aenderung);
     if (!e)
-        m_umgebung.melde(e.meldung + QStringLiteral("\n\n") + wasNicht, QStringLiteral("Hinweis"), Knoepfe::Ok, Symbol::Warnung);
+        hinweis::warnen(m_umgebung, e.meldung + QStringLiteral("\n\n") + wasNicht);
     return e.ok;
 }
 
@@ -320,6 +326,10 @@ void StammdatenTab::loeschen()
 {
     const int index = m_zustand.MitgliedIndex;
     if (!mb::gibtMitglied(m_zustand.mitglieder, index))
+        return;
+    // One misclick must not rewrite the member file: the member is named as the list holds it.
+    const mb::Satzfelder satz = mb::felderAus(m_zustand.mitglieder.Mitgliedsliste[index]);
+    if (!hinweis::fragen(m_umgebung, QStringLiteral("Soll das Mitglied %1, %2 gelöscht werden?").arg(satz[0], satz[1])))
         return;
     if (!schreiben([&](Mitgliederlisten& l) { mb::loeschen(l, index); },
                    QStringLiteral("Das Mitglied wurde nicht gelöscht.")))

@@ -39,6 +39,9 @@ public:
 
     // Reloads the loaded year (JahrLaden). Run after the member file of zustand.Jahr was written.
     std::function<void()> jahrLaden;
+    // Run before a member write that is followed by the reload: settles what the reload would discard
+    // (unsaved ledger postings). False stops the write. Unset, nothing is asked.
+    std::function<bool()> vorDemNeuLaden;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -54,7 +57,7 @@ private:
     mitgliedsbearbeitung::Satzfelder felder() const;
     bool felderPruefen(const mitgliedsbearbeitung::Satzfelder& felder);
     // Writes the member file of Jahr after aenderung; reports a failure and returns false then, with the
-    // lists as before.
+    // lists as before. Refused while the member file may not be written (Mitgliedsdatei::schreibenErlaubt).
     bool schreiben(const std::function<void(Mitgliederlisten&)>& aenderung, const QString& wasNicht);
     void neuLaden();
 

@@ -3,6 +3,8 @@
 // the program puts into the fields never touch EinstellungenGespeichert.
 #include "EinstellungenTab.h"
 
+#include "Hinweis.h"
+
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +22,6 @@
 
 namespace {
 
-const QString kHinweis = QStringLiteral("Hinweis");
 const QString kGespeichert = QStringLiteral("Datenänderung ist gespeichert !");
 const QString kPreisfrage = QStringLiteral(
     "Sie haben die Werte in den Einstellungen geändert. Sollen die Änderungen gespeichert werden ?");
@@ -265,8 +266,7 @@ void EinstellungenTab::EinstellungenLaden()
     const Ergebnis e = einstellungen::laden(m_zustand, m_umgebung.pfad(einstellungen::kPreisdatei),
                                             m_umgebung.pfad(einstellungen::kVereinsdatei), f);
     felderSchreiben(f);
-    if (!e)
-        m_umgebung.melde(e.meldung, QStringLiteral("Hinweis"), Knoepfe::Ok, Symbol::Warnung);
+    hinweis::warnen(m_umgebung, e);
     m_alteAnrede = f.C1;
 }
 
@@ -300,23 +300,16 @@ void EinstellungenTab::kalenderAufJahr()
     }
 }
 
-void EinstellungenTab::fehlerMelden(const QString& text)
-{
-    m_umgebung.melde(text, kHinweis, Knoepfe::Ok, Symbol::Warnung);
-}
-
 bool EinstellungenTab::PreiseSpeichern()
 {
     const einstellungen::Einstellungsfelder f = felderLesen();
     const Ergebnis e = einstellungen::PreiseSpeichern(m_zustand, f, m_umgebung.pfad(einstellungen::kPreisdatei));
-    if (!e) {
-        fehlerMelden(e.meldung);
+    if (!hinweis::warnen(m_umgebung, e))
         return false;
-    }
     if (seitenZeichnen)
         seitenZeichnen();
     m_zustand.einstellungsstand.gespeichert();
-    m_umgebung.melde(kGespeichert, kHinweis, Knoepfe::Ok, Symbol::Keins);
+    hinweis::mitteilen(m_umgebung, kGespeichert);
     return true;
 }
 
@@ -325,15 +318,13 @@ bool EinstellungenTab::VereinsdatenSpeichern()
     const einstellungen::Einstellungsfelder f = felderLesen();
     const Ergebnis e =
         einstellungen::VereinsdatenSpeichern(m_zustand, f, m_umgebung.pfad(einstellungen::kVereinsdatei));
-    if (!e) {
-        fehlerMelden(e.meldung);
+    if (!hinweis::warnen(m_umgebung, e))
         return false;
-    }
     m_alteAnrede = f.C1;
     if (seitenZeichnen)
         seitenZeichnen();
     m_zustand.einstellungsstand.gespeichert();
-    m_umgebung.melde(kGespeichert, kHinweis, Knoepfe::Ok, Symbol::Keins);
+    hinweis::mitteilen(m_umgebung, kGespeichert);
     return true;
 }
 
@@ -349,7 +340,7 @@ void EinstellungenTab::EinstellungenZuruecksetzen()
 // The question about unsaved settings. True when the user chose to save and the prices were saved.
 bool EinstellungenTab::preisfrage()
 {
-    if (m_umgebung.melde(kPreisfrage, kHinweis, Knoepfe::JaNein) == Antwort::Ja) {
+    if (hinweis::fragen(m_umgebung, kPreisfrage)) {
         if (!PreiseSpeichern())
             return false; // the flag stays false: the edits are still unsaved
         m_zustand.AltePreise[0] = m_text4[0]->text();
@@ -369,7 +360,7 @@ void EinstellungenTab::vereinsfrage()
     const int i = einstellungen::ersteGeaenderteVereinsangabe(m_zustand, f);
     if (i < 0 && f.C1 == m_alteAnrede)
         return;
-    if (m_umgebung.melde(kVereinsfrage, kHinweis, Knoepfe::JaNein) != Antwort::Ja) {
+    if (!hinweis::fragen(m_umgebung, kVereinsfrage)) {
         EinstellungenZuruecksetzen();
         return;
     }

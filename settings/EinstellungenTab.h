@@ -64,7 +64,6 @@ private:
     void ueberweisdatumGewaehlt(QDate d);
     bool preisfrage();
     void vereinsfrage();
-    void fehlerMelden(const QString& text);
 
     Programmzustand& m_zustand;
     const Umgebung& m_umgebung;

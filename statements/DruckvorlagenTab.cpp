@@ -3,6 +3,7 @@
 
 #include "Abrechnung.h"
 #include "Drucken.h"
+#include "Hinweis.h"
 #include "Zahlen.h"
 #include "Zeichnen.h"
 
@@ -255,5 +256,5 @@ void DruckvorlagenTab::drucken()
     const auto e = modul2::SeitenDrucken(*drucker, m_seiten.front(), m_seiten, static_cast<qint16>(erste),
                                          static_cast<qint16>(letzte), m_zustand.vorschau.Seitenauswahl, 1.0);
     if (e.status == modul2::Druckstatus::Druckfehler)
-        m_umgebung.melde(e.meldung, QStringLiteral("Hinweis"), Knoepfe::Ok, Symbol::Warnung);
+        hinweis::warnen(m_umgebung, e.meldung);
 }

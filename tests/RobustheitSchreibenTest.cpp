@@ -38,6 +38,7 @@ struct Schreibfall {
     std::function<void(Form1&)> speichern;                   // the click that writes
     std::function<std::string(Form1&)> behalten;             // "" when the edit is still in the window
     std::function<bool(const QByteArray&)> gespeichert;      // the file holds the edit
+    int fragen = 0;                                          // Yes/No questions the click asks first
 };
 
 std::vector<Schreibfall> schreibfaelle()
@@ -79,7 +80,7 @@ std::vector<Schreibfall> schreibfaelle()
              return wennNicht(feldtext(f, "Text3_0") == "Muster", "das Mitglied steht nicht mehr in den Feldern")
                     + mitgliederUnveraendert(f);
          },
-         [](const QByteArray& b) { return zeilen(b) == QList<QByteArray>{kMitglieder[0], kMitglieder[2]}; }},
+         [](const QByteArray& b) { return zeilen(b) == QList<QByteArray>{kMitglieder[0], kMitglieder[2]}; }, 1},
         {"Konto speichern", "Konto2013.jb", false, [](Form1& f) { buchen(f); }, [](Form1& f) { klicke(f, "Command13"); },
          [](Form1& f) {
              return wennNicht(f.zustand().konto.Kontoliste.contains(QString::fromLatin1(kGebucht)), "die Buchung fehlt im Speicher")
@@ -180,13 +181,18 @@ std::string schreibfehler(const Schreibfall& fall, Fehlerart art, const QString&
         signalfaenger = std::signal(SIGXFSZ, SIG_IGN);
         ::setrlimit(RLIMIT_FSIZE, &eng);
     }
+    for (int i = 0; i < fall.fragen; ++i)
+        t.meldungen.antworte(Antwort::Ja);
     fall.speichern(f);
     if (art == Fehlerart::Dateigrenze) {
         ::setrlimit(RLIMIT_FSIZE, &grenze);
         std::signal(SIGXFSZ, signalfaenger);
     }
 
-    const QStringList texte = t.meldungen.texte();
+    QStringList texte; // the answered questions left out
+    for (const GezeigteMeldung& m : t.meldungen.gezeigt)
+        if (m.knoepfe != Knoepfe::JaNein)
+            texte << m.text;
     const QString dateiname = u'"' + QString::fromLatin1(fall.datei) + u'"';
     fehler += wennNicht(texte.size() == 1 && texte[0].contains(dateiname) && warnungen(t) == texte,
                         "statt einer Warnung mit dem Dateinamen kam: " + texte.join(" | ").toStdString());
@@ -203,6 +209,8 @@ std::string schreibfehler(const Schreibfall& fall, Fehlerart art, const QString&
     if (art == Fehlerart::VollePlatte)
         QFile::remove(ordner + "/fuellung.bin");
     t.meldungen.gezeigt.clear();
+    for (int i = 0; i < fall.fragen; ++i)
+        t.meldungen.antworte(Antwort::Ja);
     fall.speichern(f);
     fehler += wennNicht(warnungen(t).isEmpty(), "der zweite Versuch meldet: " + warnungen(t).join(" | ").toStdString());
     fehler += wennNicht(fall.gespeichert(lies(pfad)), "der zweite Versuch hat nicht gespeichert: " + kurz(lies(pfad)));

@@ -47,10 +47,18 @@ private:
     std::deque<Antwort> m_antworten;
 };
 
+// Fake sticks: punkte in the order given; those also in nurLesen are mounted read-only.
 class FakeWechselmedien : public Wechselmedien {
 public:
-    QStringList einhaengepunkte() override { return punkte; }
+    QList<Wechselmedium> medien() override
+    {
+        QList<Wechselmedium> liste;
+        for (const QString& p : punkte)
+            liste.append({p, nurLesen.contains(p)});
+        return liste;
+    }
     QStringList punkte;
+    QStringList nurLesen;
 };
 
 // Answers the file dialogs from queues (a queue run dry answers as a cancel) and records every call.

@@ -138,10 +138,14 @@ TEST(Form1, JahrSchritteUndLaden)
     EXPECT_EQ(feldtext(f, "Text2"), "2011");
     EXPECT_EQ(f.zustand().Jahr, "2012"); // stepping loads nothing
 
-    klicke(f, "Command4");
-    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    klicke(f, "Command4"); // No to starting 2011 anew
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 2u);
     EXPECT_EQ(t.meldungen.gezeigt[0].text, QString::fromUtf8("Für 2011 sind keine Daten gespeichert."));
     EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Datenfehler");
+    EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::Ok);
+    EXPECT_EQ(t.meldungen.gezeigt[1].text, "Soll das Jahr 2011 neu angelegt werden?");
+    EXPECT_EQ(t.meldungen.gezeigt[1].titel, "Hinweis");
+    EXPECT_EQ(t.meldungen.gezeigt[1].knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(f.zustand().Jahr, "2012");
     EXPECT_EQ(feldtext(f, "Text2"), "2012");
     EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 2);

@@ -87,9 +87,15 @@ TEST(Sicherung, ListetNurGewoehnlicheDateienDesMusters)
     ASSERT_TRUE(QFile::link(o.daten + "/Config.ini", o.daten + "/Verweis.ini"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(o.daten + "/Rohr.ini").constData(), 0600), 0);
 
-    EXPECT_EQ(text(sicherung::dateienListen(o.daten)),
+    QStringList namen;
+    ASSERT_OK(sicherung::dateienListen(o.daten, namen));
+    EXPECT_EQ(text(namen),
               "Config.ini | CONFIG1.INI | HandKasse2012.jb | Mitgliedsdaten2012.jb | SonderAbrechnungNowak2013.xls");
-    EXPECT_TRUE(sicherung::dateienListen(o.daten + "/gibtsnicht").isEmpty());
+    namen = {"alt"};
+    const Ergebnis fehlt = sicherung::dateienListen(o.daten + "/gibtsnicht", namen);
+    EXPECT_FALSE(fehlt.ok);
+    EXPECT_EQ(fehlt.meldung, "er ist nicht vorhanden");
+    EXPECT_TRUE(namen.isEmpty());
 }
 
 TEST(Sicherung, FortschrittErreichtNachDerLetztenDateiDasMaximum)

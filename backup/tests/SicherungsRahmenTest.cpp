@@ -19,14 +19,13 @@ const QString AufforderungWiederherstellen = QString::fromUtf8(
     "Bitte stecken Sie den USB Stick mit den gesicherten Daten in Ihren USB Anschluß: und drücken Sie die OK Taste");
 
 // Removable media that count how often they were asked for.
-class ZaehlendeMedien : public Wechselmedien {
+class ZaehlendeMedien : public FakeWechselmedien {
 public:
-    QStringList einhaengepunkte() override
+    QList<Wechselmedium> medien() override
     {
         ++abfragen;
-        return punkte;
+        return FakeWechselmedien::medien();
     }
-    QStringList punkte;
     int abfragen = 0;
 };
 

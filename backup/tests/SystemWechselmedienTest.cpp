@@ -80,6 +80,15 @@ public:
     QString proc, sys;
 };
 
+// The media as one line: mount points in order, read-only ones marked.
+std::string text(const QList<Wechselmedium>& medien)
+{
+    QStringList teile;
+    for (const Wechselmedium& m : medien)
+        teile << m.einhaengepunkt + (m.nurLesen ? QStringLiteral(" (nur lesen)") : QString());
+    return teile.join(" | ").toStdString();
+}
+
 } // namespace
 
 TEST(SystemWechselmedien, FindetWechselmedienInEinhaengeOrdnung)
@@ -116,7 +125,7 @@ TEST(SystemWechselmedien, FindetWechselmedienInEinhaengeOrdnung)
         {"schreibgeschuetzt und CD",
          {fest, stickE, Geraet{"11:0", AtaBus, "sr0", "", "1"}},
          {{"8:1", "/"}, {"8:17", "/media/u/E", "ro,nosuid,nodev"}, {"11:0", "/media/u/CD"}},
-         {}},
+         {"/media/u/E (nur lesen)"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -124,15 +133,14 @@ TEST(SystemWechselmedien, FindetWechselmedienInEinhaengeOrdnung)
         for (const Geraet& g : f.geraete)
             baum.geraet(g);
         baum.einhaengen(f.einhaengungen);
-        SystemWechselmedien medien(baum.proc, baum.sys);
-        EXPECT_EQ(medien.einhaengepunkte().join(" | ").toStdString(), f.erwartet.join(" | ").toStdString());
+        EXPECT_EQ(text(SystemWechselmedien(baum.proc, baum.sys).medien()), f.erwartet.join(" | ").toStdString());
     }
 }
 
 TEST(SystemWechselmedien, OhneEinhaengetabelleKeinMedium)
 {
     QTemporaryDir leer;
-    EXPECT_TRUE(SystemWechselmedien(leer.path() + "/proc", leer.path() + "/sys").einhaengepunkte().isEmpty());
+    EXPECT_TRUE(SystemWechselmedien(leer.path() + "/proc", leer.path() + "/sys").medien().isEmpty());
 }
 
 TEST(SystemWechselmedien, EntschluesseltNurVollstaendigeOktalfolgen)

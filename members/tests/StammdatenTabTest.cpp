@@ -343,8 +343,12 @@ TEST_F(StammdatenTabTest, LoeschenRuecktDieSpaeterenAuf)
 {
     laden({kMuster, kMeier, kKurz});
     zeileKlicken(2);
+    t.meldungen.antworte(Antwort::Ja);
     klicke("Command1_2");
-    EXPECT_TRUE(t.meldungen.gezeigt.empty());
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(t.meldungen.gezeigt[0].text, QString::fromUtf8("Soll das Mitglied Meier, Anna gelöscht werden?"));
+    EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
+    EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kKurz}));
     EXPECT_EQ(z.mitglieder.Namensliste, (QStringList{"Muster,Erika", "Kurz,Karl"}));
     EXPECT_EQ(liste()->topLevelItem(1)->text(0), "Kurz,Karl");
@@ -353,6 +357,7 @@ TEST_F(StammdatenTabTest, LoeschenRuecktDieSpaeterenAuf)
 
     // Deleting the only member leaves an empty file and empty fields.
     laden({kKurz});
+    t.meldungen.antworte(Antwort::Ja);
     klicke("Command1_2");
     EXPECT_EQ(t.lies(kDatei), QByteArray());
     EXPECT_EQ(z.MitgliedIndex, 0);
@@ -511,10 +516,12 @@ TEST_P(StammdatenSchreibfehler, ListenZurueckFelderBleiben)
 
     zeileKlicken(2);
     tippe(text3(2), "Lindenallee 7");
+    if (knopf == "Command1_2")
+        t.meldungen.antworte(Antwort::Ja); // the delete question comes first
     klicke(knopf);
 
-    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
-    const GezeigteMeldung& m = t.meldungen.gezeigt.front();
+    ASSERT_EQ(t.meldungen.gezeigt.size(), knopf == "Command1_2" ? 2u : 1u);
+    const GezeigteMeldung& m = t.meldungen.gezeigt.back();
     EXPECT_EQ(m.titel, "Hinweis");
     EXPECT_TRUE(m.text.contains("\"Mitgliedsdaten2012.jb\"")) << m.text.toStdString();
     EXPECT_EQ(z.mitglieder.Mitgliedsliste, vorher.Mitgliedsliste);
