@@ -6,6 +6,7 @@
 #include "Cp1252.h"
 #include "DruckvorlagenTab.h"
 #include "EinstellungenTab.h"
+#include "Jahresabschluss.h"
 #include "Kontodatei.h"
 #include "KontofuehrungTab.h"
 #include "Mitgliedsdatei.h"
@@ -119,6 +120,9 @@ void Form1::aufbauen()
     m_sicherung->vorDemNeuLaden = [this] { return ungesichertesKlaeren(); };
     m_einstellungen->seitenZeichnen = [this] { m_druckvorlagen->SeitenZeichnen(); };
     m_konto->mitgliederlisteSetzen = [this](const QStringList& zeilen) { m_stammdaten->mitgliederlisteSetzen(zeilen); };
+    m_jahresabschluss = new Jahresabschluss(m_zustand, m_umgebung, this);
+    m_konto->kassenbericht = [this] { m_jahresabschluss->kassenbericht(); };
+    m_konto->exportieren = [this] { m_jahresabschluss->exportieren(); };
 
     connect(m_vereinsOk, &QPushButton::clicked, this, &Form1::vereinsnameSpeichern);
     connect(plus, &QPushButton::clicked, this, [this] { jahrSchritt(1); });

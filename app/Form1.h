@@ -19,6 +19,7 @@ class DruckvorlagenTab;
 class KontofuehrungTab;
 class EinstellungenTab;
 class SicherungsRahmen;
+class Jahresabschluss;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -45,6 +46,8 @@ public:
     KontofuehrungTab* kontofuehrung() const { return m_konto; }
     EinstellungenTab* einstellungen() const { return m_einstellungen; }
     SicherungsRahmen* sicherung() const { return m_sicherung; }
+    // The year's end commands (public slots kassenbericht() and exportieren()), for buttons and menus.
+    Jahresabschluss* jahresabschluss() const { return m_jahresabschluss; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -84,4 +87,5 @@ private:
     KontofuehrungTab* m_konto = nullptr;
     EinstellungenTab* m_einstellungen = nullptr;
     SicherungsRahmen* m_sicherung = nullptr;
+    Jahresabschluss* m_jahresabschluss = nullptr;
 };

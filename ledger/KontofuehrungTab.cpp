@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -142,6 +143,13 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     knopfSpalte->addStretch(1);
     knopfSpalte->addWidget(m_speichern);
     knopfSpalte->addWidget(m_wechseln);
+    for (auto [text, name, befehl] : {std::tuple{"Kassenbericht…", "Kassenbericht", &KontofuehrungTab::kassenbericht},
+                                      std::tuple{"Exportieren…", "Exportieren", &KontofuehrungTab::exportieren}}) {
+        auto* knopf = new QPushButton(QString::fromUtf8(text));
+        knopf->setObjectName(QString::fromUtf8(name));
+        connect(knopf, &QPushButton::clicked, this, [this, befehl] { if (this->*befehl) (this->*befehl)(); });
+        knopfSpalte->addWidget(knopf);
+    }
 
     auto* unten = new QHBoxLayout;
     unten->addWidget(m_kalender, 0, Qt::AlignTop);

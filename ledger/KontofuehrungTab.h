@@ -54,6 +54,9 @@ public:
 
     // The rows for the member list of the members tab, " SonderAbrechnung" added where that file exists.
     std::function<void(const QStringList& zeilen)> mitgliederlisteSetzen;
+    // The year's end buttons "Kassenbericht…" and "Exportieren…"; the window connects them.
+    std::function<void()> kassenbericht;
+    std::function<void()> exportieren;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

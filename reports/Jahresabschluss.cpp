@@ -1,0 +1,93 @@
+// The commands only gather the values, hand them to the report and export logic and show the outcome.
+#include "Jahresabschluss.h"
+
+#include "Drucken.h"
+#include "Export.h"
+#include "Kassenbericht.h"
+#include "Textdatei.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPrinter>
+#include <QWidget>
+
+namespace {
+const QString kHinweis = QStringLiteral("Hinweis");
+}
+
+Jahresabschluss::Jahresabschluss(Programmzustand& zustand, const Umgebung& umgebung, QWidget* fenster)
+    : QObject(fenster), m_zustand(zustand), m_umgebung(umgebung), m_fenster(fenster)
+{
+}
+
+void Jahresabschluss::kassenbericht()
+{
+    if (!m_umgebung.druckdienst)
+        return;
+    const QDate heute = m_umgebung.heute ? m_umgebung.heute() : QDate::currentDate();
+    const std::vector<Seite> seiten = kassenbericht::seiten(kassenbericht::auswerten(m_zustand, heute));
+    if (seiten.empty())
+        return;
+    QPrinter* drucker = m_umgebung.druckdienst->druckerWaehlen(m_fenster);
+    if (!drucker)
+        return; // cancelled
+    drucker->setPageSize(QPageSize(QPageSize::A4));
+    drucker->setDocName(QStringLiteral("Kassenbericht %1").arg(m_zustand.Jahr));
+    const auto letzte = static_cast<qint16>(seiten.size() - 1);
+    const auto e = modul2::SeitenDrucken(*drucker, seiten.front(), seiten, 0, letzte, QString(), 1.0);
+    if (e.status == modul2::Druckstatus::Druckfehler)
+        m_umgebung.melde(e.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+}
+
+void Jahresabschluss::exportieren()
+{
+    if (!m_umgebung.dateiauswahl)
+        return;
+    if (m_zustand.Jahr.isEmpty()) {
+        m_umgebung.melde(QStringLiteral("Es ist kein Jahr geladen; es gibt nichts zu exportieren."), kHinweis,
+                         Knoepfe::Ok, Symbol::Warnung);
+        return;
+    }
+    const QString ordner = m_umgebung.dateiauswahl->ordnerWaehlen(
+        m_fenster, QStringLiteral("Ordner für den Export %1 wählen").arg(m_zustand.Jahr), m_letzterOrdner);
+    if (ordner.isEmpty())
+        return; // cancelled
+
+    // Every question first, then the writing: nothing is written while a question is open.
+    std::vector<csvexport::Datei> dateien = csvexport::dateien(m_zustand);
+    std::vector<csvexport::Datei> zuSchreiben;
+    QStringList behalten;
+    for (auto& d : dateien) {
+        const QString pfad = QDir(ordner).filePath(d.name);
+        if (QFileInfo(pfad).isFile() &&
+            m_umgebung.melde(QStringLiteral("Die Datei \"%1\" gibt es im gewählten Ordner schon. Soll sie ersetzt "
+                                            "werden?")
+                                 .arg(d.name),
+                             kHinweis, Knoepfe::JaNein, Symbol::Warnung) != Antwort::Ja) {
+            behalten << d.name;
+            continue;
+        }
+        zuSchreiben.push_back(std::move(d));
+    }
+    m_letzterOrdner = ordner;
+
+    QStringList geschrieben;
+    for (const auto& d : zuSchreiben) {
+        const Ergebnis e = textdatei::schreibenBytes(QDir(ordner).filePath(d.name), d.bytes);
+        if (!e) {
+            QString text = e.meldung;
+            if (!geschrieben.isEmpty())
+                text += QStringLiteral("\n\nGeschrieben wurde: ") + geschrieben.join(QStringLiteral(", "));
+            m_umgebung.melde(text, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+            return;
+        }
+        geschrieben << d.name;
+    }
+    if (geschrieben.isEmpty())
+        return; // every existing file kept at the treasurer's wish
+    QString text = QStringLiteral("Exportiert nach %1:\n%2").arg(QDir::toNativeSeparators(ordner), geschrieben.join(u'\n'));
+    if (!behalten.isEmpty())
+        text += QStringLiteral("\n\nNicht ersetzt: ") + behalten.join(QStringLiteral(", "));
+    m_umgebung.melde(text, kHinweis, Knoepfe::Ok, Symbol::Information);
+}

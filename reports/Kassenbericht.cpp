@@ -1,0 +1,439 @@
+// The report figures are reckoned in cents from the amounts as the ledger view shows them; only the
+// closing balance is taken from the ledger view's own single-precision sum, so any gap shows.
+#include "Kassenbericht.h"
+
+#include "Buchung.h"
+#include "Felder.h"
+#include "Kontoansicht.h"
+#include "Ordnung.h"
+#include "Zahlen.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace kassenbericht {
+
+std::optional<qint64> cent(double wert)
+{
+    if (!std::isfinite(wert) || std::fabs(wert) >= 1e13)
+        return std::nullopt;
+    QString t = zahlen::format(wert, zahlen::Muster::ZweiStellen);
+    const bool negativ = t.startsWith(u'-');
+    t.remove(u'-');
+    t.remove(u',');
+    bool ok = false;
+    const qint64 c = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return negativ ? -c : c;
+}
+
+QString euro(qint64 c)
+{
+    const bool negativ = c < 0;
+    const quint64 betrag = negativ ? static_cast<quint64>(-(c + 1)) + 1 : static_cast<quint64>(c);
+    QString ganz = QString::number(betrag / 100);
+    for (qsizetype i = ganz.size() - 3; i > 0; i -= 3)
+        ganz.insert(i, u'.');
+    return (negativ ? QStringLiteral("-") : QString()) + ganz + u',' +
+           QStringLiteral("%1").arg(betrag % 100, 2, 10, QLatin1Char('0')) + QStringLiteral(" €");
+}
+
+bool centBetraege(const QStringList& felder, qint64& einzahlung, qint64& abheben)
+{
+    const auto b = buchung::betraege(felder);
+    if (!b)
+        return false;
+    const auto e = cent(b->einzahlung);
+    const auto a = cent(b->abheben);
+    if (!e || !a)
+        return false;
+    einzahlung = *e;
+    abheben = *a;
+    return true;
+}
+
+namespace {
+
+const QString kUebertrag = QStringLiteral("Übertrag Saldo");
+const QString kAbrechnung = QStringLiteral("Abrechnung");
+
+// The group of a Vorgang: kAbrechnungen, a List9 text, or the empty text for "Sonstige".
+QString gruppe(const QString& vorgang, const QStringList& wiederkehrend)
+{
+    if (vorgang.contains(kAbrechnung, Qt::CaseSensitive))
+        return kAbrechnungen;
+    QString beste;
+    for (const QString& w : wiederkehrend)
+        if (w.size() > beste.size() && vorgang.contains(w, Qt::CaseSensitive))
+            beste = w;
+    return beste;
+}
+
+// Posts in the order: statement payments, List9 in its order, "Sonstige".
+std::vector<Posten> geordnet(const std::map<QString, Posten>& gruppen, const QStringList& wiederkehrend,
+                             const QString& sonstige)
+{
+    std::vector<Posten> liste;
+    QStringList reihenfolge;
+    reihenfolge << kAbrechnungen << wiederkehrend << QString();
+    for (const QString& g : reihenfolge) {
+        const auto it = gruppen.find(g);
+        if (it == gruppen.end())
+            continue;
+        Posten p = it->second;
+        p.text = g.isEmpty() ? sonstige : g;
+        liste.push_back(p);
+    }
+    return liste;
+}
+
+} // namespace
+
+Kontobericht kontoAuswerten(const QStringList& buchungsliste)
+{
+    Kontobericht b;
+    QStringList geordnet_ = buchungsliste;
+    ordnung::NachDatumOrdnen(geordnet_);
+    b.saldo = kontoansicht::aufbauen(geordnet_).saldo;
+    b.endbestand = cent(static_cast<double>(zahlen::leseDouble(zahlen::format(b.saldo, zahlen::Muster::ZweiStellen))
+                                                .value_or(0.0)))
+                       .value_or(0);
+
+    const QStringList wiederkehrend = kontoansicht::wiederkehrendeVorgaenge();
+    std::map<QString, Posten> ein, aus;
+    for (const QString& zeile : std::as_const(geordnet_)) {
+        const QStringList f = felder::aufteilen(zeile);
+        qint64 e = 0, a = 0;
+        if (!centBetraege(f, e, a)) {
+            ++b.unlesbar;
+            continue;
+        }
+        ++b.buchungen;
+        const QString vorgang = f[1];
+        if (vorgang.startsWith(kUebertrag)) {
+            b.uebertrag += e - a;
+            continue;
+        }
+        const QString g = gruppe(vorgang, wiederkehrend);
+        if (e != 0) {
+            Posten& p = ein[g];
+            ++p.anzahl;
+            p.summe += e;
+            b.summeEinnahmen += e;
+        }
+        if (a != 0) {
+            Posten& p = aus[g];
+            ++p.anzahl;
+            p.summe += a;
+            b.summeAusgaben += a;
+        }
+    }
+    b.einnahmen = geordnet(ein, wiederkehrend, kSonstigeEinnahmen);
+    b.ausgaben = geordnet(aus, wiederkehrend, kSonstigeAusgaben);
+    return b;
+}
+
+std::vector<bool> bezahlt(const QStringList& mitgliedsliste, const QStringList& kontoliste,
+                          const QStringList& kassenliste)
+{
+    QStringList namen;
+    for (const QString& satz : mitgliedsliste) {
+        const QStringList f = felder::aufteilen(satz);
+        namen << felder::feld(f, 0) + u',' + felder::feld(f, 1);
+    }
+    std::vector<bool> marken = kontoansicht::markierungen(namen, kontoliste);
+    const std::vector<bool> kasse = kontoansicht::markierungen(namen, kassenliste);
+    for (std::size_t i = 0; i < marken.size() && i < kasse.size(); ++i)
+        marken[i] = marken[i] || kasse[i];
+    return marken;
+}
+
+Mitgliederbericht mitgliederAuswerten(const QStringList& mitgliedsliste, const QStringList& summenliste,
+                                      const std::vector<bool>& bezahltListe)
+{
+    Mitgliederbericht m;
+    for (qsizetype i = 0; i < mitgliedsliste.size(); ++i) {
+        const QStringList f = felder::aufteilen(mitgliedsliste[i]);
+        const auto wert = zahlen::leseDouble(felder::feld(summenliste, i));
+        const auto summe = wert ? cent(*wert) : std::nullopt;
+        if (!summe) {
+            ++m.ohneBetrag;
+            continue;
+        }
+        QString name = felder::feld(f, 0);
+        if (name.endsWith(u'2'))
+            name.chop(1);
+        Mitgliedsposten p{felder::feld(f, 5), (felder::feld(f, 1) + u' ' + name).trimmed(), *summe};
+        const bool markiert = static_cast<std::size_t>(i) < bezahltListe.size() && bezahltListe[static_cast<std::size_t>(i)];
+        if (*summe >= 1 && !markiert) {
+            m.summeOffen += *summe;
+            m.offen.push_back(p);
+        } else if (*summe < 0) {
+            m.summeGuthaben += *summe;
+            m.guthaben.push_back(p);
+        }
+    }
+    return m;
+}
+
+Bericht auswerten(const Programmzustand& z, QDate heute)
+{
+    Bericht b;
+    b.verein = z.Vereinsname;
+    b.jahr = z.Jahr;
+    b.bankname = z.verein.Bankname;
+    b.kassenwart = z.verein.KassenwartName;
+    b.stand = heute;
+    b.ungespeichert = z.buchungsstand.ungespeichert(false) || z.buchungsstand.ungespeichert(true);
+    b.kontoUnlesbar = z.buchungsstand.unlesbar(false);
+    b.kasseUnlesbar = z.buchungsstand.unlesbar(true);
+    b.konto = kontoAuswerten(z.konto.Kontoliste);
+    b.kasse = kontoAuswerten(z.konto.Kassenliste);
+    b.mitglieder = mitgliederAuswerten(z.mitglieder.Mitgliedsliste, z.Summenliste,
+                                       bezahlt(z.mitglieder.Mitgliedsliste, z.konto.Kontoliste, z.konto.Kassenliste));
+    return b;
+}
+
+// ---- The pages ----
+
+namespace {
+
+constexpr int kBreite = 794; // A4 at 96 pixels per inch
+constexpr int kHoehe = 1123;
+constexpr float kLinks = 76;
+constexpr float kRechts = 718;
+constexpr float kAnzahlRechts = 560;
+constexpr float kOben = 90;
+constexpr float kUnten = 1040; // the last line ends above this; the foot stands below
+
+// Width of a text in page pixels as the painter draws it: the page font at its size on a 96-dpi page.
+float breite(const QString& text, quint8 groesse, bool fett)
+{
+    static QImage flaeche = [] {
+        QImage b(1, 1, QImage::Format_RGB32);
+        b.setDotsPerMeterX(3780);
+        b.setDotsPerMeterY(3780);
+        return b;
+    }();
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), schriftname(Schrift::Arial)});
+    f.setPointSizeF(groesse);
+    f.setBold(fett);
+    f.setKerning(false);
+    return static_cast<float>(QFontMetricsF(f, &flaeche).horizontalAdvance(text));
+}
+
+QString anzahlText(int n) { return n == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(n); }
+
+// Lays lines out from the top of a page downwards and begins a new page where one is full.
+class Satz {
+public:
+    explicit Satz(const Bericht& b) : m_bericht(b) { neueSeite(); }
+
+    void platz(float hoehe)
+    {
+        if (m_y + hoehe > kUnten)
+            neueSeite();
+    }
+    void abstand(float h) { m_y += h; }
+    void ueberschrift(const QString& text, quint8 groesse = 12)
+    {
+        platz(groesse * 2.0f + 40);
+        m_y += 8;
+        seite().text(kLinks, m_y, text, groesse, true);
+        m_y += groesse * 1.33f + 8;
+    }
+    // A line with a label, an optional count and an optional amount, right-aligned in their columns.
+    void zeile(const QString& text, const QString& anzahl, const QString& betrag, bool fett = false, float einzug = 0)
+    {
+        platz(kZeile);
+        seite().text(kLinks + einzug, m_y, text, kGroesse, fett);
+        if (!anzahl.isEmpty())
+            seite().text(kAnzahlRechts - breite(anzahl, kGroesse, fett), m_y, anzahl, kGroesse, fett);
+        if (!betrag.isEmpty())
+            seite().text(kRechts - breite(betrag, kGroesse, fett), m_y, betrag, kGroesse, fett);
+        m_y += kZeile;
+    }
+    // A thin line over the amount column, as under a column of figures before its sum.
+    void summenstrich()
+    {
+        seite().linie(static_cast<int>(kRechts - 130), static_cast<int>(m_y + 1), static_cast<int>(kRechts),
+                      static_cast<int>(m_y + 1));
+        m_y += 4;
+    }
+    Seite& seite() { return m_seiten.back(); }
+    float y() const { return m_y; }
+    void setzeY(float y) { m_y = y; }
+
+    // The pages with their head and foot: "Seite n von m".
+    std::vector<Seite> fertig()
+    {
+        const int n = static_cast<int>(m_seiten.size());
+        for (int i = 0; i < n; ++i) {
+            Seite& s = m_seiten[static_cast<std::size_t>(i)];
+            const QString fuss = QStringLiteral("Seite %1 von %2").arg(i + 1).arg(n);
+            s.text(kRechts - breite(fuss, 8, false), kHoehe - 60, fuss, 8, false);
+        }
+        return std::move(m_seiten);
+    }
+
+    static constexpr quint8 kGroesse = 10;
+    static constexpr float kZeile = 18;
+
+private:
+    void neueSeite()
+    {
+        Seite s;
+        s.breite = kBreite;
+        s.hoehe = kHoehe;
+        const QString kopf = QStringLiteral("Kassenbericht %1").arg(m_bericht.jahr) +
+                             (m_bericht.verein.isEmpty() ? QString() : QStringLiteral(" – ") + m_bericht.verein);
+        s.text(kLinks, 50, kopf, 8, false);
+        const QString stand = QStringLiteral("Stand %1").arg(m_bericht.stand.toString(QStringLiteral("dd.MM.yyyy")));
+        s.text(kRechts - breite(stand, 8, false), 50, stand, 8, false);
+        s.linie(static_cast<int>(kLinks), 66, static_cast<int>(kRechts), 66);
+        m_seiten.push_back(std::move(s));
+        m_y = kOben;
+    }
+
+    const Bericht& m_bericht;
+    std::vector<Seite> m_seiten;
+    float m_y = kOben;
+};
+
+void pruefung(Satz& s, qint64 rechnerisch, qint64 endbestand)
+{
+    s.zeile(QStringLiteral("Übertrag + Einnahmen − Ausgaben = Endbestand"), QString(), euro(rechnerisch));
+    if (rechnerisch == endbestand)
+        s.zeile(QStringLiteral("Die Rechnung stimmt mit dem Kontostand der Kontoführung überein."), QString(), QString(),
+                false, 12);
+    else
+        s.zeile(QStringLiteral("Differenz zum Kontostand der Kontoführung"), QString(), euro(endbestand - rechnerisch), true,
+                12);
+}
+
+void seite(Satz& s, const Posten& p) { s.zeile(p.text, anzahlText(p.anzahl), euro(p.summe), false, 12); }
+
+void kontoteil(Satz& s, const QString& titel, const Kontobericht& k, const QString& vorjahr, const QString& unlesbar)
+{
+    s.ueberschrift(titel);
+    if (!unlesbar.isEmpty())
+        s.zeile(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden; ihre Buchungen fehlen hier.").arg(unlesbar),
+                QString(), QString(), true, 12);
+    if (k.buchungen == 0 && k.unlesbar == 0)
+        s.zeile(QStringLiteral("Keine Buchungen in diesem Jahr."), QString(), QString(), false, 12);
+    s.zeile(QStringLiteral("Übertrag aus %1").arg(vorjahr), QString(), euro(k.uebertrag), true);
+    s.abstand(4);
+    s.zeile(QStringLiteral("Einnahmen"), QString(), QString(), true);
+    for (const Posten& p : k.einnahmen)
+        seite(s, p);
+    s.summenstrich();
+    s.zeile(QStringLiteral("Summe Einnahmen"), QString(), euro(k.summeEinnahmen), true);
+    s.abstand(4);
+    s.zeile(QStringLiteral("Ausgaben"), QString(), QString(), true);
+    for (const Posten& p : k.ausgaben)
+        seite(s, p);
+    s.summenstrich();
+    s.zeile(QStringLiteral("Summe Ausgaben"), QString(), euro(k.summeAusgaben), true);
+    s.abstand(4);
+    s.zeile(QStringLiteral("Endbestand (Kontostand der Kontoführung)"), QString(), euro(k.endbestand), true);
+    pruefung(s, k.rechnerisch(), k.endbestand);
+    if (k.unlesbar > 0)
+        s.zeile(QStringLiteral("%1 Zeile(n) sind keine lesbare Buchung und zählen nicht mit, wie in der Kontoführung.")
+                    .arg(k.unlesbar),
+                QString(), QString(), false, 12);
+}
+
+void mitgliederteil(Satz& s, const QString& titel, const std::vector<Mitgliedsposten>& posten, qint64 summe,
+                    const QString& leer, const QString& summentext)
+{
+    s.ueberschrift(titel);
+    if (posten.empty()) {
+        s.zeile(leer, QString(), QString(), false, 12);
+        return;
+    }
+    for (const Mitgliedsposten& p : posten) {
+        s.platz(Satz::kZeile);
+        const float y = s.y();
+        s.seite().text(kLinks + 12, y, p.gartennummer, Satz::kGroesse, false);
+        s.zeile(p.name, QString(), euro(p.summe), false, 70);
+    }
+    s.summenstrich();
+    const QString anzahl = posten.size() == 1 ? QStringLiteral("1 Mitglied") : QStringLiteral("%1 Mitglieder").arg(posten.size());
+    s.zeile(summentext.arg(anzahl), QString(), euro(summe), true);
+}
+
+void unterschriften(Satz& s, const Bericht& b)
+{
+    constexpr float kBlock = 74;
+    s.platz(40 + 3 * kBlock);
+    s.ueberschrift(QStringLiteral("Unterschriften"));
+    const QStringList rollen = {QStringLiteral("Kassenwart"), QStringLiteral("Kassenprüfer"), QStringLiteral("Kassenprüfer")};
+    for (int i = 0; i < rollen.size(); ++i) {
+        const float linie = s.y() + 36;
+        s.seite().linie(static_cast<int>(kLinks), static_cast<int>(linie), 320, static_cast<int>(linie));
+        s.seite().linie(360, static_cast<int>(linie), static_cast<int>(kRechts), static_cast<int>(linie));
+        s.seite().text(kLinks, linie + 4, QStringLiteral("Ort, Datum"), 8, false);
+        QString rolle = rollen[i];
+        if (i == 0 && !b.kassenwart.trimmed().isEmpty())
+            rolle += QStringLiteral(" (") + b.kassenwart.trimmed() + u')';
+        s.seite().text(360, linie + 4, rolle, 8, false);
+        s.setzeY(s.y() + kBlock);
+    }
+}
+
+} // namespace
+
+std::vector<Seite> seiten(const Bericht& b)
+{
+    Satz s(b);
+    const QString vorjahr = zahlen::jahrPlus(b.jahr, -1).isEmpty() ? QStringLiteral("dem Vorjahr") : zahlen::jahrPlus(b.jahr, -1);
+    s.seite().text(kLinks, s.y(), QStringLiteral("Kassenbericht %1").arg(b.jahr), 18, true);
+    s.abstand(34);
+    if (!b.verein.isEmpty()) {
+        s.seite().text(kLinks, s.y(), b.verein, 12, false);
+        s.abstand(24);
+    }
+    s.zeile(QStringLiteral("Stand der Kontoführung am %1").arg(b.stand.toString(QStringLiteral("dd.MM.yyyy"))),
+            QString(), QString());
+    if (b.ungespeichert)
+        s.zeile(QStringLiteral("Die Kontoführung enthält Buchungen, die noch nicht gespeichert sind."), QString(),
+                QString(), true);
+
+    kontoteil(s, b.bankname.trimmed().isEmpty() ? QStringLiteral("Bankkonto")
+                                                : QStringLiteral("Bankkonto (%1)").arg(b.bankname.trimmed()),
+              b.konto, vorjahr, b.kontoUnlesbar);
+    kontoteil(s, QStringLiteral("Handkasse"), b.kasse, vorjahr, b.kasseUnlesbar);
+
+    s.ueberschrift(QStringLiteral("Bankkonto und Handkasse zusammen"));
+    const qint64 uebertrag = b.konto.uebertrag + b.kasse.uebertrag;
+    const qint64 einnahmen = b.konto.summeEinnahmen + b.kasse.summeEinnahmen;
+    const qint64 ausgaben = b.konto.summeAusgaben + b.kasse.summeAusgaben;
+    const qint64 endbestand = b.konto.endbestand + b.kasse.endbestand;
+    s.zeile(QStringLiteral("Übertrag aus %1").arg(vorjahr), QString(), euro(uebertrag));
+    s.zeile(QStringLiteral("Einnahmen"), QString(), euro(einnahmen));
+    s.zeile(QStringLiteral("Ausgaben"), QString(), euro(ausgaben));
+    s.zeile(QStringLiteral("Endbestand"), QString(), euro(endbestand), true);
+    pruefung(s, uebertrag + einnahmen - ausgaben, endbestand);
+
+    const Mitgliederbericht& m = b.mitglieder;
+    mitgliederteil(s, QStringLiteral("Offene Posten"), m.offen, m.summeOffen,
+                   QStringLiteral("Keine offenen Posten: jede Abrechnung ist als bezahlt gebucht."),
+                   QStringLiteral("Summe offene Posten (%1)"));
+    mitgliederteil(s, QStringLiteral("Guthaben der Mitglieder"), m.guthaben, m.summeGuthaben,
+                   QStringLiteral("Keine Guthaben."), QStringLiteral("Summe Guthaben (%1)"));
+    if (m.ohneBetrag > 0)
+        s.zeile(QStringLiteral("Für %1 Mitglied(er) liegt kein Abrechnungsbetrag vor.").arg(m.ohneBetrag), QString(),
+                QString(), false, 12);
+
+    unterschriften(s, b);
+    return s.fertig();
+}
+
+} // namespace kassenbericht

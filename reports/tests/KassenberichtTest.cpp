@@ -1,0 +1,263 @@
+// The cash report: its figures from a table of ledgers and members, read back from the printed PDF.
+#include "Berichtshilfen.h"
+#include "Druckpruefung.h"
+#include "Jahresabschluss.h"
+#include "Kassenbericht.h"
+#include "Kontoansicht.h"
+#include "Ordnung.h"
+#include "Drucktestumgebung.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <vector>
+
+namespace kb = kassenbericht;
+
+namespace {
+
+// Prints the report of z through the print dialog seam into t's PDF file.
+void drucken(Drucktestumgebung& t, Programmzustand& z)
+{
+    QWidget fenster;
+    Jahresabschluss j(z, t.umgebung, &fenster);
+    j.kassenbericht();
+}
+
+TEST(Kassenbericht, Euro)
+{
+    EXPECT_EQ(kb::euro(0), "0,00 €");
+    EXPECT_EQ(kb::euro(5), "0,05 €");
+    EXPECT_EQ(kb::euro(-5), "-0,05 €");
+    EXPECT_EQ(kb::euro(123456), "1.234,56 €");
+    EXPECT_EQ(kb::euro(-12345678901), "-123.456.789,01 €");
+    EXPECT_EQ(kb::euro(100000), "1.000,00 €");
+    // Cents as the ledger view writes an amount: halves away from zero on the decimal text.
+    EXPECT_EQ(kb::cent(2.675), 268);
+    EXPECT_EQ(kb::cent(-2.5), -250);
+    EXPECT_EQ(kb::cent(0.004), 0);
+    EXPECT_EQ(kb::cent(1e14), std::nullopt);
+}
+
+struct Kontofall {
+    const char* name;
+    std::vector<const char*> konto;  // bank account lines
+    std::vector<const char*> kasse;  // cash box lines
+    std::vector<const char*> zeilen; // lines the printed report must hold (blanks folded)
+    std::vector<const char*> nicht;  // texts it must not hold
+};
+
+void PrintTo(const Kontofall& f, std::ostream* os) { *os << f.name; }
+
+QStringList liste(const std::vector<const char*>& v)
+{
+    QStringList l;
+    for (const char* s : v)
+        l << QString::fromUtf8(s);
+    return l;
+}
+
+class Kontofaelle : public ::testing::TestWithParam<Kontofall> {};
+
+TEST_P(Kontofaelle, ZahlenImGedrucktenBericht)
+{
+    if (!pdftotextVorhanden())
+        GTEST_SKIP() << "pdftotext missing";
+    const Kontofall& p = GetParam();
+    Drucktestumgebung t;
+    Programmzustand z = leererZustand();
+    z.konto.Kontoliste = liste(p.konto);
+    z.konto.Kassenliste = liste(p.kasse);
+    drucken(t, z);
+    const QString text = pdfText(t.drucker->pdfPfad);
+    ASSERT_FALSE(text.isEmpty());
+    for (const char* zeile : p.zeilen)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n---\n" << text.toStdString();
+    for (const char* n : p.nicht)
+        EXPECT_FALSE(text.contains(QString::fromUtf8(n))) << n;
+
+    // Whatever the report reckons, its closing balance is the one the ledger view shows.
+    for (const QStringList* l : {&z.konto.Kontoliste, &z.konto.Kassenliste}) {
+        QStringList geordnet = *l;
+        ordnung::NachDatumOrdnen(geordnet);
+        const QString angezeigt = kontoansicht::aufbauen(geordnet).saldoText;
+        EXPECT_EQ(kb::euro(kb::kontoAuswerten(*l).endbestand).remove(u'.'), angezeigt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Kontofaelle,
+    ::testing::Values(
+        Kontofall{"WiederkehrendeUndSonstige",
+                  {"02.01.2012;Übertrag Saldo 2011;1000,00;0,00", "10.03.2012;Abrechnung Müller;120,50;0,00",
+                   "11.03.2012;Abrechnung Bäcker;80,00;0,00", "15.03.2012;Eon Avacon;0,00;300,00",
+                   "16.03.2012;Eon Avacon Wasser;0,00;45,10", "17.03.2012;Gartenzeitung 2012;0,00;24,00",
+                   "18.03.2012;Spende Sommerfest;50,00;0,00", "19.03.2012;Büromaterial;0,00;12,35",
+                   "20.03.2012;abrechnung Meier;7,00;0,00"},
+                  {"02.01.2012;Übertrag Saldo 2011;55,00;0,00", "05.05.2012;Steuern (Stadt) Rest;0,00;5,00"},
+                  {"Bankkonto (Sparkasse)", "Übertrag aus 2011 1.000,00 €",
+                   "Abrechnungen der Mitglieder 2 Buchungen 200,50 €", "Sonstige Einnahmen 2 Buchungen 57,00 €",
+                   "Summe Einnahmen 257,50 €", "Eon Avacon 1 Buchung 300,00 €", "Eon Avacon Wasser 1 Buchung 45,10 €",
+                   "Gartenzeitung 1 Buchung 24,00 €", "Sonstige Ausgaben 1 Buchung 12,35 €",
+                   "Summe Ausgaben 381,45 €", "Endbestand (Kontostand der Kontoführung) 876,05 €",
+                   "Übertrag + Einnahmen − Ausgaben = Endbestand 876,05 €",
+                   "Die Rechnung stimmt mit dem Kontostand der Kontoführung überein.", "Handkasse",
+                   "Übertrag aus 2011 55,00 €", "Steuern (Stadt) 1 Buchung 5,00 €",
+                   "Endbestand (Kontostand der Kontoführung) 50,00 €", "Bankkonto und Handkasse zusammen",
+                   "Übertrag aus 2011 1.055,00 €", "Einnahmen 257,50 €", "Ausgaben 386,45 €", "Endbestand 926,05 €",
+                   "Übertrag + Einnahmen − Ausgaben = Endbestand 926,05 €"},
+                  {"Differenz"}},
+        Kontofall{"LeereHandkasse",
+                  {"02.01.2012;Übertrag Saldo 2011;10,00;0,00"},
+                  {},
+                  {"Keine Buchungen in diesem Jahr.", "Summe Einnahmen 0,00 €", "Summe Ausgaben 0,00 €",
+                   "Endbestand (Kontostand der Kontoführung) 0,00 €", "Endbestand 10,00 €"},
+                  {"Differenz"}},
+        Kontofall{"NegativerSaldo",
+                  {"02.01.2012;Übertrag Saldo 2011;-12,50;0,00", "03.04.2012;BV Pacht 2012;0,00;1.100,00",
+                   "04.04.2012;Eon Avacon Erstattung;20,00;0,00"},
+                  {},
+                  {"Übertrag aus 2011 -12,50 €", "Eon Avacon 1 Buchung 20,00 €", "BV Pacht 1 Buchung 1.100,00 €",
+                   "Endbestand (Kontostand der Kontoführung) -1.092,50 €",
+                   "Übertrag + Einnahmen − Ausgaben = Endbestand -1.092,50 €"},
+                  {"Differenz"}},
+        // A balance of six digits before the comma has no cent left in single precision: the ledger
+        // view shows 123456,80 for 123456,78. The report prints the gap instead of hiding it.
+        Kontofall{"FliesskommarestWirdGezeigt",
+                  {"02.01.2012;Übertrag Saldo 2011;123456,78;0,00"},
+                  {"01.02.2012;Kaffee;0,10;0,00", "02.02.2012;Kaffee;0,10;0,00", "03.02.2012;Kaffee;0,10;0,00",
+                   "04.02.2012;Kaffeekasse an Konto;0,00;0,30"},
+                  {"Endbestand (Kontostand der Kontoführung) 123.456,80 €",
+                   "Übertrag + Einnahmen − Ausgaben = Endbestand 123.456,78 €",
+                   "Differenz zum Kontostand der Kontoführung 0,02 €", "Sonstige Einnahmen 3 Buchungen 0,30 €",
+                   "Die Rechnung stimmt mit dem Kontostand der Kontoführung überein."},
+                  {}},
+        Kontofall{"EinzahlungUndAbhebenInEinerZeileUndUnlesbares",
+                  {"02.01.2012;Übertrag Saldo 2011;100,00;0,00", "05.06.2012;Wechsel;30,00;10,00",
+                   "kaputt;ohne Datum;5,00;0,00", "06.06.2012;Eon Avacon;abc;0,00"},
+                  {},
+                  {"Sonstige Einnahmen 1 Buchung 30,00 €", "Sonstige Ausgaben 1 Buchung 10,00 €",
+                   "Endbestand (Kontostand der Kontoführung) 120,00 €",
+                   "2 Zeile(n) sind keine lesbare Buchung und zählen nicht mit, wie in der Kontoführung."},
+                  {"Differenz"}}),
+    [](const auto& fall) { return std::string(fall.param.name); });
+
+TEST(Kassenbericht, GruppenAlsWerte)
+{
+    const kb::Kontobericht b = kb::kontoAuswerten(
+        {"03.01.2012;Eon Avacon Wasser 2011;0,00;10,00", "01.01.2012;Übertrag Saldo 2011;5,00;0,00",
+         "04.01.2012;BV Mitglieds/Vers.Beiträge 2012;0,00;3,00", "05.01.2012;Abrechnung von Berg;40,00;0,00",
+         "06.01.2012;Abrechnung von Berg Rückzahlung;0,00;2,00"});
+    EXPECT_EQ(b.uebertrag, 500);
+    ASSERT_EQ(b.einnahmen.size(), 1u);
+    EXPECT_EQ(b.einnahmen[0].text, kb::kAbrechnungen);
+    ASSERT_EQ(b.ausgaben.size(), 3u);
+    // In the order of the groups: statement payments, then List9's order.
+    EXPECT_EQ(b.ausgaben[0].text, kb::kAbrechnungen);
+    EXPECT_EQ(b.ausgaben[1].text, "Eon Avacon Wasser");
+    EXPECT_EQ(b.ausgaben[2].text, QString::fromUtf8("BV Mitglieds/Vers.Beiträge"));
+    EXPECT_EQ(b.buchungen, 5);
+    EXPECT_EQ(b.endbestand, 3000);
+    EXPECT_EQ(b.differenz(), 0);
+}
+
+// Open items: a total of at least 0,01 € without a paid mark in either ledger; credits: below 0.
+TEST(Kassenbericht, OffenePostenUndGuthaben)
+{
+    if (!pdftotextVorhanden())
+        GTEST_SKIP() << "pdftotext missing";
+    Drucktestumgebung t;
+    Programmzustand z = leererZustand();
+    z.mitglieder.Mitgliedsliste = {
+        "Müller;Hans;;;;1;;;;;;;;;;",   // paid into the bank account
+        "Bäcker;Anna;;;;2;;;;;;;;;;",   // paid in cash
+        "Meier2;Karl;;;;3;;;;;;;;;;",   // open, printed without the exemption mark
+        "Schulz;Eva;;;;4;;;;;;;;;;",    // credit
+        "Klein;Otto;;;;5;;;;;;;;;;",    // 0,004 shows as 0,00: neither open nor a credit
+        "Groß;Ute;;;;6;;;;;;;;;;",      // open, with a thousands point
+        "Lang;Lea;;;;7;;;;;;;;;;",      // credit although marked
+        "Ohne;Wert;;;;8;;;;;;;;;;"};    // no statement total
+    z.Summenliste = {"120,5", "80", "99,99", "-15,25", "0,004", "1234,5", "-0,5", ""};
+    z.konto.Kontoliste = {"10.03.2012;Abrechnung Müller;120,50;0,00", "10.03.2012;Abrechnung Lang;0,00;0,50"};
+    z.konto.Kassenliste = {"11.03.2012;Abrechnung Bäcker;80,00;0,00"};
+
+    const kb::Mitgliederbericht m = kb::mitgliederAuswerten(
+        z.mitglieder.Mitgliedsliste, z.Summenliste,
+        kb::bezahlt(z.mitglieder.Mitgliedsliste, z.konto.Kontoliste, z.konto.Kassenliste));
+    ASSERT_EQ(m.offen.size(), 2u);
+    EXPECT_EQ(m.offen[0].name, "Karl Meier");
+    EXPECT_EQ(m.summeOffen, 9999 + 123450);
+    ASSERT_EQ(m.guthaben.size(), 2u);
+    EXPECT_EQ(m.summeGuthaben, -1575);
+    EXPECT_EQ(m.ohneBetrag, 1);
+
+    drucken(t, z);
+    const QString text = pdfText(t.drucker->pdfPfad);
+    for (const char* zeile : {"Offene Posten", "3 Karl Meier 99,99 €", "6 Ute Groß 1.234,50 €",
+                              "Summe offene Posten (2 Mitglieder) 1.334,49 €", "Guthaben der Mitglieder",
+                              "4 Eva Schulz -15,25 €", "7 Lea Lang -0,50 €", "Summe Guthaben (2 Mitglieder) -15,75 €",
+                              "Für 1 Mitglied(er) liegt kein Abrechnungsbetrag vor.", "Kassenwart (Erika Muster)",
+                              "Kassenprüfer", "Ort, Datum", "Kassenbericht 2012", "Gartenfreunde Süd",
+                              "Stand der Kontoführung am 20.11.2012"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n---\n" << text.toStdString();
+    for (const char* n : {"Hans Müller", "Anna Bäcker", "Otto Klein", "Meier2"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(n))) << n;
+    EXPECT_EQ(text.count(QStringLiteral("Kassenprüfer")), 2);
+    EXPECT_EQ(text.count(QStringLiteral("Ort, Datum")), 3);
+}
+
+TEST(Kassenbericht, KeineOffenenPosten)
+{
+    if (!pdftotextVorhanden())
+        GTEST_SKIP() << "pdftotext missing";
+    Drucktestumgebung t;
+    Programmzustand z = leererZustand();
+    z.buchungsstand.geaendert(true);
+    drucken(t, z);
+    const QString text = pdfText(t.drucker->pdfPfad);
+    EXPECT_TRUE(text.contains(QStringLiteral("Keine offenen Posten: jede Abrechnung ist als bezahlt gebucht.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Keine Guthaben.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Die Kontoführung enthält Buchungen, die noch nicht gespeichert sind.")));
+}
+
+// Many open items run over several A4 pages, each numbered "Seite n von m".
+TEST(Kassenbericht, SeitenNummeriertAufA4)
+{
+    if (!pdftotextVorhanden())
+        GTEST_SKIP() << "pdftotext missing";
+    Drucktestumgebung t;
+    Programmzustand z = leererZustand();
+    for (int i = 1; i <= 90; ++i) {
+        z.mitglieder.Mitgliedsliste << QStringLiteral("Name%1;Vor;;;;%1;;;;;;;;;;").arg(i);
+        z.Summenliste << QStringLiteral("10");
+    }
+    drucken(t, z);
+    const int n = pdfSeitenzahl(t.drucker->pdfPfad);
+    ASSERT_GE(n, 3);
+    for (int s = 1; s <= n; ++s)
+        EXPECT_TRUE(pdfSeite(t.drucker->pdfPfad, s).contains(QStringLiteral("Seite %1 von %2").arg(s).arg(n))) << s;
+    const QString text = pdfText(t.drucker->pdfPfad);
+    EXPECT_TRUE(text.contains(QStringLiteral("Summe offene Posten (90 Mitglieder) 900,00 €")));
+    EXPECT_EQ(text.count(QStringLiteral("Kassenprüfer")), 2);
+
+    // The sheets are A4 portrait: 595 x 842 points.
+    QFile pdf(t.drucker->pdfPfad);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = pdf.readAll();
+    static const QRegularExpression a4(QStringLiteral("/MediaBox \\[0 0 595(\\.0+)? 842(\\.0+)?\\]"));
+    EXPECT_TRUE(QString::fromLatin1(inhalt).contains(a4)) << "not A4 portrait";
+}
+
+TEST(Kassenbericht, AbgebrochenerDruckdialogDrucktNichts)
+{
+    Drucktestumgebung t;
+    Programmzustand z = leererZustand();
+    t.drucker->abbrechen = true;
+    drucken(t, z);
+    EXPECT_EQ(t.drucker->aufrufe, 1);
+    EXPECT_FALSE(t.gibt("druck.pdf"));
+    EXPECT_TRUE(t.meldungen.gezeigt.empty());
+}
+
+} // namespace
