@@ -16,12 +16,16 @@ struct Preise {
     QString StromkostenVorjahr, WasserkostenVorjahr;
     qint16 VorauszahlungStrom = 0; // 1 on, 0 off
     qint16 VorauszahlungWasser = 0;
+
+    bool operator==(const Preise&) const = default;
 };
 
 // The club data of Config1.ini.
 struct Vereinsdaten {
     QString Bankname, IBAN, BIC, Ansprechpartner1, Ansprechpartner2, KassenwartName, KassenwartAnrede;
     bool GiroCode = true; // the statements carry a payment code ("GiroCode"; a missing key means on)
+
+    bool operator==(const Vereinsdaten&) const = default;
 };
 
 // What the member file was when the member lists were filled: read, missing (a save creates it), or

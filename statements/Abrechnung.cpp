@@ -528,19 +528,71 @@ Lauf SeitenZeichnen(const Eingaben& eingaben)
     return lauf;
 }
 
+namespace {
+
+// Member i's address and amounts on seite, its total appended to summenliste.
+void mitgliedEintragen(const Eingaben& eingaben, qsizetype i, Seite& seite, QStringList& summenliste)
+{
+    const QStringList f = felder::aufteilen(eingaben.Mitgliedsliste[i]);
+    // A previous-year line that is missing or empty is a record without fields.
+    QStringList vorjahr;
+    const bool mitVorjahr = i < eingaben.Vorjahresliste.size() && !eingaben.Vorjahresliste[i].isEmpty();
+    if (mitVorjahr)
+        vorjahr = felder::aufteilen(eingaben.Vorjahresliste[i]);
+    eintragen(eingaben, f, mitVorjahr ? &vorjahr : nullptr, seite, summenliste);
+}
+
+} // namespace
+
 void BetraegeEintragen(const Eingaben& eingaben, std::vector<Seite>& seiten, QStringList& summenliste)
 {
     const qsizetype n = std::min<qsizetype>(eingaben.Mitgliedsliste.size(), static_cast<qsizetype>(seiten.size()));
     summenliste.reserve(summenliste.size() + n);
+    for (qsizetype i = 0; i < n; ++i)
+        mitgliedEintragen(eingaben, i, seiten[static_cast<std::size_t>(i)], summenliste);
+}
+
+Seitenlauf::Seitenlauf(Eingaben eingaben) : m_eingaben(std::move(eingaben))
+{
+    const qsizetype n = m_eingaben.Mitgliedsliste.size();
+    if (n == 0)
+        return;
+    const Kontakt k1 = kontaktSuchen(m_eingaben.verein.Ansprechpartner1, m_eingaben.Mitgliedsliste);
+    const Kontakt k2 = kontaktSuchen(m_eingaben.verein.Ansprechpartner2, m_eingaben.Mitgliedsliste);
+    m_vorlage = vorlage(m_eingaben, k1, k2);
+    m_seiten.resize(static_cast<std::size_t>(n));
+    m_fertig.assign(static_cast<std::size_t>(n), false);
+    // The totals need every member's amounts, not the pages: one scratch page takes each member's texts.
+    m_summen.reserve(n);
+    Seite schmierblatt;
+    schmierblatt.schritte.reserve(kBetragsschritte);
     for (qsizetype i = 0; i < n; ++i) {
-        const QStringList f = felder::aufteilen(eingaben.Mitgliedsliste[i]);
-        // A previous-year line that is missing or empty is a record without fields.
-        QStringList vorjahr;
-        const bool mitVorjahr = i < eingaben.Vorjahresliste.size() && !eingaben.Vorjahresliste[i].isEmpty();
-        if (mitVorjahr)
-            vorjahr = felder::aufteilen(eingaben.Vorjahresliste[i]);
-        eintragen(eingaben, f, mitVorjahr ? &vorjahr : nullptr, seiten[static_cast<std::size_t>(i)], summenliste);
+        schmierblatt.schritte.clear();
+        mitgliedEintragen(m_eingaben, i, schmierblatt, m_summen);
     }
 }
+
+const Seite& Seitenlauf::seite(qsizetype i) const
+{
+    const auto k = static_cast<std::size_t>(i);
+    if (!m_fertig[k]) {
+        Seite& s = m_seiten[k];
+        s.schritte.reserve(m_vorlage.schritte.size() + kBetragsschritte);
+        s.schritte.insert(s.schritte.end(), m_vorlage.schritte.begin(), m_vorlage.schritte.end());
+        QStringList summe;
+        mitgliedEintragen(m_eingaben, i, s, summe);
+        m_fertig[k] = true;
+    }
+    return m_seiten[k];
+}
+
+const std::vector<Seite>& Seitenlauf::seiten(qsizetype von, qsizetype bis) const
+{
+    for (qsizetype i = std::max<qsizetype>(von, 0); i <= std::min(bis, anzahl() - 1); ++i)
+        seite(i);
+    return m_seiten;
+}
+
+qsizetype Seitenlauf::gemacht() const { return std::count(m_fertig.begin(), m_fertig.end(), true); }
 
 } // namespace abrechnung

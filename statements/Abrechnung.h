@@ -23,6 +23,9 @@ struct Eingaben {
     QString Jahr;        // four digits
     QString Vereinsname;
     QDate heute;         // printed in the closing line
+
+    // Equal inputs give equal pages and totals. Cheap for lists shared with the program state.
+    bool operator==(const Eingaben&) const = default;
 };
 
 Eingaben eingabenAus(const Programmzustand& zustand, QDate heute);
@@ -41,6 +44,32 @@ Lauf SeitenZeichnen(const Eingaben& eingaben);
 // to summenliste. seiten must hold one laid-out page per record of eingaben.Mitgliedsliste. Every
 // member starts from zero: no value or text passes from one member's page to another's.
 void BetraegeEintragen(const Eingaben& eingaben, std::vector<Seite>& seiten, QStringList& summenliste);
+
+// A layout run whose pages are made when they are first asked for. The totals of every member are
+// there at once (the ledger needs them); page i is made the first time it is shown or printed and is
+// then the same as page i of SeitenZeichnen(eingaben), as Summenliste is its Summenliste.
+class Seitenlauf {
+public:
+    Seitenlauf() = default;
+    explicit Seitenlauf(Eingaben eingaben);
+
+    const Eingaben& eingaben() const { return m_eingaben; }
+    qsizetype anzahl() const { return static_cast<qsizetype>(m_seiten.size()); }
+    const QStringList& Summenliste() const { return m_summen; }
+    // Page i, 0 <= i < anzahl().
+    const Seite& seite(qsizetype i) const;
+    // Every page, those from von to bis (clamped to the run) made; the others may still be empty.
+    const std::vector<Seite>& seiten(qsizetype von, qsizetype bis) const;
+    // How many pages have been made so far.
+    qsizetype gemacht() const;
+
+private:
+    Eingaben m_eingaben;
+    Seite m_vorlage;
+    QStringList m_summen;
+    mutable std::vector<Seite> m_seiten;
+    mutable std::vector<bool> m_fertig;
+};
 
 // Left edge of a text that ends at rand: rand minus its width measured in MS Sans Serif, in pixels.
 float rechtsX(float rand, const QString& text);

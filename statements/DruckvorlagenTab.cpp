@@ -150,14 +150,14 @@ DruckvorlagenTab::DruckvorlagenTab(Programmzustand& zustand, const Umgebung& umg
 
 DruckvorlagenTab::~DruckvorlagenTab() = default;
 
-int DruckvorlagenTab::seitenzahl() const { return static_cast<int>(m_seiten.size()); }
+int DruckvorlagenTab::seitenzahl() const { return static_cast<int>(m_lauf.anzahl()); }
 
 const Seite& DruckvorlagenTab::seite(int i) const
 {
     static const Seite leer;
     if (i < 0 || i >= seitenzahl())
         return leer;
-    return m_seiten[static_cast<std::size_t>(i)];
+    return m_lauf.seite(i);
 }
 
 QImage DruckvorlagenTab::seiteAlsBild(int i) const { return zeichnen::alsBild(seite(i)); }
@@ -177,10 +177,15 @@ void DruckvorlagenTab::SeitenZeichnen()
 {
     m_zustand.vorschau.Seitenauswahl.clear();
     const QDate heute = m_umgebung.heute ? m_umgebung.heute() : QDate();
-    abrechnung::Lauf lauf = abrechnung::SeitenZeichnen(abrechnung::eingabenAus(m_zustand, heute));
-    m_seiten = std::move(lauf.seiten);
-    m_zustand.Summenliste = std::move(lauf.Summenliste);
-    if (!m_seiten.empty())
+    abrechnung::Eingaben eingaben = abrechnung::eingabenAus(m_zustand, heute);
+    // The same inputs lay out the same pages: a second call of one load (preview rebuild, then redraw)
+    // keeps the run. Pages themselves are made when first shown or printed.
+    if (!m_gelaufen || !(eingaben == m_lauf.eingaben())) {
+        m_lauf = abrechnung::Seitenlauf(std::move(eingaben));
+        m_gelaufen = true;
+    }
+    m_zustand.Summenliste = m_lauf.Summenliste();
+    if (m_lauf.anzahl() > 0)
         rollbereichSetzen();
     m_p2->update();
 }
@@ -228,7 +233,7 @@ void DruckvorlagenTab::gerollt(int wert)
 
 bool DruckvorlagenTab::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == m_p1 && ereignis->type() == QEvent::Resize && !m_seiten.empty())
+    if (objekt == m_p1 && ereignis->type() == QEvent::Resize && m_lauf.anzahl() > 0)
         rollbereichSetzen();
     if ((objekt == m_p1 || objekt == m_p2) && ereignis->type() == QEvent::Wheel) {
         QApplication::sendEvent(m_vscroll, ereignis);
@@ -253,7 +258,8 @@ void DruckvorlagenTab::drucken()
         return; // a range that starts after the last page prints nothing, however many pages there are
     const int erste = *von - 1;
     const int letzte = std::min(*bis - 1, n - 1); // a range past the end prints up to the last page
-    const auto e = modul2::SeitenDrucken(*drucker, m_seiten.front(), m_seiten, static_cast<qint16>(erste),
+    const std::vector<Seite>& seiten = m_lauf.seiten(erste, letzte);
+    const auto e = modul2::SeitenDrucken(*drucker, m_lauf.seite(0), seiten, static_cast<qint16>(erste),
                                          static_cast<qint16>(letzte), m_zustand.vorschau.Seitenauswahl, 1.0);
     if (e.status == modul2::Druckstatus::Druckfehler)
         hinweis::warnen(m_umgebung, e.meldung);

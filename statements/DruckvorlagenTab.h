@@ -1,6 +1,7 @@
 // The "Druckvorlagen" tab: the statement pages one at a time in a scrolled viewport, paging, printing.
 #pragma once
 
+#include "Abrechnung.h"
 #include "Programmzustand.h"
 #include "Seite.h"
 #include "Umgebung.h"
@@ -33,8 +34,10 @@ public:
     void seitenzahlSetzen(int n);
 
     int seitenzahl() const;
-    // Page i (0-based); an empty white page when i is out of range.
+    // Page i (0-based), made on first use; an empty white page when i is out of range.
     const Seite& seite(int i) const;
+    // How many pages of the current layout have been made (shown or printed) so far.
+    int gemachteSeiten() const { return static_cast<int>(m_lauf.gemacht()); }
     // Page i rendered at 96 dpi, one pixel per page pixel.
     QImage seiteAlsBild(int i) const;
 
@@ -51,7 +54,8 @@ private:
 
     Programmzustand& m_zustand;
     const Umgebung& m_umgebung;
-    std::vector<Seite> m_seiten;
+    abrechnung::Seitenlauf m_lauf; // pages made when first shown or printed
+    bool m_gelaufen = false;        // m_lauf comes from a call of SeitenZeichnen
 
     QWidget* m_p1 = nullptr; // viewport
     QWidget* m_p2 = nullptr; // the shown page
