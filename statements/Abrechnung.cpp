@@ -4,6 +4,7 @@
 
 #include "Felder.h"
 #include "GiroCode.h"
+#include "Iban.h"
 #include "Messung.h"
 #include "Zahlen.h"
 
@@ -560,6 +561,7 @@ Seitenlauf::Seitenlauf(Eingaben eingaben) : m_eingaben(std::move(eingaben))
     const Kontakt k1 = kontaktSuchen(m_eingaben.verein.Ansprechpartner1, m_eingaben.Mitgliedsliste);
     const Kontakt k2 = kontaktSuchen(m_eingaben.verein.Ansprechpartner2, m_eingaben.Mitgliedsliste);
     m_vorlage = vorlage(m_eingaben, k1, k2);
+    m_codes = m_eingaben.verein.GiroCode && iban::ibanGueltig(m_eingaben.verein.IBAN);
     m_seiten.resize(static_cast<std::size_t>(n));
     m_fertig.assign(static_cast<std::size_t>(n), false);
     // The totals need every member's amounts, not the pages: one scratch page takes each member's texts.
@@ -581,6 +583,9 @@ const Seite& Seitenlauf::seite(qsizetype i) const
         s.schritte.insert(s.schritte.end(), m_vorlage.schritte.begin(), m_vorlage.schritte.end());
         QStringList summe;
         mitgliedEintragen(m_eingaben, i, s, summe);
+        // The payment code goes on last, over nothing else, as in SeitenZeichnen.
+        if (m_codes)
+            girocode::aufSeite(s, girocode::zahlungFuer(m_eingaben, i, m_summen[i]));
         m_fertig[k] = true;
     }
     return m_seiten[k];

@@ -66,6 +66,7 @@ public:
 private:
     Eingaben m_eingaben;
     Seite m_vorlage;
+    bool m_codes = false; // the pages carry a payment code
     QStringList m_summen;
     mutable std::vector<Seite> m_seiten;
     mutable std::vector<bool> m_fertig;

@@ -157,6 +157,19 @@ void aufSeite(Seite& seite, const Zahlung& zahlung)
         zeichnen(seite, *code);
 }
 
+Zahlung zahlungFuer(const abrechnung::Eingaben& e, qsizetype i, const QString& summe)
+{
+    Zahlung z;
+    z.eingeschaltet = e.verein.GiroCode;
+    z.iban = e.verein.IBAN;
+    z.bic = e.verein.BIC;
+    z.empfaenger = e.Vereinsname;
+    z.name = felder::feld(felder::aufteilen(e.Mitgliedsliste[i]), 0);
+    z.jahr = e.Jahr;
+    z.summe = summe;
+    return z;
+}
+
 void aufSeitenSetzen(const abrechnung::Eingaben& e, abrechnung::Lauf& lauf)
 {
     // Without the box or a valid IBAN no page gets a code; the members need not be looked at.
@@ -164,17 +177,8 @@ void aufSeitenSetzen(const abrechnung::Eingaben& e, abrechnung::Lauf& lauf)
         return;
     const qsizetype n = std::min({e.Mitgliedsliste.size(), lauf.Summenliste.size(),
                                   static_cast<qsizetype>(lauf.seiten.size())});
-    for (qsizetype i = 0; i < n; ++i) {
-        Zahlung z;
-        z.eingeschaltet = e.verein.GiroCode;
-        z.iban = e.verein.IBAN;
-        z.bic = e.verein.BIC;
-        z.empfaenger = e.Vereinsname;
-        z.name = felder::feld(felder::aufteilen(e.Mitgliedsliste[i]), 0);
-        z.jahr = e.Jahr;
-        z.summe = lauf.Summenliste[i];
-        aufSeite(lauf.seiten[static_cast<std::size_t>(i)], z);
-    }
+    for (qsizetype i = 0; i < n; ++i)
+        aufSeite(lauf.seiten[static_cast<std::size_t>(i)], zahlungFuer(e, i, lauf.Summenliste[i]));
 }
 
 } // namespace girocode

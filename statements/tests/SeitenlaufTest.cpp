@@ -82,6 +82,9 @@ public:
         e.preise.Beitrag = wert(80);
         e.preise.Stromkosten = wert(2);
         e.verein.Ansprechpartner1 = m_z.bounded(2) ? QStringLiteral("Muster,Erika") : QStringLiteral("Fehlt,Ganz");
+        // Mostly with the payment code, which goes on each page last.
+        e.verein.IBAN = m_z.bounded(4) ? QStringLiteral("DE89 3704 0044 0532 0130 00") : QStringLiteral("DE00 1111");
+        e.verein.GiroCode = m_z.bounded(5) != 0;
         return e;
     }
     int bis(int n) { return static_cast<int>(m_z.bounded(n)); }
