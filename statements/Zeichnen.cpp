@@ -49,7 +49,12 @@ qreal ganzePixel(qreal vorschub) { return std::ceil(vorschub - 0.5); }
 QGlyphRun textlauf(const QRawFont& schrift, const QString& text)
 {
     QGlyphRun lauf;
-    const QList<quint32> glyphen = schrift.glyphIndexesForString(text);
+    // A control character (a tab in a hand-edited field) shows as a blank, not as a missing glyph.
+    QString zeichen = text;
+    for (QChar& c : zeichen)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u' ';
+    const QList<quint32> glyphen = schrift.glyphIndexesForString(zeichen);
     const QList<QPointF> vorschuebe = schrift.advancesForGlyphIndexes(glyphen, QRawFont::UseDesignMetrics);
     QList<QPointF> lagen;
     lagen.reserve(glyphen.size());

@@ -87,6 +87,8 @@ TEST(Zeichnen, TextbreitenInGanzenPixeln)
         {"[4]13 Flächenbeitrag[54]m²", true, 282},
         {"", false, 0},
         {"0,25", false, 21},
+        {"a\tb", false, 15}, // a control character counts as a blank
+
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.form);
