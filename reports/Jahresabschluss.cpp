@@ -4,10 +4,12 @@
 #include "Drucken.h"
 #include "Export.h"
 #include "Kassenbericht.h"
+#include "Kontodatei.h"
 #include "Textdatei.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QWidget>
@@ -25,17 +27,31 @@ void Jahresabschluss::kassenbericht()
 {
     if (!m_umgebung.druckdienst)
         return;
+    if (m_zustand.Jahr.isEmpty()) {
+        m_umgebung.melde(QStringLiteral("Es ist kein Jahr geladen; es gibt keinen Kassenbericht."), kHinweis, Knoepfe::Ok,
+                         Symbol::Warnung);
+        return;
+    }
     const QDate heute = m_umgebung.heute ? m_umgebung.heute() : QDate::currentDate();
-    const std::vector<Seite> seiten = kassenbericht::seiten(kassenbericht::auswerten(m_zustand, heute));
+    kassenbericht::Bericht bericht = kassenbericht::auswerten(m_zustand, heute);
+    for (const bool kasse : {false, true}) {
+        const QString datei = kontodatei::dateiname(kasse, m_zustand.Jahr);
+        if (!textdatei::existiert(m_umgebung.pfad(datei)))
+            (kasse ? bericht.kasseFehlt : bericht.kontoFehlt) = datei;
+    }
+    const std::vector<Seite> seiten = kassenbericht::seiten(bericht);
     if (seiten.empty())
         return;
     QPrinter* drucker = m_umgebung.druckdienst->druckerWaehlen(m_fenster);
     if (!drucker)
         return; // cancelled
+    // The report is made for A4; the printer's own paper comes back afterwards for the statements.
+    const QPageLayout vorher = drucker->pageLayout();
     drucker->setPageSize(QPageSize(QPageSize::A4));
     drucker->setDocName(QStringLiteral("Kassenbericht %1").arg(m_zustand.Jahr));
     const auto letzte = static_cast<qint16>(seiten.size() - 1);
     const auto e = modul2::SeitenDrucken(*drucker, seiten.front(), seiten, 0, letzte, QString(), 1.0);
+    drucker->setPageLayout(vorher);
     if (e.status == modul2::Druckstatus::Druckfehler)
         m_umgebung.melde(e.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
 }

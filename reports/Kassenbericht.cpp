@@ -215,12 +215,9 @@ constexpr float kUnten = 1040; // the last line ends above this; the foot stands
 // Width of a text in page pixels as the painter draws it: the page font at its size on a 96-dpi page.
 float breite(const QString& text, quint8 groesse, bool fett)
 {
-    static QImage flaeche = [] {
-        QImage b(1, 1, QImage::Format_RGB32);
-        b.setDotsPerMeterX(3780);
-        b.setDotsPerMeterY(3780);
-        return b;
-    }();
+    QImage flaeche(1, 1, QImage::Format_RGB32);
+    flaeche.setDotsPerMeterX(3780);
+    flaeche.setDotsPerMeterY(3780);
     QFont f;
     f.setFamilies({QStringLiteral("Liberation Sans"), schriftname(Schrift::Arial)});
     f.setPointSizeF(groesse);
@@ -320,9 +317,14 @@ void pruefung(Satz& s, qint64 rechnerisch, qint64 endbestand)
 
 void seite(Satz& s, const Posten& p) { s.zeile(p.text, anzahlText(p.anzahl), euro(p.summe), false, 12); }
 
-void kontoteil(Satz& s, const QString& titel, const Kontobericht& k, const QString& vorjahr, const QString& unlesbar)
+void kontoteil(Satz& s, const QString& titel, const Kontobericht& k, const QString& vorjahr, const QString& unlesbar,
+               const QString& fehlt)
 {
     s.ueberschrift(titel);
+    if (!fehlt.isEmpty() && k.buchungen == 0 && k.unlesbar == 0)
+        s.zeile(QStringLiteral("Die Datei \"%1\" ist noch nicht angelegt; ein Übertrag aus %2 ist darum nicht enthalten.")
+                    .arg(fehlt, vorjahr),
+                QString(), QString(), true, 12);
     if (!unlesbar.isEmpty())
         s.zeile(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden; ihre Buchungen fehlen hier.").arg(unlesbar),
                 QString(), QString(), true, 12);
@@ -408,8 +410,8 @@ std::vector<Seite> seiten(const Bericht& b)
 
     kontoteil(s, b.bankname.trimmed().isEmpty() ? QStringLiteral("Bankkonto")
                                                 : QStringLiteral("Bankkonto (%1)").arg(b.bankname.trimmed()),
-              b.konto, vorjahr, b.kontoUnlesbar);
-    kontoteil(s, QStringLiteral("Handkasse"), b.kasse, vorjahr, b.kasseUnlesbar);
+              b.konto, vorjahr, b.kontoUnlesbar, b.kontoFehlt);
+    kontoteil(s, QStringLiteral("Handkasse"), b.kasse, vorjahr, b.kasseUnlesbar, b.kasseFehlt);
 
     s.ueberschrift(QStringLiteral("Bankkonto und Handkasse zusammen"));
     const qint64 uebertrag = b.konto.uebertrag + b.kasse.uebertrag;

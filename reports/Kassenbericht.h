@@ -96,6 +96,8 @@ struct Bericht {
     bool ungespeichert = false; // the ledgers hold postings not yet saved
     QString kontoUnlesbar;      // the ledger file of the year that could not be read, if any
     QString kasseUnlesbar;
+    QString kontoFehlt;         // the ledger file of the year when it does not exist yet (nothing carried over)
+    QString kasseFehlt;
     Kontobericht konto;
     Kontobericht kasse;
     Mitgliederbericht mitglieder;

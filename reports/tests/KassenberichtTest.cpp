@@ -249,6 +249,39 @@ TEST(Kassenbericht, SeitenNummeriertAufA4)
     EXPECT_TRUE(QString::fromLatin1(inhalt).contains(a4)) << "not A4 portrait";
 }
 
+// A cash box never opened this year has no file and no carry-over yet: the report says so rather
+// than show an empty cash box as if it held nothing.
+TEST(Kassenbericht, NochNichtAngelegteKasseWirdGenannt)
+{
+    if (!pdftotextVorhanden())
+        GTEST_SKIP() << "pdftotext missing";
+    const QString hinweis =
+        QString::fromUtf8("Die Datei \"HandKasse2012.jb\" ist noch nicht angelegt; ein Übertrag aus 2011 ist darum nicht enthalten.");
+    for (const bool angelegt : {false, true}) {
+        Drucktestumgebung t;
+        Programmzustand z = leererZustand();
+        z.konto.Kontoliste = {QString::fromUtf8("02.01.2012;Übertrag Saldo 2011;10,00;0,00")};
+        t.schreibeZeilen("Konto2012.jb", z.konto.Kontoliste);
+        if (angelegt)
+            t.schreibeZeilen("HandKasse2012.jb", {});
+        drucken(t, z);
+        const QString text = pdfText(t.drucker->pdfPfad);
+        EXPECT_EQ(text.contains(hinweis), !angelegt) << angelegt;
+        EXPECT_FALSE(text.contains(QStringLiteral("Konto2012.jb"))) << angelegt;
+    }
+}
+
+TEST(Kassenbericht, OhneGeladenesJahrKeinDruck)
+{
+    Drucktestumgebung t;
+    Programmzustand z = leererZustand();
+    z.Jahr.clear();
+    drucken(t, z);
+    EXPECT_EQ(t.drucker->aufrufe, 0);
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(t.meldungen.gezeigt[0].text, QString::fromUtf8("Es ist kein Jahr geladen; es gibt keinen Kassenbericht."));
+}
+
 TEST(Kassenbericht, AbgebrochenerDruckdialogDrucktNichts)
 {
     Drucktestumgebung t;
