@@ -3,6 +3,7 @@
 
 #include "Buchung.h"
 #include "Cp1252.h"
+#include "Eingabe.h"
 #include "Felder.h"
 #include "Kontodatei.h"
 
@@ -33,6 +34,9 @@ std::optional<QString> pruefen(const Felder& f)
     if (auto meldung = cp1252::pruefeFeld(f[1], QStringLiteral("Vorgang")))
         return meldung;
     for (const auto& [text, name] : {std::pair{f[2], kEinzahlen}, std::pair{f[3], kAbheben}}) {
+        // Typed amounts take a "." only as a thousands mark; the file rule would read "12.50" as 1250.
+        if (auto meldung = eingabe::pruefeBetrag(text, name))
+            return meldung;
         if (!buchung::betrag(text))
             return QStringLiteral("Der Betrag \"%1\" im Feld \"%2\" ist keine Zahl. Bitte geben Sie ihn mit "
                                   "Dezimalkomma ein, zum Beispiel 125,50.")

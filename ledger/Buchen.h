@@ -14,7 +14,8 @@ using Felder = std::array<QString, 4>;
 
 // nullopt when the fields may be booked; otherwise the German message why not: a date that is not a
 // real day written "dd.mm.yyyy", a ";" or a character Windows-1252 cannot store in the Vorgang, an
-// amount that is not a number. An empty amount field is allowed and books as "0,00".
+// amount that is not a typed German number (eingabe::betrag: "12.50" is refused) or too large for the
+// ledger. An empty amount field is allowed and books as "0,00".
 std::optional<QString> pruefen(const Felder& felder);
 
 // The entry line of the fields: the texts as typed, an empty amount as "0,00".

@@ -2,6 +2,7 @@
 #include "Mitgliedsbearbeitung.h"
 
 #include "Cp1252.h"
+#include "Eingabe.h"
 #include "Felder.h"
 #include "Zahlen.h"
 
@@ -49,7 +50,7 @@ QString satzAus(const Satzfelder& f)
     return teile.join(u';');
 }
 
-Ergebnis pruefen(const Satzfelder& f)
+Ergebnis pruefen(const Satzfelder& f, const Satzfelder* gespeichert)
 {
     for (std::size_t i = 0; i < f.size(); ++i) {
         const QString& name = feldname(static_cast<int>(i));
@@ -65,6 +66,11 @@ Ergebnis pruefen(const Satzfelder& f)
                     .arg(name));
         if (auto meldung = cp1252::pruefeFeld(f[i], name))
             return Ergebnis::fehler(*meldung);
+        // The area, the four premiums and the four readings are numbers; empty ones stay allowed, and a
+        // field as the member file holds it is kept as it stands.
+        if ((i == 6 || i >= 8) && (!gespeichert || f[i] != (*gespeichert)[i]))
+            if (auto meldung = eingabe::pruefeBetrag(f[i], name))
+                return Ergebnis::fehler(*meldung);
     }
     return Ergebnis::erfolg();
 }

@@ -28,8 +28,11 @@ QString satzAus(const Satzfelder& felder);
 
 // Checks that the fields can be stored as one record line. Refuses, naming the first offending field
 // by its label: a ";" (it would split the field when the line is read back), a line break (it would
-// split the record), and a character Windows-1252 cannot store.
-Ergebnis pruefen(const Satzfelder& felder);
+// split the record), a character Windows-1252 cannot store, and in the area (field 6), the premiums
+// (8 to 11) and the readings (12 to 15) a text that is not empty and no typed German number
+// (eingabe::betrag: "12.50" is refused, "1.250" is 1250); gespeichert, the member's record as stored,
+// exempts the number fields that still hold its text.
+Ergebnis pruefen(const Satzfelder& felder, const Satzfelder* gespeichert = nullptr);
 
 // Consumption of a meter: ende minus anfang in the shortest German number form ("76", "7,5", "-3"),
 // or the empty text when either reading is empty or no number.

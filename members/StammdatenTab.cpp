@@ -270,7 +270,11 @@ mb::Satzfelder StammdatenTab::felder() const
 
 bool StammdatenTab::felderPruefen(const mb::Satzfelder& f)
 {
-    return hinweis::warnen(m_umgebung, mb::pruefen(f));
+    // A member of the file is checked against its stored record: only what the user typed must be a number.
+    const int index = m_zustand.MitgliedIndex;
+    const bool vorhanden = mb::gibtMitglied(m_zustand.mitglieder, index);
+    const mb::Satzfelder gespeichert = vorhanden ? mb::felderAus(m_zustand.mitglieder.Mitgliedsliste[index]) : mb::Satzfelder{};
+    return hinweis::warnen(m_umgebung, mb::pruefen(f, vorhanden ? &gespeichert : nullptr));
 }
 
 bool StammdatenTab::schreiben(const std::function<void(Mitgliederlisten&)>& aenderung, const QString& wasNicht)

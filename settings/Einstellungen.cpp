@@ -2,6 +2,7 @@
 #include "Einstellungen.h"
 
 #include "Cp1252.h"
+#include "Eingabe.h"
 #include "Textdatei.h"
 #include "Zahlen.h"
 #include "modINI.h"
@@ -142,6 +143,11 @@ Ergebnis PreiseSpeichern(Programmzustand& z, const Einstellungsfelder& f, const 
             continue;
         if (auto m = cp1252::pruefeFeld(f.Text4[i], kPreisbeschriftung[i]))
             return Ergebnis::fehler(*m);
+        // Items 0 to 6 are amounts. Only what the user typed is checked: a text as loaded from the file
+        // (its snapshot) is kept as it stands, and an empty one stays allowed.
+        if (i <= 6 && f.Text4[i] != z.AltePreise[i])
+            if (auto m = eingabe::pruefeBetrag(f.Text4[i], kPreisbeschriftung[i]))
+                return Ergebnis::fehler(*m);
     }
     if (auto m = cp1252::pruefeFeld(f.Label7, kAbrechnungsdatum))
         return Ergebnis::fehler(*m);

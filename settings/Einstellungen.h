@@ -59,7 +59,9 @@ Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vere
 // Writes the prices and dates of felder into the section z.Jahr of the prices file, all keys in one
 // atomic write, the check boxes as "1" or "0". Only on success: the price variables and flags take the
 // field values and AltePreise slots 0 to 7 the texts of Text4 items 0 to 7. A text Windows-1252 cannot
-// store is refused before anything is written, naming the field by its label.
+// store, and a price (items 0 to 6) that differs from its AltePreise snapshot and is neither empty nor a
+// typed German number (eingabe::betrag: "zwei" and "0.27" are refused), is refused before anything is
+// written, naming the field by its label.
 Ergebnis PreiseSpeichern(Programmzustand& z, const Einstellungsfelder& felder, const QString& preisPfad);
 
 // Writes the club data of felder into the section "Daten" of the club file in one atomic write. Only

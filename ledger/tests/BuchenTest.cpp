@@ -35,6 +35,11 @@ TEST(Buchen, PruefenLehntAbWasDieDateiVerderbenWuerde)
         {"NichtSpeicherbar", {"05.01.2012", "Miete \u4E2D", "0,00", "1,00"}, "\"Vorgang\""},
         {"EinzahlungKeineZahl", {"05.01.2012", "Miete", "abc", "1,00"}, "\"Einzahlen\""},
         {"AbhebenMitEuro", {"05.01.2012", "Miete", "0,00", "12,50 €"}, "\"Abheben\""},
+        // A decimal point would read as a thousands mark: 1250,00 and 1,23 were booked silently.
+        {"Dezimalpunkt", {"05.01.2012", "Miete", "12.50", "0,00"}, "zum Beispiel 12,50 "},
+        {"EnglischeSchreibweise", {"05.01.2012", "Miete", "0,00", "1,234.50"}, "zum Beispiel 1234,50 "},
+        {"PunktVorZweiZiffern", {"05.01.2012", "Miete", "0,00", "1.23"}, "\"Abheben\""},
+        {"ZuGrossFuerDasKonto", {"05.01.2012", "Miete", "1" + QString(40, u'0'), "0,00"}, "\"Einzahlen\""},
     };
     for (const Fall& f : faelle) {
         const auto meldung = buchen::pruefen(f.felder);

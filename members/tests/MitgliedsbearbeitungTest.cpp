@@ -81,6 +81,20 @@ TEST_P(Pruefen, NenntDasFeld)
     EXPECT_TRUE(e.meldung.contains(u'"' + QString::fromUtf8(p.genannt) + u'"')) << e.meldung.toStdString();
 }
 
+// A number field as the member file holds it is not the user's typing: it passes unchanged, so an old
+// record can still be saved; a changed one is checked.
+TEST(Mitgliedsbearbeitung, GespeicherteFelderGeltenAlsGelesen)
+{
+    const mb::Satzfelder gespeichert = mb::felderAus(QStringLiteral("Muster;Erika;;;;;300.5;1;12.50"));
+    mb::Satzfelder f = gespeichert;
+    EXPECT_TRUE(mb::pruefen(f, &gespeichert).ok);
+    f[8] = QStringLiteral("13.50");
+    const Ergebnis e = mb::pruefen(f, &gespeichert);
+    ASSERT_FALSE(e.ok);
+    EXPECT_TRUE(e.meldung.contains(QStringLiteral("\"Haftpflicht\""))) << e.meldung.toStdString();
+    EXPECT_TRUE(e.meldung.contains(QStringLiteral("13,50"))) << e.meldung.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Faelle, Pruefen,
                          ::testing::Values(PruefFall{"SemikolonStrasse", 2, "Weg 1;2", "Str./HausNr"},
                                            PruefFall{"SemikolonAllein", 11, ";", "Gebäude"},
@@ -90,8 +104,18 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Pruefen,
                                            PruefFall{"Wagenruecklauf", 4, "0123\r4500", "Telefon"},
                                            PruefFall{"NichtInCodepage", 0, "Łukasz", "Name"},
                                            PruefFall{"Umlaute", 0, "Müller-Weiß", ""},
-                                           PruefFall{"EuroUndKomma", 8, "12,50 €", ""},
-                                           PruefFall{"Leer", 5, "", ""}),
+                                           PruefFall{"EuroUndKomma", 2, "Weg 12,50 €", ""},
+                                           PruefFall{"Leer", 5, "", ""},
+                                           // The number fields take typed German numbers only.
+                                           PruefFall{"PraemieMitEuro", 8, "12,50 €", "Haftpflicht"},
+                                           PruefFall{"PraemieMitPunkt", 9, "12.50", "Rechtschutz"},
+                                           PruefFall{"PraemieKeineZahl", 11, "zwei", "Gebäude"},
+                                           PruefFall{"FlaecheMitPunkt", 6, "300.5", "Größe"},
+                                           PruefFall{"StandMitPunkt", 15, "1.04", "Endstand (Wasser)"},
+                                           PruefFall{"StandMitTausenderpunkt", 13, "1.045", ""},
+                                           PruefFall{"StandMitKomma", 12, "1045,5", ""},
+                                           PruefFall{"PraemieLeer", 10, "", ""},
+                                           PruefFall{"RatenSindKeinBetrag", 7, "drei", ""}),
                          [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(Pruefen, ErstesFeldGewinnt)

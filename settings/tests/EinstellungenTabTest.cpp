@@ -550,3 +550,26 @@ TEST_F(Einstellungsreiter, AllesSichtbarUndUeberschneidungsfreiBei1280x720)
         }
     }
 }
+
+// A price typed as "zwei" or with a decimal point is refused with a message naming the field; it is
+// not reported as saved, nothing is written, and leaving the tab asks about it again.
+TEST_F(Einstellungsreiter, GetippterPreisOhneZahlWirdNichtGespeichert)
+{
+    const QByteArray vorher = t.lies("Config.ini");
+    for (const char* eingabe : {"zwei", "2.35"}) {
+        SCOPED_TRACE(eingabe);
+        t.meldungen.gezeigt.clear();
+        tippen("Text4_1", QString::fromLatin1(eingabe));
+        EXPECT_FALSE(tab.PreiseSpeichern());
+        ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+        EXPECT_TRUE(t.meldungen.gezeigt[0].text.contains(QString::fromUtf8("\"Wasserkosten pro m³\"")))
+            << t.meldungen.gezeigt[0].text.toStdString();
+        EXPECT_NE(t.meldungen.gezeigt[0].text, kGespeichert);
+        EXPECT_EQ(t.lies("Config.ini"), vorher);
+        EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
+        EXPECT_EQ(text("Text4_1"), QString::fromLatin1(eingabe)) << "the typed text stays for correcting";
+    }
+    tippen("Text4_1", "2,35");
+    EXPECT_TRUE(tab.PreiseSpeichern());
+    EXPECT_EQ(IniLesen("2012", "Wasserkosten", t.pfad("Config.ini")), "2,35");
+}

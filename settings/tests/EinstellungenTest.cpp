@@ -254,10 +254,45 @@ TEST_F(Einstellungsdateien, PreiseSpeichernSchreibtNurDenAbschnittDesJahres)
 
 TEST_F(Einstellungsdateien, WerteWerdenGespeichertWieGetippt)
 {
-    f.Text4 = {" 0,30 ", "abc", "", "", "", "", "", "", "bald"};
+    f.Text4 = {" 0,30 ", "1.234,5", "", "", "", "", "", "", "bald"};
     ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
-    EXPECT_TRUE(t.lies("Config.ini").contains("Stromkosten= 0,30 \r\nWasserkosten=abc\r\n"));
+    EXPECT_TRUE(t.lies("Config.ini").contains("Stromkosten= 0,30 \r\nWasserkosten=1.234,5\r\n"));
     EXPECT_EQ(z.preise.Stromkosten, " 0,30 ");
+
+    // A text as it was loaded is kept as it stands, even when it is no number.
+    z.AltePreise[2] = "viel";
+    f.Text4[2] = "viel";
+    ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
+    EXPECT_TRUE(t.lies("Config.ini").contains("Energiepauschale=viel\r\n"));
+}
+
+// A typed price that is no German number is refused, naming the field and the right form; nothing is
+// written and nothing in the program state changes.
+TEST_F(Einstellungsdateien, GetippterPreisOhneZahlWirdAbgelehnt)
+{
+    struct Fall {
+        std::size_t feld;
+        const char* text;
+        const char* genannt;
+        const char* richtig;
+    };
+    const Fall faelle[] = {
+        {1, "zwei", "Wasserkosten pro m³", "12,50"},
+        {0, "0.27", "Stromkosten pro KWh Mitglieder", "0,27"},
+        {3, "1,234.50", "Mitgliedsbeitrag", "1234,50"},
+        {6, "0,05 €", "Flächenbeitrag", "12,50"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        f.Text4 = {"0,27", "2,20", "", "", "", "", "", "", "bald"};
+        f.Text4[fall.feld] = QString::fromUtf8(fall.text);
+        const Ergebnis e = einstellungen::PreiseSpeichern(z, f, preise());
+        ASSERT_FALSE(e.ok);
+        EXPECT_TRUE(e.meldung.contains("\"" + QString::fromUtf8(fall.genannt) + "\"")) << e.meldung.toStdString();
+        EXPECT_TRUE(e.meldung.contains("zum Beispiel " + QString::fromUtf8(fall.richtig))) << e.meldung.toStdString();
+        EXPECT_FALSE(t.gibt("Config.ini"));
+        EXPECT_TRUE(z.preise.Wasserkosten.isEmpty());
+    }
 }
 
 TEST_F(Einstellungsdateien, MisslungeneSpeicherungAendertNichts)
