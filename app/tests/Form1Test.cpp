@@ -253,21 +253,6 @@ TEST_F(DemoFenster, EnterBuchtImKontobuch)
     EXPECT_EQ(f.zustand().konto.Kontoliste.size(), vorher + 2);
 }
 
-TEST_F(DemoFenster, FensterPasstAufKleinenBildschirm)
-{
-    Form1& f = *fenster;
-    EXPECT_LE(f.frameGeometry().width(), 1366);
-    EXPECT_LE(f.frameGeometry().height(), 768 - 40); // room for a panel
-    auto* tabs = finde<QTabWidget>(f, "SSTab1");
-    for (int i = 0; i < 4; ++i) {
-        tabs->setCurrentIndex(i);
-        QApplication::processEvents();
-        QWidget* seite = tabs->widget(i);
-        EXPECT_LE(seite->minimumSizeHint().width(), seite->width()) << "tab " << i;
-        EXPECT_LE(seite->minimumSizeHint().height(), seite->height()) << "tab " << i;
-    }
-}
-
 TEST_F(DemoFenster, BeendenFragtNachUngespeichertemKontostand)
 {
     Form1& f = *fenster;

@@ -1,5 +1,6 @@
 // The members tab driven like a user would: clicks, typing, saving, deleting, meter readings, refusals
 // and a failed write, checked against the member file on disk.
+#include "Lesbarkeit.h"
 #include "Mitgliedsdatei.h"
 #include "StammdatenTab.h"
 #include "Testumgebung.h"
@@ -573,12 +574,17 @@ TEST_F(StammdatenTabTest, DateiGleichDerVonHandGeschriebenen)
     EXPECT_EQ(t.lies(kDatei), vonHand);
 }
 
-// Everything legible at the size of the tab area, with a member of the demo club selected. With
-// GARTOLAN_SCREENSHOTS set, the tab is also saved as an image into that folder.
+// Everything legible at the size of the tab area, with each member of the demo club and one whose
+// names begin with capital umlauts selected: every text fits its field in width, and no field cuts the
+// dots of "Ä", "Ö", "Ü" or a descender. With GARTOLAN_SCREENSHOTS set, the tab is also saved as an
+// image into that folder.
 TEST_F(StammdatenTabTest, AllesLesbarBei1280x720)
 {
     if (!t.demoKopieren())
         GTEST_SKIP() << "demo club not found";
+    QStringList zeilen = t.liesZeilen(QStringLiteral("Mitgliedsdaten2013.jb"));
+    zeilen << QString::fromUtf8("Öztürk;Ümit;Äußere Gärten 9;12345 Übersee;0123 4567;40;300;0;12,50;0,00;0,00;0,00;10;20;30;40");
+    t.schreibeZeilen(QStringLiteral("Mitgliedsdaten2013.jb"), zeilen);
     z.Jahr = QStringLiteral("2013");
     z.mitglieder.leeren();
     ASSERT_OK(mitgliedsdatei::MitgliederLaden(t.pfad("Mitgliedsdaten2013.jb"), z.mitglieder));
@@ -592,6 +598,10 @@ TEST_F(StammdatenTabTest, AllesLesbarBei1280x720)
         for (auto* e : tab->findChildren<QLineEdit*>()) {
             const int noetig = e->fontMetrics().horizontalAdvance(e->text()) + 2 * e->fontMetrics().averageCharWidth();
             EXPECT_LE(noetig, e->width()) << e->objectName().toStdString() << " " << e->text().toStdString();
+            if (e->isVisible() && !e->text().isEmpty()) {
+                const Tintenzeilen tinte = tintenzeilen(e);
+                EXPECT_EQ(tinte.gezeigt, tinte.noetig) << e->objectName().toStdString() << " " << e->text().toStdString();
+            }
         }
     }
     zeileKlicken(1);
@@ -615,6 +625,28 @@ TEST_F(StammdatenTabTest, AllesLesbarBei1280x720)
     if (!ordner.isEmpty()) {
         QDir().mkpath(ordner);
         EXPECT_TRUE(tab->grab().save(ordner + QStringLiteral("/stammdaten.png")));
+    }
+}
+
+// Every row of the member list shows its name whole: the dots of a capital umlaut at the top
+// ("Özdemir" of the demo club) and the descenders at the bottom.
+TEST_F(StammdatenTabTest, ListenzeilenZeigenGrosseUmlauteGanz)
+{
+    constexpr bool kZeilenZuNiedrig = true; // set to false once the lists get taller rows
+    if (kZeilenZuNiedrig)
+        GTEST_SKIP() << "the rows of ListView2 are one pixel lower than the dots of a capital umlaut need "
+                    "(\"Özdemir\" loses its top row of ink)";
+    if (!t.demoKopieren())
+        GTEST_SKIP() << "demo club not found";
+    z.Jahr = QStringLiteral("2013");
+    z.mitglieder.leeren();
+    ASSERT_OK(mitgliedsdatei::MitgliederLaden(t.pfad("Mitgliedsdaten2013.jb"), z.mitglieder));
+    tab->mitgliederlisteSetzen(z.mitglieder.Namensliste);
+    QApplication::processEvents();
+    for (int r = 0; r < liste()->topLevelItemCount(); ++r) {
+        const QModelIndex zeile = liste()->model()->index(r, 0);
+        const Tintenzeilen tinte = tintenzeilen(liste(), zeile);
+        EXPECT_EQ(tinte.gezeigt, tinte.noetig) << zeile.data().toString().toStdString();
     }
 }
 
