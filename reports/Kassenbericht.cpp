@@ -311,8 +311,8 @@ void pruefung(Satz& s, qint64 rechnerisch, qint64 endbestand)
         s.zeile(QStringLiteral("Die Rechnung stimmt mit dem Kontostand der Kontoführung überein."), QString(), QString(),
                 false, 12);
     else
-        s.zeile(QStringLiteral("Differenz zum Kontostand der Kontoführung"), QString(), euro(endbestand - rechnerisch), true,
-                12);
+        s.zeile(QStringLiteral("Differenz (Kontostand der Kontoführung − Rechnung)"), QString(),
+                euro(endbestand - rechnerisch), true, 12);
 }
 
 void seite(Satz& s, const Posten& p) { s.zeile(p.text, anzahlText(p.anzahl), euro(p.summe), false, 12); }
@@ -335,13 +335,15 @@ void kontoteil(Satz& s, const QString& titel, const Kontobericht& k, const QStri
     s.zeile(QStringLiteral("Einnahmen"), QString(), QString(), true);
     for (const Posten& p : k.einnahmen)
         seite(s, p);
-    s.summenstrich();
+    if (!k.einnahmen.empty())
+        s.summenstrich();
     s.zeile(QStringLiteral("Summe Einnahmen"), QString(), euro(k.summeEinnahmen), true);
     s.abstand(4);
     s.zeile(QStringLiteral("Ausgaben"), QString(), QString(), true);
     for (const Posten& p : k.ausgaben)
         seite(s, p);
-    s.summenstrich();
+    if (!k.ausgaben.empty())
+        s.summenstrich();
     s.zeile(QStringLiteral("Summe Ausgaben"), QString(), euro(k.summeAusgaben), true);
     s.abstand(4);
     s.zeile(QStringLiteral("Endbestand (Kontostand der Kontoführung)"), QString(), euro(k.endbestand), true);
@@ -426,7 +428,7 @@ std::vector<Seite> seiten(const Bericht& b)
 
     const Mitgliederbericht& m = b.mitglieder;
     mitgliederteil(s, QStringLiteral("Offene Posten"), m.offen, m.summeOffen,
-                   QStringLiteral("Keine offenen Posten: jede Abrechnung ist als bezahlt gebucht."),
+                   QStringLiteral("Keine offenen Posten."),
                    QStringLiteral("Summe offene Posten (%1)"));
     mitgliederteil(s, QStringLiteral("Guthaben der Mitglieder"), m.guthaben, m.summeGuthaben,
                    QStringLiteral("Keine Guthaben."), QStringLiteral("Summe Guthaben (%1)"));

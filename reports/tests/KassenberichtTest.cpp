@@ -130,8 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "04.02.2012;Kaffeekasse an Konto;0,00;0,30"},
                   {"Endbestand (Kontostand der Kontoführung) 123.456,80 €",
                    "Übertrag + Einnahmen − Ausgaben = Endbestand 123.456,78 €",
-                   "Differenz zum Kontostand der Kontoführung 0,02 €", "Sonstige Einnahmen 3 Buchungen 0,30 €",
+                   "Differenz (Kontostand der Kontoführung − Rechnung) 0,02 €", "Sonstige Einnahmen 3 Buchungen 0,30 €",
                    "Die Rechnung stimmt mit dem Kontostand der Kontoführung überein."},
+                  {}},
+        Kontofall{"FliesskommarestNachUnten",
+                  {"02.01.2012;Übertrag Saldo 2011;123456,70;0,00", "03.01.2012;Gartenzeitung 2012;0,04;0,00"},
+                  {},
+                  {"Endbestand (Kontostand der Kontoführung) 123.456,70 €",
+                   "Übertrag + Einnahmen − Ausgaben = Endbestand 123.456,74 €",
+                   "Differenz (Kontostand der Kontoführung − Rechnung) -0,04 €", "Gartenzeitung 1 Buchung 0,04 €"},
                   {}},
         Kontofall{"EinzahlungUndAbhebenInEinerZeileUndUnlesbares",
                   {"02.01.2012;Übertrag Saldo 2011;100,00;0,00", "05.06.2012;Wechsel;30,00;10,00",
@@ -216,7 +223,7 @@ TEST(Kassenbericht, KeineOffenenPosten)
     z.buchungsstand.geaendert(true);
     drucken(t, z);
     const QString text = pdfText(t.drucker->pdfPfad);
-    EXPECT_TRUE(text.contains(QStringLiteral("Keine offenen Posten: jede Abrechnung ist als bezahlt gebucht.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Keine offenen Posten.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Keine Guthaben.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Die Kontoführung enthält Buchungen, die noch nicht gespeichert sind.")));
 }
