@@ -1,0 +1,88 @@
+// The side file is only ever added to; a lost or hand-edited one costs no more than the check by date,
+// amount and text that every import makes against the ledger itself.
+#include "Referenzen.h"
+
+#include "Kontodatei.h"
+#include "Textdatei.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace kontoauszug {
+namespace {
+
+const QStringList& liste(const Programmzustand& z, bool kasse) { return kasse ? z.konto.Kassenliste : z.konto.Kontoliste; }
+
+// The ledger's file holds its list since the last change: what it holds now is saved.
+bool gespeichert(const Programmzustand& z, bool kasse) { return z.buchungsstand.stand(kasse) == Buchungsstand::Stand::Gespeichert; }
+
+} // namespace
+
+QString referenzdatei(const QString& ledgerDatei)
+{
+    QString basis = ledgerDatei;
+    if (basis.endsWith(QLatin1String(".jb"), Qt::CaseInsensitive))
+        basis.chop(3);
+    return basis + QStringLiteral("-Bankreferenzen.txt");
+}
+
+Ergebnis referenzenLesen(const QString& pfad, QSet<QString>& referenzen)
+{
+    referenzen.clear();
+    if (!textdatei::existiert(pfad))
+        return Ergebnis::erfolg();
+    QStringList zeilen;
+    const Ergebnis e = textdatei::lesen(pfad, zeilen);
+    if (!e)
+        return e;
+    for (const QString& z : std::as_const(zeilen)) {
+        const QString ref = z.section(u';', 0, 0).trimmed();
+        if (!ref.isEmpty())
+            referenzen.insert(ref);
+    }
+    return Ergebnis::erfolg();
+}
+
+Ergebnis referenzenAnfuegen(const QString& pfad, const QStringList& neu)
+{
+    QStringList zeilen;
+    if (textdatei::existiert(pfad)) {
+        const Ergebnis e = textdatei::lesen(pfad, zeilen);
+        if (!e)
+            return e;
+    }
+    zeilen += neu;
+    return textdatei::schreiben(pfad, zeilen);
+}
+
+QSet<QString> offeneReferenzen(const std::vector<Vormerkung>& vorgemerkt, const Programmzustand& z)
+{
+    QSet<QString> refs;
+    const QStringList& buchungen = z.konto.Buchungsliste();
+    for (const Vormerkung& v : vorgemerkt)
+        if (v.jahr == z.Jahr && v.kasse == z.konto.KasseAktiv && buchungen.contains(v.zeile))
+            refs.insert(v.referenz);
+    return refs;
+}
+
+std::vector<std::pair<QString, QStringList>> faellig(std::vector<Vormerkung>& vorgemerkt, const Programmzustand& z)
+{
+    std::vector<std::pair<QString, QStringList>> dateien;
+    for (bool kasse : {false, true}) {
+        if (!gespeichert(z, kasse))
+            continue;
+        QStringList zeilen;
+        const QStringList& buchungen = liste(z, kasse);
+        for (const Vormerkung& v : vorgemerkt)
+            if (v.jahr == z.Jahr && v.kasse == kasse && buchungen.contains(v.zeile))
+                zeilen << v.referenz + u';' + v.zeile;
+        if (!zeilen.isEmpty())
+            dateien.emplace_back(referenzdatei(kontodatei::dateiname(kasse, z.Jahr)), zeilen);
+    }
+    std::erase_if(vorgemerkt, [&](const Vormerkung& v) {
+        return v.jahr != z.Jahr || (gespeichert(z, v.kasse) && liste(z, v.kasse).contains(v.zeile));
+    });
+    return dateien;
+}
+
+} // namespace kontoauszug

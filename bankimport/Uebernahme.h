@@ -1,0 +1,24 @@
+// Booking the proposals the user kept into the active ledger, each as the ledger's own "OK" posts it.
+#pragma once
+
+#include "Programmzustand.h"
+#include "Referenzen.h"
+#include "Vorschlag.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace kontoauszug {
+
+struct Uebernahme {
+    int gebucht = 0;
+    std::vector<Vormerkung> vormerkungen; // the references of the booked rows, to remember on saving
+    QStringList abgelehnt;                // the ledger's message for a row it refused (its position first)
+};
+
+// Appends every ticked proposal to the active ledger of zustand as a new entry (never replacing the
+// entry picked in the ledger view) and marks the ledger changed; the caller refreshes the view, which
+// orders by date, sums and marks the paid members. Nothing is written to a file.
+Uebernahme uebernehmen(Programmzustand& zustand, const std::vector<Vorschlag>& vorschlaege);
+
+} // namespace kontoauszug

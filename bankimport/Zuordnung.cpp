@@ -1,0 +1,220 @@
+// Names are compared as sequences of whole words, so "Roth" does not find "Rothenburg".
+#include "Zuordnung.h"
+
+#include "Felder.h"
+#include "Zahlen.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace kontoauszug {
+namespace {
+
+QString umlauteAus(QString s, bool schlicht)
+{
+    s = s.toLower();
+    s.replace(QStringLiteral("ä"), schlicht ? QStringLiteral("a") : QStringLiteral("ae"));
+    s.replace(QStringLiteral("ö"), schlicht ? QStringLiteral("o") : QStringLiteral("oe"));
+    s.replace(QStringLiteral("ü"), schlicht ? QStringLiteral("u") : QStringLiteral("ue"));
+    s.replace(QStringLiteral("ß"), QStringLiteral("ss"));
+    return s;
+}
+
+QString form(const QString& text, bool schlicht)
+{
+    const QString zerlegt = umlauteAus(text, schlicht).normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(zerlegt.size() + 2);
+    out += u' ';
+    QChar vorher = u' ';
+    for (QChar c : zerlegt) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (c == u'ł')
+            c = u'l';
+        const bool buchstabe = c.isLetter();
+        const bool ziffer = c.isDigit();
+        if (!buchstabe && !ziffer) {
+            if (vorher != u' ')
+                out += u' ';
+            vorher = u' ';
+            continue;
+        }
+        if (vorher != u' ' && (vorher.isDigit() != ziffer))
+            out += u' ';
+        out += c;
+        vorher = c;
+    }
+    if (!out.endsWith(u' '))
+        out += u' ';
+    return out;
+}
+
+// Whole words: both texts in the " word word " form that form() gives.
+bool steht(const QString& heuhaufen, const QString& wort)
+{
+    return wort.size() > 3 && heuhaufen.contains(wort); // at least two letters between the blanks
+}
+
+struct Texte {
+    QStringList formen; // every text to look in, in vergleichsform with blanks around
+    QString alle;       // all of them joined, for the first name
+    QStringList jahre;  // years (19xx, 20xx) the remittance names
+};
+
+Texte texteVon(const Umsatz& u)
+{
+    Texte t;
+    const QStringList quellen = {u.gegenName, u.zweck, u.verwendungszweck.join(u' '), u.verwendungszweck.join(QString())};
+    for (const QString& q : quellen) {
+        if (q.trimmed().isEmpty())
+            continue;
+        t.formen << form(q, false);
+    }
+    t.alle = t.formen.join(QString());
+    static const QRegularExpression jahr(QStringLiteral(" ((?:19|20)\\d\\d) "));
+    for (const QString& q : {u.zweck, u.verwendungszweck.join(u' ')}) {
+        const QString f = form(q, false);
+        // Matches overlap at the blanks between them; step one character at a time.
+        for (qsizetype i = 0; (i = f.indexOf(jahr, i)) >= 0; ++i) {
+            const QString j = f.mid(i + 1, 4);
+            if (!t.jahre.contains(j))
+                t.jahre << j;
+        }
+    }
+    return t;
+}
+
+// The forms a member's name is looked for in: "ö" as "oe" and as plain "o".
+QStringList namensformen(const QString& name)
+{
+    QStringList f{form(name, false)};
+    const QString schlicht = form(name, true);
+    if (schlicht != f.front())
+        f << schlicht;
+    return f;
+}
+
+bool gefunden(const QStringList& formen, const QStringList& texte)
+{
+    for (const QString& text : texte)
+        for (const QString& n : formen)
+            if (steht(text, n))
+                return true;
+    return false;
+}
+
+qint64 centVon(const QString& summe)
+{
+    const auto wert = zahlen::leseDouble(summe);
+    return wert ? std::llround(*wert * 100.0) : std::numeric_limits<qint64>::min();
+}
+
+std::vector<int> vorziehen(const std::vector<int>& kandidaten, auto&& passt)
+{
+    std::vector<int> besser;
+    std::copy_if(kandidaten.begin(), kandidaten.end(), std::back_inserter(besser), passt);
+    return besser.empty() ? kandidaten : besser;
+}
+
+} // namespace
+
+std::vector<Mitglied> mitgliederAus(const QStringList& mitgliedsliste, const QStringList& summenliste)
+{
+    std::vector<Mitglied> m;
+    m.reserve(static_cast<std::size_t>(mitgliedsliste.size()));
+    for (qsizetype i = 0; i < mitgliedsliste.size(); ++i) {
+        const QStringList f = felder::aufteilen(mitgliedsliste[i]);
+        m.push_back({felder::feld(f, 0), felder::feld(f, 1), felder::feld(summenliste, i)});
+    }
+    return m;
+}
+
+QString gedruckterName(const QString& name) { return name.endsWith(u'2') ? name.chopped(1) : name; }
+
+QString vergleichsform(const QString& text) { return form(text, false).trimmed(); }
+
+Zuordnung zuordnen(const Umsatz& umsatz, const std::vector<Mitglied>& mitglieder, const QString& jahr)
+{
+    Zuordnung z;
+    if (umsatz.cent <= 0 || mitglieder.empty())
+        return z;
+    const Texte t = texteVon(umsatz);
+    if (t.formen.isEmpty())
+        return z;
+
+    // 1. The payment code of the statement: "Abrechnung <surname as stored> <year>".
+    std::vector<int> kandidaten;
+    QString genanntesJahr;
+    static const QRegularExpression code(QStringLiteral(" abrechnung (.+?) ((?:19|20)\\d\\d) "));
+    for (const QString& text : t.formen) {
+        for (auto it = code.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            const QString genannt = u' ' + m.captured(1) + u' ';
+            for (int i = 0; i < static_cast<int>(mitglieder.size()); ++i) {
+                const QString& name = mitglieder[std::size_t(i)].name;
+                if (name.trimmed().isEmpty())
+                    continue;
+                const QStringList formen = namensformen(name) + namensformen(gedruckterName(name));
+                if (formen.contains(genannt) && std::find(kandidaten.begin(), kandidaten.end(), i) == kandidaten.end()) {
+                    kandidaten.push_back(i);
+                    genanntesJahr = m.captured(2);
+                }
+            }
+        }
+        if (!kandidaten.empty())
+            break;
+    }
+
+    // 2. Surnames standing in the texts.
+    if (kandidaten.empty()) {
+        std::vector<QStringList> formen(mitglieder.size());
+        for (int i = 0; i < static_cast<int>(mitglieder.size()); ++i) {
+            const QString gedruckt = gedruckterName(mitglieder[std::size_t(i)].name);
+            if (gedruckt.trimmed().isEmpty())
+                continue;
+            formen[std::size_t(i)] = namensformen(gedruckt);
+            if (gefunden(formen[std::size_t(i)], t.formen))
+                kandidaten.push_back(i);
+        }
+        // A surname inside another found one gives way ("Berg" in "von Berg").
+        std::vector<int> laengste;
+        for (int a : kandidaten) {
+            const QString fa = formen[std::size_t(a)].front();
+            const bool teil = std::any_of(kandidaten.begin(), kandidaten.end(), [&](int b) {
+                const QString fb = formen[std::size_t(b)].front();
+                return fb != fa && fb.contains(fa);
+            });
+            if (!teil)
+                laengste.push_back(a);
+        }
+        kandidaten = laengste;
+        if (!t.jahre.isEmpty() && !t.jahre.contains(jahr))
+            genanntesJahr = t.jahre.front();
+        else
+            genanntesJahr = jahr;
+    }
+    if (kandidaten.empty())
+        return z;
+
+    if (kandidaten.size() > 1) {
+        kandidaten = vorziehen(kandidaten, [&](int i) {
+            const QString& vorname = mitglieder[std::size_t(i)].vorname;
+            return !vorname.trimmed().isEmpty() && gefunden(namensformen(vorname), {t.alle});
+        });
+    }
+    if (kandidaten.size() > 1 && genanntesJahr == jahr) {
+        kandidaten = vorziehen(kandidaten, [&](int i) { return centVon(mitglieder[std::size_t(i)].summe) == umsatz.cent; });
+    }
+    z.kandidaten = kandidaten;
+    if (genanntesJahr != jahr) {
+        z.art = Zuordnung::Art::AnderesAbrechnungsjahr;
+        z.jahr = genanntesJahr;
+    } else {
+        z.art = kandidaten.size() == 1 ? Zuordnung::Art::Eindeutig : Zuordnung::Art::Mehrdeutig;
+    }
+    return z;
+}
+
+} // namespace kontoauszug
