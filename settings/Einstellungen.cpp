@@ -3,6 +3,7 @@
 
 #include "Cp1252.h"
 #include "Eingabe.h"
+#include "Iban.h"
 #include "Textdatei.h"
 #include "Zahlen.h"
 #include "modINI.h"
@@ -56,6 +57,7 @@ void vereinsvariablenSetzen(Vereinsdaten& v, const Einstellungsfelder& f)
     v.Ansprechpartner2 = f.Text6[4];
     v.KassenwartName = f.Text6[5];
     v.KassenwartAnrede = f.C1;
+    v.GiroCode = f.GiroCode;
 }
 
 // The keys of the carry-over and of the save, in the order they are written.
@@ -123,12 +125,14 @@ Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vere
     if (!textdatei::existiert(vereinsPfad)) {
         for (QString& t : f.Text6)
             t.clear();
+        f.GiroCode = z.verein.GiroCode = true;
     } else {
         QByteArray inhalt;
         merken(inhaltLesen(vereinsPfad, inhalt));
         for (std::size_t i = 0; i < kVereinsschluessel.size(); ++i)
             f.Text6[i] = modini::wertAus(inhalt, kDaten, kVereinsschluessel[i]);
         f.C1 = modini::wertAus(inhalt, kDaten, kAnrede);
+        f.GiroCode = modini::wertAus(inhalt, kDaten, kGiroCodeSchluessel).trimmed() != u"0";
         vereinsvariablenSetzen(z.verein, f);
     }
     for (std::size_t i = 0; i < f.Text6.size(); ++i)
@@ -177,6 +181,7 @@ Ergebnis VereinsdatenSpeichern(Programmzustand& z, const Einstellungsfelder& f, 
     if (auto m = cp1252::pruefeFeld(f.C1, kAnrede))
         return Ergebnis::fehler(*m);
     eintraege.append({kAnrede, f.C1});
+    eintraege.append({kGiroCodeSchluessel, f.GiroCode ? QStringLiteral("1") : QStringLiteral("0")});
     if (Ergebnis e = IniSchreibenMehrere(kDaten, eintraege, vereinsPfad); !e)
         return e;
 
@@ -196,6 +201,7 @@ void zuruecksetzen(Programmzustand& z, Einstellungsfelder& f)
         if (!z.AlteVereinsdaten[i].isEmpty())
             f.Text6[i] = z.AlteVereinsdaten[i];
     }
+    f.GiroCode = z.verein.GiroCode;
     z.buchungsstand.frageErledigt();
 }
 
@@ -206,6 +212,17 @@ int ersteGeaenderteVereinsangabe(const Programmzustand& z, const Einstellungsfel
             return static_cast<int>(i);
     }
     return -1;
+}
+
+QStringList bankangabenHinweise(const Einstellungsfelder& f)
+{
+    QStringList hinweise;
+    const bool ibanGueltig = iban::ibanGueltig(f.Text6[1]);
+    if (!ibanGueltig && (f.GiroCode || !f.Text6[1].trimmed().isEmpty()))
+        hinweise.append(kIbanUngueltig);
+    if (ibanGueltig && f.GiroCode && !f.Text6[2].trimmed().isEmpty() && !iban::bicGueltig(f.Text6[2]))
+        hinweise.append(kBicUngueltig);
+    return hinweise;
 }
 
 } // namespace einstellungen

@@ -6,6 +6,7 @@
 #include "Programmzustand.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace einstellungen {
@@ -44,14 +45,28 @@ struct Einstellungsfelder {
     bool Check2 = false;
     std::array<QString, 6> Text6;
     QString C1;
+    bool GiroCode = true; // the box "GiroCode auf den Abrechnungen"
 };
+
+inline const QString kGiroCodeSchluessel = QStringLiteral("GiroCode");
+inline const QString kIbanUngueltig =
+    QStringLiteral("Die IBAN ist ungültig – auf den Abrechnungen wird kein GiroCode gedruckt.");
+inline const QString kBicUngueltig = QStringLiteral(
+    "Die BIC hat nicht die Form einer BIC (8 oder 11 Buchstaben und Ziffern) – der GiroCode auf den "
+    "Abrechnungen wird ohne BIC gedruckt.");
+
+// What the club-data save tells the treasurer about the bank details before it saves them as typed:
+// kIbanUngueltig when the IBAN is no valid IBAN (an empty one only while the GiroCode box is ticked),
+// kBicUngueltig when a code is printed but the BIC typed has not the form of a BIC.
+QStringList bankangabenHinweise(const Einstellungsfelder& felder);
 
 // Loads the prices of z.Jahr and the club data into felder and z in the order the tab relies on: price
 // fields (or "0,00" without a prices file), last year's electricity and water prices, the carry-over
 // of last year's prices into the calendar year z.AktuellesJahr when its "Stromkosten" is empty (written
 // to the prices file at once), the two advance-payment flags (only "1" turns one on), the price
 // variables, AltePreise slots 0 to 6, the club data (all Text6 empty without a club file; felder.C1 and
-// the club variables then keep their values) and AlteVereinsdaten. felder.Label7 and felder.C1 come in
+// the club variables then keep their values), the GiroCode box and variable (only "0" turns them off,
+// a missing key or file leaves them on) and AlteVereinsdaten. felder.Label7 and felder.C1 come in
 // as the tab shows them. Each file is read once. Never changes EinstellungenGespeichert. The result
 // names the first file that could not be read, or else a carry-over write that failed; ok otherwise.
 Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vereinsPfad, Einstellungsfelder& felder);
@@ -64,12 +79,14 @@ Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vere
 // written, naming the field by its label.
 Ergebnis PreiseSpeichern(Programmzustand& z, const Einstellungsfelder& felder, const QString& preisPfad);
 
-// Writes the club data of felder into the section "Daten" of the club file in one atomic write. Only
-// on success: the club variables and AlteVereinsdaten take the field values.
+// Writes the club data of felder into the section "Daten" of the club file in one atomic write, the
+// GiroCode box last as "1" or "0". Only on success: the club variables and AlteVereinsdaten take the
+// field values.
 Ergebnis VereinsdatenSpeichern(Programmzustand& z, const Einstellungsfelder& felder, const QString& vereinsPfad);
 
 // Puts the snapshots back: price fields 0 to 8 from AltePreise and club-data fields 0 to 5 from
-// AlteVereinsdaten, each only where its snapshot is not empty; then the ledger question counts as
+// AlteVereinsdaten, each only where its snapshot is not empty, and the GiroCode box from the club
+// variable; then the ledger question counts as
 // settled (a ledger with unsaved postings keeps it due).
 void zuruecksetzen(Programmzustand& z, Einstellungsfelder& felder);
 

@@ -178,8 +178,14 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
     vereinsLayout->addWidget(kasse);
     m_command7 = new QPushButton(QStringLiteral("Speichern"), verein);
     m_command7->setObjectName(QStringLiteral("Command7"));
+    // The code box beside the button: it is saved with the club data and takes no line of its own.
+    m_giroCode = new QCheckBox(QStringLiteral("GiroCode auf den Abrechnungen"), verein);
+    m_giroCode->setObjectName(QStringLiteral("GiroCode"));
+    m_giroCode->setChecked(true);
     auto* vereinKnopf = new QHBoxLayout;
     vereinKnopf->addWidget(m_command7);
+    vereinKnopf->addSpacing(18);
+    vereinKnopf->addWidget(m_giroCode);
     vereinKnopf->addStretch(1);
     vereinsLayout->addLayout(vereinKnopf);
     m_sicherungsplatz = new QWidget(verein);
@@ -196,6 +202,7 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
         connect(t, &QLineEdit::textEdited, this, &EinstellungenTab::bearbeitet);
     connect(m_c1, &QComboBox::activated, this, &EinstellungenTab::bearbeitet);
     connect(m_c1->lineEdit(), &QLineEdit::textEdited, this, &EinstellungenTab::bearbeitet);
+    connect(m_giroCode, &QCheckBox::clicked, this, &EinstellungenTab::bearbeitet); // clicked: the user only
     for (auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated}) {
         connect(m_calendar1, signal, this, &EinstellungenTab::abrechnungsdatumGewaehlt);
         connect(m_calendar2, signal, this, &EinstellungenTab::ueberweisdatumGewaehlt);
@@ -218,6 +225,7 @@ einstellungen::Einstellungsfelder EinstellungenTab::felderLesen() const
     for (std::size_t i = 0; i < m_text6.size(); ++i)
         f.Text6[i] = m_text6[i]->text();
     f.C1 = m_c1->currentText();
+    f.GiroCode = m_giroCode->isChecked();
     return f;
 }
 
@@ -230,6 +238,7 @@ void EinstellungenTab::felderSchreiben(const einstellungen::Einstellungsfelder& 
     m_label7->setText(f.Label7);
     m_check1->setChecked(f.Check1);
     m_check2->setChecked(f.Check2);
+    m_giroCode->setChecked(f.GiroCode);
     for (std::size_t i = 0; i < m_text6.size(); ++i)
         if (m_text6[i]->text() != f.Text6[i])
             m_text6[i]->setText(f.Text6[i]);
@@ -316,6 +325,9 @@ bool EinstellungenTab::PreiseSpeichern()
 bool EinstellungenTab::VereinsdatenSpeichern()
 {
     const einstellungen::Einstellungsfelder f = felderLesen();
+    // A wrong IBAN or BIC is said at once, and what was typed is saved all the same.
+    for (const QString& text : einstellungen::bankangabenHinweise(f))
+        hinweis::warnen(m_umgebung, text);
     const Ergebnis e =
         einstellungen::VereinsdatenSpeichern(m_zustand, f, m_umgebung.pfad(einstellungen::kVereinsdatei));
     if (!hinweis::warnen(m_umgebung, e))
@@ -358,7 +370,7 @@ void EinstellungenTab::vereinsfrage()
 {
     const einstellungen::Einstellungsfelder f = felderLesen();
     const int i = einstellungen::ersteGeaenderteVereinsangabe(m_zustand, f);
-    if (i < 0 && f.C1 == m_alteAnrede)
+    if (i < 0 && f.C1 == m_alteAnrede && f.GiroCode == m_zustand.verein.GiroCode)
         return;
     if (!hinweis::fragen(m_umgebung, kVereinsfrage)) {
         EinstellungenZuruecksetzen();

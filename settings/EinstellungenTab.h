@@ -77,6 +77,7 @@ private:
     QCheckBox* m_check2 = nullptr;
     QPushButton* m_command5 = nullptr;
     std::array<QLineEdit*, 6> m_text6{};
+    QCheckBox* m_giroCode = nullptr; // "GiroCode auf den Abrechnungen", saved with the club data
     QComboBox* m_c1 = nullptr;
     QPushButton* m_command7 = nullptr;
     QWidget* m_sicherungsplatz = nullptr;

@@ -217,7 +217,7 @@ const QList<QByteArray> kPreise = {
 };
 
 const QList<QByteArray> kVereinsdaten = {
-    "[Daten]", "Bankname=Sparkasse Gartenstadt", "BLZ=DE44 1234 5678 0000 1122 33", "Kontonummer=SOLADES1GTS",
+    "[Daten]", "Bankname=Sparkasse Gartenstadt", "BLZ=DE33 1234 5678 0000 1122 33", "Kontonummer=SOLADES1GTS",
     cp("Name1=Bäcker,Anna"), cp("Name2=Krüger,Heinz"), "Name=Dieter Fuchs", "Anrede=Herr",
 };
 

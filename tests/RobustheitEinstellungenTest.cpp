@@ -3,6 +3,7 @@
 #include "Robustheit.h"
 
 #include "Cp1252.h"
+#include "Iban.h"
 #include "modINI.h"
 
 #include <QCheckBox>
@@ -201,7 +202,11 @@ void iniPruefen(const Dateiart& art, const QString& datei, const QString& abschn
         gezeigt[feldIndex] = neu;
         t.meldungen.gezeigt.clear();
         klicke(f, knopf);
-        EXPECT_EQ(t.meldungen.texte(), QStringList{QString::fromUtf8("Datenänderung ist gespeichert !")});
+        // A variant that spoils the IBAN is told so before the club data are saved as shown.
+        QStringList meldungen{QString::fromUtf8("Datenänderung ist gespeichert !")};
+        if (QLatin1String(knopf) == QLatin1String("Command7") && !iban::ibanGueltig(feldtext(f, "Text6_1")))
+            meldungen.prepend(QString::fromUtf8("Die IBAN ist ungültig – auf den Abrechnungen wird kein GiroCode gedruckt."));
+        EXPECT_EQ(t.meldungen.texte(), meldungen);
 
         // The save wrote what the tab showed, and every line it does not own is still there.
         const QList<Rohzeile> gespeichert = rohzeilen(t.lies(datei));

@@ -24,12 +24,14 @@ const QString kPreisfrage =
 const QString kVereinsfrage = QString::fromUtf8(
     "Sie haben die Bankverbindung oder Namen in den Einstellungen geändert. Sollen die Änderungen gespeichert werden ?");
 const QString kGespeichert = QString::fromUtf8("Datenänderung ist gespeichert !");
+const QString kIbanUngueltig =
+    QString::fromUtf8("Die IBAN ist ungültig – auf den Abrechnungen wird kein GiroCode gedruckt.");
 
 const QByteArray kConfig = "[2011]\r\nStromkosten=0,25\r\nWasserkosten=2,00\r\n"
                            "[2012]\r\nStromkosten=0,27\r\nWasserkosten=2,10\r\nEnergiepauschale=25\r\nBeitrag=42,00\r\n"
                            "Pacht=0,21\r\nSteuer=0,02\r\nFl\xE4" "che=0,05\r\nAbrechnungsdatum=15.11.2012\r\n"
                            "\xDC" "berweisdatum=15.12.2012\r\nVorauszahlung Strom=1\r\nVorauszahlung Wasser=0\r\n";
-const QByteArray kConfig1 = "[Daten]\r\nBankname=Sparkasse Gartenstadt\r\nBLZ=DE44 1234 5678 0000 1122 33\r\n"
+const QByteArray kConfig1 = "[Daten]\r\nBankname=Sparkasse Gartenstadt\r\nBLZ=DE33 1234 5678 0000 1122 33\r\n"
                             "Kontonummer=SOLADES1GTS\r\nName1=B\xE4" "cker,Anna\r\nName2=Kr\xFC" "ger,Heinz\r\n"
                             "Name=Dieter Fuchs\r\nAnrede=Herr\r\n";
 
@@ -156,7 +158,7 @@ TEST_F(Einstellungsreiter, LadenFuelltDieFelder)
     EXPECT_EQ(w<QLabel>("Label7")->text(), "15.11.2012");
     EXPECT_TRUE(w<QCheckBox>("Check1")->isChecked());
     EXPECT_FALSE(w<QCheckBox>("Check2")->isChecked());
-    EXPECT_EQ(text("Text6_1"), "DE44 1234 5678 0000 1122 33");
+    EXPECT_EQ(text("Text6_1"), "DE33 1234 5678 0000 1122 33");
     EXPECT_EQ(text("Text6_3"), QString::fromUtf8("Bäcker,Anna"));
     EXPECT_EQ(w<QComboBox>("C1")->currentText(), "Herr");
 
@@ -296,12 +298,12 @@ TEST_F(Einstellungsreiter, VereinsdatenSpeichernPerKnopfDannFragtNichts)
 {
     tippen("Text6_1", "DE99 0000");
     QTest::mouseClick(w<QPushButton>("Command7"), Qt::LeftButton);
-    EXPECT_EQ(t.meldungen.texte(), QStringList{kGespeichert});
+    EXPECT_EQ(t.meldungen.texte(), (QStringList{kIbanUngueltig, kGespeichert})) << "an invalid IBAN is saved as typed";
     EXPECT_EQ(IniLesen("Daten", "BLZ", t.pfad("Config1.ini")), "DE99 0000");
     EXPECT_EQ(z.verein.IBAN, "DE99 0000");
     EXPECT_EQ(gezeichnet, 1);
     tab.beimVerlassen();
-    EXPECT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(t.meldungen.gezeigt.size(), 2u);
 }
 
 TEST_F(Einstellungsreiter, MisslungeneSpeicherungWirdGemeldetUndVerliertNichts)
@@ -572,4 +574,50 @@ TEST_F(Einstellungsreiter, GetippterPreisOhneZahlWirdNichtGespeichert)
     tippen("Text4_1", "2,35");
     EXPECT_TRUE(tab.PreiseSpeichern());
     EXPECT_EQ(IniLesen("2012", "Wasserkosten", t.pfad("Config.ini")), "2,35");
+}
+
+TEST_F(Einstellungsreiter, GiroCodeKaestchenWirdMitDenVereinsdatenGespeichert)
+{
+    auto* verein = w<QGroupBox>("Frame_Vereinsdaten");
+    ASSERT_NE(verein, nullptr);
+    auto* kaestchen = verein->findChild<QCheckBox*>("GiroCode");
+    ASSERT_NE(kaestchen, nullptr);
+    EXPECT_EQ(kaestchen->text(), "GiroCode auf den Abrechnungen");
+    EXPECT_TRUE(kaestchen->isChecked()) << "a club file without the key prints the code";
+    EXPECT_TRUE(kaestchen->isVisible());
+
+    QTest::mouseClick(kaestchen, Qt::LeftButton);
+    EXPECT_FALSE(kaestchen->isChecked());
+    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert()) << "a click is an edit of the club data";
+    EXPECT_TRUE(z.verein.GiroCode) << "the statements follow only a save";
+    QTest::mouseClick(w<QPushButton>("Command7"), Qt::LeftButton);
+    EXPECT_EQ(t.meldungen.texte(), QStringList{kGespeichert});
+    EXPECT_EQ(IniLesen("Daten", "GiroCode", t.pfad("Config1.ini")), "0");
+    EXPECT_FALSE(z.verein.GiroCode);
+    EXPECT_EQ(gezeichnet, 1);
+    tab.beimVerlassen();
+    EXPECT_TRUE(fragen().isEmpty());
+
+    kaestchen->setChecked(true); // as a load does: no edit
+    tab.EinstellungenLaden();
+    EXPECT_FALSE(kaestchen->isChecked()) << "loaded as saved";
+    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
+}
+
+TEST_F(Einstellungsreiter, GiroCodeKaestchenWirdErfragtUndZurueckgesetzt)
+{
+    auto* kaestchen = w<QCheckBox>("GiroCode");
+    QTest::mouseClick(kaestchen, Qt::LeftButton);
+    z.einstellungsstand.geladen(); // as after a price question answered before
+    tab.beimVerlassen();
+    EXPECT_EQ(fragen(), QStringList{kVereinsfrage});
+    EXPECT_TRUE(kaestchen->isChecked()) << "No puts the box back";
+    EXPECT_EQ(t.lies("Config1.ini"), kConfig1);
+
+    QTest::mouseClick(kaestchen, Qt::LeftButton);
+    z.einstellungsstand.geladen();
+    t.meldungen.antworte(Antwort::Ja);
+    tab.beimVerlassen();
+    EXPECT_EQ(IniLesen("Daten", "GiroCode", t.pfad("Config1.ini")), "0");
+    EXPECT_FALSE(z.verein.GiroCode);
 }

@@ -356,7 +356,7 @@ TEST_F(Einstellungsdateien, VereinsdatenSpeichernLegtDieDateiAn)
     f.C1 = "Frau";
     ASSERT_OK(einstellungen::VereinsdatenSpeichern(z, f, verein()));
     EXPECT_EQ(t.lies("Config1.ini"), "[Daten]\r\nBankname=Sparkasse\r\nBLZ=DE44\r\nKontonummer=SOLA\r\nName1=B\xE4" "cker,Anna\r\n"
-                                     "Name2=Kr\xFCger,Heinz\r\nName=Dieter Fuchs\r\nAnrede=Frau\r\n");
+                                     "Name2=Kr\xFCger,Heinz\r\nName=Dieter Fuchs\r\nAnrede=Frau\r\nGiroCode=1\r\n");
     EXPECT_EQ(z.verein.KassenwartAnrede, "Frau");
     EXPECT_EQ(z.verein.Ansprechpartner2, QString::fromUtf8("Krüger,Heinz"));
     EXPECT_EQ(z.AlteVereinsdaten, f.Text6);
@@ -403,4 +403,84 @@ TEST_F(Einstellungsdateien, DemoDatenDesVereins)
     // Saving unchanged values gives back the very same file.
     ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
     EXPECT_EQ(t.lies("Config.ini"), vorher);
+}
+
+// The GiroCode box is stored as "1" or "0" with the club data; only "0" turns it off, so a file
+// written before the box existed keeps printing the code.
+TEST_F(Einstellungsdateien, GiroCodeAusDerVereinsdatei)
+{
+    struct Fall {
+        const char* name;
+        QByteArray zeile; // line in [Daten], or empty for no key
+        bool an;
+    };
+    const Fall faelle[] = {
+        {"kein Schlüssel", "", true},      {"1", "GiroCode=1\r\n", true},      {"0", "GiroCode=0\r\n", false},
+        {"0 mit Blanks", "giroCODE = 0 \r\n", false}, {"leer", "GiroCode=\r\n", true}, {"anderer Wert", "GiroCode=nein\r\n", true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        t.schreibe("Config1.ini", "[Daten]\r\nBankname=Sparkasse\r\n" + fall.zeile + "Anrede=Herr\r\n");
+        z.verein.GiroCode = !fall.an;
+        f.GiroCode = !fall.an;
+        ASSERT_OK(laden());
+        EXPECT_EQ(f.GiroCode, fall.an);
+        EXPECT_EQ(z.verein.GiroCode, fall.an);
+    }
+    QFile::remove(verein());
+    z.verein.GiroCode = f.GiroCode = false;
+    ASSERT_OK(laden());
+    EXPECT_TRUE(f.GiroCode) << "no club file: no key, the box is on";
+    EXPECT_TRUE(z.verein.GiroCode);
+}
+
+TEST_F(Einstellungsdateien, GiroCodeWirdMitDenVereinsdatenGespeichertUndZurueckgesetzt)
+{
+    t.schreibe("Config1.ini", "[Daten]\r\nBankname=Sparkasse\r\nNotiz=bleibt\r\n");
+    ASSERT_OK(laden());
+    f.GiroCode = false;
+    ASSERT_OK(einstellungen::VereinsdatenSpeichern(z, f, verein()));
+    EXPECT_EQ(IniLesen("Daten", "GiroCode", verein()), "0");
+    EXPECT_EQ(IniLesen("Daten", "Notiz", verein()), "bleibt");
+    EXPECT_FALSE(z.verein.GiroCode);
+
+    f.GiroCode = true; // ticked again, then the edit is declined
+    einstellungen::zuruecksetzen(z, f);
+    EXPECT_FALSE(f.GiroCode) << "the box goes back to what was saved";
+
+    f.GiroCode = true;
+    ASSERT_OK(einstellungen::VereinsdatenSpeichern(z, f, verein()));
+    EXPECT_EQ(IniLesen("Daten", "GiroCode", verein()), "1");
+    EXPECT_TRUE(z.verein.GiroCode);
+}
+
+TEST_F(Einstellungsdateien, HinweiseZuIbanUndBic)
+{
+    const QString iban = einstellungen::kIbanUngueltig;
+    const QString bic = einstellungen::kBicUngueltig;
+    struct Fall {
+        const char* name;
+        QString iban, bic;
+        bool giroCode;
+        QStringList hinweise;
+    };
+    const Fall faelle[] = {
+        {"alles gültig", "DE89 3704 0044 0532 0130 00", "COBADEFFXXX", true, {}},
+        {"gültig, BIC leer", "DE89370400440532013000", "", true, {}},
+        {"IBAN mit falscher Prüfziffer", "DE89 3704 0044 0532 0130 01", "COBADEFFXXX", true, {iban}},
+        {"IBAN zu kurz, Kästchen aus", "DE99 0000", "", false, {iban}},
+        {"IBAN leer, Kästchen an", "", "COBADEFFXXX", true, {iban}},
+        {"IBAN leer, Kästchen aus", "", "", false, {}},
+        {"BIC ohne Form", "DE89370400440532013000", "SOLA", true, {bic}},
+        {"BIC ohne Form, Kästchen aus", "DE89370400440532013000", "SOLA", false, {}},
+        {"beides falsch: kein Code, nur die IBAN", "DE00 1111", "SOLA", true, {iban}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Einstellungsfelder felder;
+        felder.Text6[1] = fall.iban;
+        felder.Text6[2] = fall.bic;
+        felder.GiroCode = fall.giroCode;
+        EXPECT_EQ(einstellungen::bankangabenHinweise(felder), fall.hinweise);
+    }
 }
