@@ -243,6 +243,7 @@ void Form1::listenUebernehmen(Mitgliederlisten neu)
     z.buchungsstand.neuGeladen();
     z.Summenliste.clear();
     z.konto.NeuLaden = true;
+    z.konto.NichtsAnlegen = false;
     z.konto.Bearbeitungsmodus = false;
     m_jahrFeld->setText(z.Jahr);
     z.AuswahlJahr = z.Jahr;
@@ -262,10 +263,11 @@ void Form1::kontoLaden()
     m_konto->KontoAnzeigen();
 }
 
-void Form1::jahrUebernehmen(Mitgliederlisten neu)
+void Form1::jahrUebernehmen(Mitgliederlisten neu, bool neuesJahr)
 {
     Programmzustand& z = m_zustand;
     listenUebernehmen(std::move(neu));
+    z.konto.NichtsAnlegen = neuesJahr;
     einstellungenLaden();
     z.einstellungsstand.geladen(); // the fields now hold what was just loaded
     m_druckvorlagen->VorschauAufbauen(); // lays out every page once
@@ -298,7 +300,8 @@ void Form1::ladenGeklickt()
     // The member file decides first whether there is anything to load; only then are unsaved edits,
     // which loading discards, offered for saving.
     std::optional<Mitgliederlisten> neu;
-    if (!textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(jahr)))) {
+    const bool neuesJahr = !textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(jahr)));
+    if (neuesJahr) {
         keineDatenMelden(jahr);
         if (hinweis::fragen(m_umgebung, QStringLiteral("Soll das Jahr ") + jahr + QStringLiteral(" neu angelegt werden?"))) {
             // A new year starts with empty member lists; its member file is created by the first save.
@@ -318,7 +321,7 @@ void Form1::ladenGeklickt()
     if (!ungesichertesKlaeren())
         return;
     z.Jahr = jahr;
-    jahrUebernehmen(std::move(*neu));
+    jahrUebernehmen(std::move(*neu), neuesJahr);
 }
 
 void Form1::jahrSchritt(int schritt)

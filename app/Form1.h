@@ -61,7 +61,8 @@ private:
     // ledger read and shown; everything of a year load after the member files.
     void listenUebernehmen(Mitgliederlisten neu);
     void kontoLaden();
-    void jahrUebernehmen(Mitgliederlisten neu);
+    // neuesJahr: a year started anew, for which nothing is written until its first member is saved.
+    void jahrUebernehmen(Mitgliederlisten neu, bool neuesJahr = false);
     void vereinsnameAnzeigen();
     void vereinsnameSpeichern();
     void jahrSchritt(int schritt);

@@ -17,9 +17,9 @@ bool warnen(const Umgebung& umgebung, const Ergebnis& e, Symbol symbol)
 
 void mitteilen(const Umgebung& umgebung, const QString& text) { umgebung.melde(text, kTitel, Knoepfe::Ok, Symbol::Keins); }
 
-bool fragen(const Umgebung& umgebung, const QString& text)
+bool fragen(const Umgebung& umgebung, const QString& text, Symbol symbol)
 {
-    return umgebung.melde(text, kTitel, Knoepfe::JaNein) == Antwort::Ja;
+    return umgebung.melde(text, kTitel, Knoepfe::JaNein, symbol) == Antwort::Ja;
 }
 
 } // namespace hinweis

@@ -17,7 +17,8 @@ void warnen(const Umgebung& umgebung, const QString& text, Symbol symbol = Symbo
 bool warnen(const Umgebung& umgebung, const Ergebnis& e, Symbol symbol = Symbol::Warnung);
 // A confirmation titled "Hinweis" with an OK button and no symbol ("... gespeichert").
 void mitteilen(const Umgebung& umgebung, const QString& text);
-// A Yes/No question titled "Hinweis"; true when the user answered Yes.
-bool fragen(const Umgebung& umgebung, const QString& text);
+// A Yes/No question titled "Hinweis" (a warning symbol for a doubt about the user's input); true when
+// the user answered Yes.
+bool fragen(const Umgebung& umgebung, const QString& text, Symbol symbol = Symbol::Keins);
 
 } // namespace hinweis

@@ -60,6 +60,9 @@ struct Kontozustand {
     QString Kontodatei;      // file name of the active ledger, relative to the data folder
     bool NeuLaden = true;    // the next ledger refresh reads the active ledger from its file
     float Uebertrag = 0.0f;
+    // A year just started anew whose member file is not written yet: a carry-over line is kept in
+    // memory only, so starting a year writes nothing until its first member is saved.
+    bool NichtsAnlegen = false;
     bool Bearbeitungsmodus = false;
     qint16 GewaehlteZeile = 0; // row of the ledger view picked last, counted from 1
 

@@ -147,6 +147,8 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
     konto.Uebertrag = saldo(vorZeilen);
     const QString zeile = uebertragZeile(umgebung.heute(), vorjahr, konto.Uebertrag);
     liste.append(zeile);
+    if (konto.NichtsAnlegen)
+        return meldungen; // the file is started by the first load after the year's first member save
     const Ergebnis geschrieben = textdatei::schreiben(pfad, {zeile});
     if (!geschrieben) {
         zustand.buchungsstand.geaendert(konto.KasseAktiv);

@@ -56,7 +56,7 @@ void aktivieren(Programmzustand& zustand, bool kasse);
 // KontoLaden: fills the active ledger from its file (normalised, in date order) or, when the year has
 // no file yet, starts it with the carry-over line from the previous year's file of the same ledger
 // (its balance as that ledger shows it, normalised), which it writes as the year's file. Returns the
-// messages to show, in order. A year's file that cannot be read leaves the ledger empty and marks it
+// messages to show, in order. With konto.NichtsAnlegen the carry-over line stays in memory only. A year's file that cannot be read leaves the ledger empty and marks it
 // unreadable in the edit state: no posting and no save until a later reading succeeds; the message
 // naming the file comes only the first time. A carry-over file that cannot be written keeps its
 // line in memory and marks the ledger unsaved, so a later "Yes" to the save question writes it.

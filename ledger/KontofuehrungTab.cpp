@@ -1,6 +1,8 @@
 // The tab only moves texts between its controls and the ledger logic; every rule lives in the logic files.
 #include "KontofuehrungTab.h"
 
+#include "Hinweis.h"
+
 #include "Buchen.h"
 #include "Kontoansicht.h"
 #include "Kontomodell.h"
@@ -28,7 +30,6 @@
 
 namespace {
 
-const QString kHinweis = QStringLiteral("Hinweis");
 constexpr auto kRechts = Qt::AlignRight | Qt::AlignVCenter;
 
 // Rows a little taller than the font, so the dots of capital umlauts (Ö, Ü) are not cut off.
@@ -60,6 +61,7 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
 
     m_ueberschrift = new QLabel;
     m_ueberschrift->setObjectName(QStringLiteral("Label21"));
+    m_ueberschrift->setTextFormat(Qt::PlainText); // club and bank names as typed, never as markup
     QFont fett = m_ueberschrift->font();
     fett.setBold(true);
     m_ueberschrift->setFont(fett);
@@ -307,7 +309,7 @@ bool KontofuehrungTab::Speichern()
 {
     const Ergebnis e = kontodatei::speichern(m_zustand, m_umgebung);
     if (!e)
-        hinweis(e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
+        hinweis::warnen(m_umgebung, e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
     return e.ok;
 }
 
@@ -315,7 +317,7 @@ bool KontofuehrungTab::geaenderteSpeichern()
 {
     const Ergebnis e = kontodatei::geaenderteSpeichern(m_zustand, m_umgebung);
     if (!e)
-        hinweis(e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
+        hinweis::warnen(m_umgebung, e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
     return e.ok;
 }
 
@@ -364,7 +366,7 @@ void KontofuehrungTab::okGeklickt()
 {
     const buchen::Ergebnis e = buchen::ok(m_zustand, buchungsfelder());
     if (e.ausgang == buchen::Ausgang::Abgelehnt) {
-        hinweis(e.meldung, Symbol::Warnung);
+        hinweis::warnen(m_umgebung, e.meldung, Symbol::Warnung);
         return;
     }
     if (e.ausgang == buchen::Ausgang::Gebucht) {
@@ -423,10 +425,6 @@ void KontofuehrungTab::namenGewaehlt(QListWidgetItem* item)
 void KontofuehrungTab::zeige(const std::vector<kontodatei::Meldung>& meldungen)
 {
     for (const auto& m : meldungen)
-        hinweis(m.text, m.symbol);
+        hinweis::warnen(m_umgebung, m.text, m.symbol);
 }
 
-void KontofuehrungTab::hinweis(const QString& text, Symbol symbol)
-{
-    m_umgebung.melde(text, kHinweis, Knoepfe::Ok, symbol);
-}

@@ -73,7 +73,6 @@ private:
     // List4 shows list4 with its marks; unchanged names keep their rows and only changed marks are set.
     void namenSetzen(const QStringList& list4, const std::vector<bool>& marken);
     void zeige(const std::vector<kontodatei::Meldung>& meldungen);
-    void hinweis(const QString& text, Symbol symbol);
     std::array<QString, 4> buchungsfelder() const;
 
     Programmzustand& m_zustand;

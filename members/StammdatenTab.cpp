@@ -354,7 +354,7 @@ void StammdatenTab::zaehlerOk()
     // Implausible readings are asked about one by one; a "Nein" leaves the fields for correction.
     const QStringList& vorjahr = m_zustand.mitglieder.Vorjahresliste;
     for (const QString& frage : mb::zaehlerFragen(f, index < vorjahr.size() ? vorjahr[index] : QString()))
-        if (m_umgebung.melde(frage, QStringLiteral("Hinweis"), Knoepfe::JaNein, Symbol::Warnung) != Antwort::Ja)
+        if (!hinweis::fragen(m_umgebung, frage, Symbol::Warnung))
             return;
     if (!schreiben([&](Mitgliederlisten& l) { mb::zaehlerSpeichern(l, index, f); },
                    QStringLiteral("Die Zählerstände wurden nicht gespeichert; Ihre Eingaben stehen weiter in den Feldern.")))

@@ -111,6 +111,7 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
     abrechnung->addWidget(new QLabel(QStringLiteral("Abrechnungsdatum"), einstellungen));
     m_label7 = new QLabel(einstellungen);
     m_label7->setObjectName(QStringLiteral("Label7"));
+    m_label7->setTextFormat(Qt::PlainText); // a date text from Config.ini, never markup
     m_label7->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_label7->setMinimumWidth(130);
     m_label7->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -61,9 +61,22 @@ QStringView ohneRand(QStringView t)
     return t.sliced(a, b - a);
 }
 
-char16_t klein(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c; }
+// The small letter of a capital of Windows-1252, as the system's profile functions fold names: A-Z,
+// À-Þ (without ×), Š, Œ, Ž and Ÿ. Every other character stays as it is.
+char16_t klein(char16_t c)
+{
+    if ((c >= u'A' && c <= u'Z') || (c >= u'\u00C0' && c <= u'\u00DE' && c != u'\u00D7'))
+        return char16_t(c + 0x20);
+    switch (c) {
+    case u'\u0160': return u'\u0161'; // Š
+    case u'\u0152': return u'\u0153'; // Œ
+    case u'\u017D': return u'\u017E'; // Ž
+    case u'\u0178': return u'\u00FF'; // Ÿ
+    default: return c;
+    }
+}
 
-// Names match without regard to the case of ASCII letters only, as the files' keys expect.
+// Names match without regard to the case of the letters of Windows-1252.
 bool gleicherName(QStringView a, QStringView b)
 {
     if (a.size() != b.size())

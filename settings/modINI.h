@@ -14,8 +14,8 @@
 // - a line starting with ";" is a comment; a line without "=" holds no key;
 // - key and value are the text before and after the first "=", blanks and tabs around them ignored,
 //   and one pair of matching quotes (" or ') around the value removed;
-// - section and key names match without regard to the case of ASCII letters; of duplicate sections or
-//   keys the first one counts;
+// - section and key names match without regard to the case of the letters of Windows-1252 ("FLÄCHE"
+//   finds "Fläche", "Œ" finds "œ"; "ß" has no capital); of duplicate sections or keys the first one counts;
 // - lines may end in CR LF, LF or CR; the last one needs no line end.
 
 // The value of schluessel in the section abschnitt of the file at pfad, cut to its first 254 characters;

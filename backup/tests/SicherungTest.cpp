@@ -1,6 +1,7 @@
 // Listing, copying, backup and restore of the data files, on the real file system.
 #include "Testumgebung.h"
 #include "KleinesDateisystem.h"
+#include "OhneLeserechte.h"
 #include "Sicherung.h"
 
 #include <QDateTime>
@@ -96,6 +97,50 @@ TEST(Sicherung, ListetNurGewoehnlicheDateienDesMusters)
     EXPECT_FALSE(fehlt.ok);
     EXPECT_EQ(fehlt.meldung, "er ist nicht vorhanden");
     EXPECT_TRUE(namen.isEmpty());
+}
+
+// A folder that cannot be listed is an error with its reason, for both directions, and nothing is
+// copied; an empty folder that can be listed is no error.
+TEST(Sicherung, UnlesbarerOrdnerIstEinFehlerKeinLeererOrdner)
+{
+    struct Fall {
+        const char* name;
+        bool sichern;
+        QString meldung; // the start of the message
+    };
+    const std::vector<Fall> faelle = {
+        {"Datenordner beim Sichern", true, "Der Datenordner "},
+        {"Stickordner beim Wiederherstellen", false, "Der Ordner "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Ordner o;
+        QDir().mkpath(o.ziel);
+        datei(o.daten + "/Config.ini", "daten");
+        datei(o.ziel + "Config.ini", "stick");
+        const QString gesperrt = f.sichern ? o.daten : o.ziel;
+        QFile::setPermissions(gesperrt, QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Protokoll p;
+        sicherung::Lauf lauf;
+        {
+            const OhneLeserechte wieEinBenutzer;
+            lauf = f.sichern ? sicherung::sichern(o.daten, o.ziel, p.fortschritt())
+                             : sicherung::wiederherstellen(o.ziel, o.daten, p.fortschritt());
+        }
+        QFile::setPermissions(gesperrt, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(lauf.ergebnis.ok);
+        EXPECT_TRUE(lauf.ergebnis.meldung.startsWith(f.meldung + sicherung::anzeige(gesperrt)))
+            << lauf.ergebnis.meldung.toStdString();
+        EXPECT_TRUE(lauf.ergebnis.meldung.contains("es fehlt die Berechtigung")) << lauf.ergebnis.meldung.toStdString();
+        EXPECT_TRUE(lauf.kopiert.isEmpty());
+        EXPECT_TRUE(p.schritte.empty());
+        EXPECT_EQ(inhalt(o.daten + "/Config.ini"), "daten");
+        EXPECT_EQ(inhalt(o.ziel + "Config.ini"), "stick");
+    }
+    Ordner leer;
+    QDir().mkpath(leer.ziel);
+    EXPECT_TRUE(sicherung::sichern(leer.daten, leer.ziel, {}).ergebnis.ok);
+    EXPECT_TRUE(sicherung::wiederherstellen(leer.ziel, leer.daten, {}).ergebnis.ok);
 }
 
 TEST(Sicherung, FortschrittErreichtNachDerLetztenDateiDasMaximum)

@@ -279,3 +279,55 @@ TEST_F(SicherungsRahmenTest, AbgebrochenesWiederherstellenLaedtNurWennEtwasErset
         EXPECT_EQ(balken->value(), balken->minimum());
     }
 }
+
+// A write-protected stick serves a restore; a backup to it is refused, naming it, while a writable
+// stick after it takes the backup.
+TEST_F(SicherungsRahmenTest, SchreibgeschuetzterStick)
+{
+    datei(ordnerE + "Config.ini", "vom Stick");
+    datei(t.pfad("Config.ini"), "alt");
+    medien.nurLesen = {stickE};
+    medien.punkte = {stickE};
+
+    knopf("Command11")->click();
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 2u);
+    EXPECT_EQ(t.meldungen.gezeigt[1].text, "Daten von " + ordnerE + " wieder hergestellt!");
+    EXPECT_EQ(inhalt(t.pfad("Config.ini")), "vom Stick");
+    EXPECT_EQ(geladen, 1);
+
+    t.meldungen.gezeigt.clear();
+    knopf("Command10")->click();
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 2u);
+    const auto& m = t.meldungen.gezeigt[1];
+    EXPECT_TRUE(m.text.startsWith(QString::fromUtf8("Der USB Stick ") + stickE + QString::fromUtf8(" ist schreibgeschützt.")))
+        << m.text.toStdString();
+    EXPECT_TRUE(m.text.endsWith("Es wurde nichts gesichert.")) << m.text.toStdString();
+    EXPECT_EQ(m.titel, "Datensicherung");
+    EXPECT_EQ(m.symbol, Symbol::Warnung);
+    EXPECT_TRUE(werte.empty() || werte.back() == 0);
+
+    medien.punkte = {stickE, stickF};
+    t.meldungen.gezeigt.clear();
+    knopf("Command10")->click();
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 2u);
+    EXPECT_EQ(t.meldungen.gezeigt[1].text, "Daten auf " + stickF + "/Gartolan/ gesichert!");
+    EXPECT_EQ(inhalt(stickF + "/Gartolan/Config.ini"), "vom Stick");
+}
+
+// The restore asks the window first (unsaved edits); a No from there copies nothing.
+TEST_F(SicherungsRahmenTest, WiederherstellenFragtErstDasFenster)
+{
+    datei(ordnerE + "Config.ini", "vom Stick");
+    datei(t.pfad("Config.ini"), "alt");
+    int gefragt = 0;
+    rahmen->vorDemNeuLaden = [&] {
+        ++gefragt;
+        return false;
+    };
+    knopf("Command11")->click();
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(inhalt(t.pfad("Config.ini")), "alt");
+    EXPECT_EQ(geladen, 0);
+    EXPECT_EQ(t.meldungen.gezeigt.size(), 1u); // the stick prompt only
+}
+

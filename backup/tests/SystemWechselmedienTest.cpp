@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,15 @@ struct Einhaengung {
     const char* nummer;
     const char* punkt; // as the kernel escapes it
     const char* optionen = "rw,nosuid,nodev,relatime";
+    const char* quelle = "/dev/x"; // the device the mount table names after the type
+};
+
+// A device-mapper device (LUKS, LVM) over other block devices, named by their kernel names.
+struct Abbildung {
+    const char* nummer;
+    const char* name;   // dm-N
+    const char* dmName; // the name under /dev/mapper
+    std::vector<const char*> unter;
 };
 
 struct Fall {
@@ -64,6 +74,28 @@ public:
         }
         QDir().mkpath(sys + "/dev/block");
         ASSERT_TRUE(QFile::link("../.." + knoten, sys + "/dev/block/" + g.nummer));
+        klasse(*g.partition ? g.partition : g.platte, knoten);
+    }
+
+    void abbildung(const Abbildung& a)
+    {
+        const QString knoten = QStringLiteral("/devices/virtual/block/%1").arg(a.name);
+        schreibe(sys + knoten + "/removable", "0\n");
+        schreibe(sys + knoten + "/dm/name", QByteArray(a.dmName) + "\n");
+        QDir().mkpath(sys + knoten + "/slaves");
+        for (const char* u : a.unter)
+            ASSERT_TRUE(QFile::link(m_knoten.value(QString::fromLatin1(u)), sys + knoten + "/slaves/" + u));
+        QDir().mkpath(sys + "/dev/block");
+        ASSERT_TRUE(QFile::link("../.." + knoten, sys + "/dev/block/" + a.nummer));
+        klasse(a.name, knoten);
+    }
+
+    // The link under class/block by which a mount source is found; remembered for slaves/ links.
+    void klasse(const QString& name, const QString& knoten)
+    {
+        QDir().mkpath(sys + "/class/block");
+        ASSERT_TRUE(QFile::link("../.." + knoten, sys + "/class/block/" + name));
+        m_knoten.insert(name, sys + knoten);
     }
 
     void einhaengen(const std::vector<Einhaengung>& liste)
@@ -72,12 +104,15 @@ public:
         int id = 20;
         for (const auto& e : liste) {
             text += QByteArray::number(id++) + " 1 " + e.nummer + " / " + e.punkt + " " + e.optionen
-                    + " shared:7 - vfat /dev/x rw,uid=1000\n";
+                    + " shared:7 - vfat " + e.quelle + " rw,uid=1000\n";
         }
         schreibe(proc + "/self/mountinfo", text);
     }
 
     QString proc, sys;
+
+private:
+    QMap<QString, QString> m_knoten;
 };
 
 // The media as one line: mount points in order, read-only ones marked.
@@ -132,6 +167,59 @@ TEST(SystemWechselmedien, FindetWechselmedienInEinhaengeOrdnung)
         Baum baum;
         for (const Geraet& g : f.geraete)
             baum.geraet(g);
+        baum.einhaengen(f.einhaengungen);
+        EXPECT_EQ(text(SystemWechselmedien(baum.proc, baum.sys).medien()), f.erwartet.join(" | ").toStdString());
+    }
+}
+
+// A system started from a USB disk whose root is encrypted, on LVM or btrfs: every disk that holds
+// /, /boot, /boot/efi, /usr or /home is found through the device-mapper layers and the mount source
+// of anonymous devices, and never counts as a stick.
+TEST(SystemWechselmedien, SystemplatteHinterDeviceMapperUndBtrfs)
+{
+    const Geraet efi{"8:17", UsbBus, "sdb", "sdb1", "1"};
+    const Geraet boot{"8:18", UsbBus, "sdb", "sdb2", "1"};
+    const Geraet rest{"8:19", UsbBus, "sdb", "sdb3", "1"};
+    const Geraet stick{"8:33", "pci0000:00/0000:00:14.0/usb2/2-2/2-2:1.0/host7/target7:0:0/7:0:0:0", "sdc", "sdc1", "1"};
+    const Geraet fest{"8:1", AtaBus, "sda", "sda1", "0"};
+    const Abbildung luks{"253:0", "dm-0", "luks-root", {"sdb3"}};
+    const std::vector<Einhaengung> bootpartitionen = {{"8:18", "/boot"}, {"8:17", "/boot/efi"}};
+    const auto mit = [&](std::vector<Einhaengung> weitere) {
+        weitere.insert(weitere.end(), bootpartitionen.begin(), bootpartitionen.end());
+        weitere.push_back({"8:33", "/media/u/F"});
+        return weitere;
+    };
+    struct DmFall {
+        const char* name;
+        std::vector<Abbildung> abbildungen;
+        std::vector<Einhaengung> einhaengungen;
+        QStringList erwartet;
+    };
+    const std::vector<DmFall> faelle = {
+        {"LUKS-Wurzel", {luks}, mit({{"253:0", "/"}}), {"/media/u/F"}},
+        {"LVM ueber LUKS",
+         {luks, {"253:1", "dm-1", "vg-root", {"dm-0"}}, {"253:2", "dm-2", "vg-home", {"dm-0"}}},
+         mit({{"253:1", "/"}, {"253:2", "/home"}}),
+         {"/media/u/F"}},
+        {"btrfs-Wurzel", {}, mit({{"0:31", "/", "rw", "/dev/sdb3"}, {"0:31", "/home", "rw", "/dev/sdb3"}}), {"/media/u/F"}},
+        {"btrfs ueber LUKS", {luks}, mit({{"0:33", "/", "rw", "/dev/mapper/luks-root"}}), {"/media/u/F"}},
+        {"nur /usr auf der USB-Platte", {}, {{"8:1", "/"}, {"8:19", "/usr"}, {"8:18", "/media/u/B"}, {"8:33", "/media/u/F"}},
+         {"/media/u/F"}},
+        // An encrypted stick counts: every disk below it is removable.
+        {"verschluesselter Stick",
+         {{"253:5", "dm-5", "luks-stick", {"sdc1"}}},
+         {{"8:1", "/"}, {"253:5", "/media/u/GEHEIM"}},
+         {"/media/u/GEHEIM"}},
+        {"Abbildung ueber fester und USB-Platte", {{"253:6", "dm-6", "vg-beide", {"sda1", "sdc1"}}},
+         {{"8:17", "/boot"}, {"253:6", "/media/u/MIX"}}, {}},
+    };
+    for (const DmFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Baum baum;
+        for (const Geraet& g : {efi, boot, rest, stick, fest})
+            baum.geraet(g);
+        for (const Abbildung& a : f.abbildungen)
+            baum.abbildung(a);
         baum.einhaengen(f.einhaengungen);
         EXPECT_EQ(text(SystemWechselmedien(baum.proc, baum.sys).medien()), f.erwartet.join(" | ").toStdString());
     }

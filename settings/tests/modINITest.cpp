@@ -1,6 +1,7 @@
 // The INI primitives: the reading rules, writes that keep every other byte, encodings, odd files.
 #include "modINI.h"
 
+#include "OhneLeserechte.h"
 #include "Testumgebung.h"
 
 #include <QDir>
@@ -55,7 +56,13 @@ TEST(modINI, LeseregelnAlsTabelle)
          "15.12.2012"},
         {"UTF-8-Schluessel passt nicht", "[2012]\r\nFl\xC3\xA4" "che=0,05\r\n", "2012", ae, ""},
         {"Umlaut im Wert", "[Daten]\r\nName1=B\xE4" "cker,Anna\r\n", "Daten", "Name1", QString::fromUtf8("Bäcker,Anna")},
-        {"nur ASCII-Buchstaben ohne Gross/Klein", "[2012]\r\nFL\xC4" "CHE=1\r\n", "2012", ae, ""},
+        // Names fold every letter of the code page, as the system's profile functions do.
+        {"Umlaut gross in der Datei", "[2012]\r\nFL\xC4" "CHE=1\r\n", "2012", ae, "1"},
+        {"Umlaut gross gesucht", "[2012]\r\n" + kUeberweisBytes + "=2\r\n", "2012", QString::fromUtf8("ÜBERWEISDATUM"), "2"},
+        {"Abschnitt mit Umlaut", "[M\xDC" "LLER]\r\nk=3\r\n", QString::fromUtf8("müller"), "k", "3"},
+        {"Zeichen jenseits von Latin-1", "[a]\r\n\x8A\x8C\x8E\x9F=4\r\n", "a", QString::fromUtf8("šœžÿ"), "4"},
+        {"mal und geteilt sind keine Buchstaben", "[a]\r\n\xD7=5\r\n", "a", QString::fromUtf8("÷"), ""},
+        {"sz hat keinen Grossbuchstaben", "[a]\r\nStra\xDF" "e=6\r\n", "a", "STRASSE", ""},
         {"leere Datei", "", "a", "k", ""},
     };
     for (const Lesefall& f : faelle) {
@@ -118,6 +125,8 @@ TEST(modINI, SchreibenAendertNurDieEigeneZeile)
         {"neuer Windows-1252-Schluessel und Wert", "[2012]\r\n", "2012", QString::fromUtf8("Überweisdatum"),
          QString::fromUtf8("Mitte Dezember €"), "[2012]\r\n" + kUeberweisBytes + "=Mitte Dezember \x80\r\n"},
         {"leerer Wert", "[a]\r\nk=1\r\n", "a", "k", "", "[a]\r\nk=\r\n"},
+        {"Umlaut in anderer Schreibweise ersetzt die Zeile", "[2012]\r\nFL\xC4" "CHE=0,05\r\n", "2012",
+         QString::fromUtf8("Fläche"), "0,06", "[2012]\r\nFL\xC4" "CHE=0,06\r\n"},
     };
     for (const Schreibfall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -197,6 +206,7 @@ TEST(modINI, UnlesbareDateiWirdNieUeberschrieben)
     const QByteArray vorher = "[2012]\r\nStromkosten=0,27\r\nPacht=0,21\r\n";
     t.schreibe("Config.ini", vorher);
     QFile::setPermissions(t.pfad("Config.ini"), QFileDevice::WriteOwner);
+    const OhneLeserechte wieEinBenutzer; // root, too, is refused the file now
     if (QFile(t.pfad("Config.ini")).open(QIODevice::ReadOnly))
         GTEST_SKIP() << "the test runs with rights that read any file";
     const Ergebnis e = IniSchreiben("2012", "Stromkosten", "0,30", t.pfad("Config.ini"));
