@@ -64,14 +64,16 @@ const QString kUebertrag = QStringLiteral("Übertrag Saldo");
 const QString kAbrechnung = QStringLiteral("Abrechnung");
 
 // The group of a Vorgang: kAbrechnungen, a List9 text, or the empty text for "Sonstige".
+// A recurring payee comes first, so a supplier's bill ("Eon Avacon Abrechnung 2012") is not taken for a
+// member's statement payment.
 QString gruppe(const QString& vorgang, const QStringList& wiederkehrend)
 {
-    if (vorgang.contains(kAbrechnung, Qt::CaseSensitive))
-        return kAbrechnungen;
     QString beste;
     for (const QString& w : wiederkehrend)
         if (w.size() > beste.size() && vorgang.contains(w, Qt::CaseSensitive))
             beste = w;
+    if (beste.isEmpty() && vorgang.contains(kAbrechnung, Qt::CaseSensitive))
+        return kAbrechnungen;
     return beste;
 }
 

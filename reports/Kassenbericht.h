@@ -57,9 +57,9 @@ struct Kontobericht {
 };
 
 // Groups the entries of a ledger. A line whose Vorgang begins with "Übertrag Saldo" is the carried
-// balance; a line with "Abrechnung" is a statement payment; a line that contains one of List9's texts
-// belongs to that payee (the longest text that fits, so "Eon Avacon Wasser" is not taken for "Eon
-// Avacon"); everything else is "Sonstige". The deposit of an entry counts on the income side, its
+// balance; a line that contains one of List9's texts belongs to that payee (the longest text that
+// fits, so "Eon Avacon Wasser" is not taken for "Eon Avacon"); any other line with "Abrechnung" is a
+// statement payment; everything else is "Sonstige". The deposit of an entry counts on the income side, its
 // withdrawal on the expense side. Only groups with entries are listed. The balance is computed on a
 // copy in date order, exactly as the ledger view does it.
 Kontobericht kontoAuswerten(const QStringList& buchungsliste);

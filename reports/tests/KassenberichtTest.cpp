@@ -155,17 +155,21 @@ TEST(Kassenbericht, GruppenAlsWerte)
     const kb::Kontobericht b = kb::kontoAuswerten(
         {"03.01.2012;Eon Avacon Wasser 2011;0,00;10,00", "01.01.2012;Übertrag Saldo 2011;5,00;0,00",
          "04.01.2012;BV Mitglieds/Vers.Beiträge 2012;0,00;3,00", "05.01.2012;Abrechnung von Berg;40,00;0,00",
-         "06.01.2012;Abrechnung von Berg Rückzahlung;0,00;2,00"});
+         "06.01.2012;Abrechnung von Berg Rückzahlung;0,00;2,00", "07.01.2012;Eon Avacon Abrechnung 2011;0,00;4,00"});
     EXPECT_EQ(b.uebertrag, 500);
     ASSERT_EQ(b.einnahmen.size(), 1u);
     EXPECT_EQ(b.einnahmen[0].text, kb::kAbrechnungen);
-    ASSERT_EQ(b.ausgaben.size(), 3u);
-    // In the order of the groups: statement payments, then List9's order.
+    ASSERT_EQ(b.ausgaben.size(), 4u);
+    // In the order of the groups: statement payments, then List9's order; a supplier's bill with
+    // "Abrechnung" in its text stays with its supplier.
     EXPECT_EQ(b.ausgaben[0].text, kb::kAbrechnungen);
-    EXPECT_EQ(b.ausgaben[1].text, "Eon Avacon Wasser");
-    EXPECT_EQ(b.ausgaben[2].text, QString::fromUtf8("BV Mitglieds/Vers.Beiträge"));
-    EXPECT_EQ(b.buchungen, 5);
-    EXPECT_EQ(b.endbestand, 3000);
+    EXPECT_EQ(b.ausgaben[0].summe, 200);
+    EXPECT_EQ(b.ausgaben[1].text, "Eon Avacon");
+    EXPECT_EQ(b.ausgaben[1].summe, 400);
+    EXPECT_EQ(b.ausgaben[2].text, "Eon Avacon Wasser");
+    EXPECT_EQ(b.ausgaben[3].text, QString::fromUtf8("BV Mitglieds/Vers.Beiträge"));
+    EXPECT_EQ(b.buchungen, 6);
+    EXPECT_EQ(b.endbestand, 2600);
     EXPECT_EQ(b.differenz(), 0);
 }
 
