@@ -1,7 +1,7 @@
 # The layering rule of the libraries, checked at configure time so that it cannot break unnoticed:
 # app -> <folder>_ui -> <folder>_logic -> gartolan_common, never back up, and no widget-free library
 # (gartolan_common, every *_logic, the widget-free test support) links Qt Widgets or PrintSupport,
-# directly or through another target.
+# directly or through another target; sibling libraries never link each other in a circle.
 
 # All targets defined in dir and below.
 function(_gartolan_alle_ziele dir ergebnis)
@@ -72,6 +72,12 @@ function(gartolan_schichten_pruefen)
     foreach(l IN LISTS huelle)
       if(l MATCHES "${verboten}")
         list(APPEND fehler "${ziel} links ${l}")
+      elseif(l MATCHES "^gartolan_" AND NOT l STREQUAL ziel)
+        # Siblings link each other only one way: a library that reaches back to ziel closes a circle.
+        _gartolan_huelle(${l} zurueck)
+        if(ziel IN_LIST zurueck)
+          list(APPEND fehler "${ziel} and ${l} link each other")
+        endif()
       endif()
     endforeach()
   endforeach()
