@@ -3,6 +3,7 @@
 
 #include "Drucken.h"
 #include "Export.h"
+#include "Hinweis.h"
 #include "Kassenbericht.h"
 #include "Kontodatei.h"
 #include "Textdatei.h"
@@ -15,7 +16,6 @@
 #include <QWidget>
 
 namespace {
-const QString kHinweis = QStringLiteral("Hinweis");
 }
 
 Jahresabschluss::Jahresabschluss(Programmzustand& zustand, const Umgebung& umgebung, QWidget* fenster)
@@ -28,8 +28,7 @@ void Jahresabschluss::kassenbericht()
     if (!m_umgebung.druckdienst)
         return;
     if (m_zustand.Jahr.isEmpty()) {
-        m_umgebung.melde(QStringLiteral("Es ist kein Jahr geladen; es gibt keinen Kassenbericht."), kHinweis, Knoepfe::Ok,
-                         Symbol::Warnung);
+        hinweis::warnen(m_umgebung, QStringLiteral("Es ist kein Jahr geladen; es gibt keinen Kassenbericht."));
         return;
     }
     const QDate heute = m_umgebung.heute ? m_umgebung.heute() : QDate::currentDate();
@@ -53,7 +52,7 @@ void Jahresabschluss::kassenbericht()
     const auto e = modul2::SeitenDrucken(*drucker, seiten.front(), seiten, 0, letzte, QString(), 1.0);
     drucker->setPageLayout(vorher);
     if (e.status == modul2::Druckstatus::Druckfehler)
-        m_umgebung.melde(e.meldung, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+        hinweis::warnen(m_umgebung, e.meldung);
 }
 
 void Jahresabschluss::exportieren()
@@ -61,8 +60,7 @@ void Jahresabschluss::exportieren()
     if (!m_umgebung.dateiauswahl)
         return;
     if (m_zustand.Jahr.isEmpty()) {
-        m_umgebung.melde(QStringLiteral("Es ist kein Jahr geladen; es gibt nichts zu exportieren."), kHinweis,
-                         Knoepfe::Ok, Symbol::Warnung);
+        hinweis::warnen(m_umgebung, QStringLiteral("Es ist kein Jahr geladen; es gibt nichts zu exportieren."));
         return;
     }
     const QString ordner = m_umgebung.dateiauswahl->ordnerWaehlen(
@@ -76,11 +74,12 @@ void Jahresabschluss::exportieren()
     QStringList behalten;
     for (auto& d : dateien) {
         const QString pfad = QDir(ordner).filePath(d.name);
-        if (QFileInfo(pfad).isFile() &&
-            m_umgebung.melde(QStringLiteral("Die Datei \"%1\" gibt es im gewählten Ordner schon. Soll sie ersetzt "
-                                            "werden?")
-                                 .arg(d.name),
-                             kHinweis, Knoepfe::JaNein, Symbol::Warnung) != Antwort::Ja) {
+        if (QFileInfo(pfad).isFile()
+            && !hinweis::fragen(m_umgebung,
+                                QStringLiteral("Die Datei \"%1\" gibt es im gewählten Ordner schon. Soll sie ersetzt "
+                                               "werden?")
+                                    .arg(d.name),
+                                Symbol::Warnung)) {
             behalten << d.name;
             continue;
         }
@@ -95,7 +94,7 @@ void Jahresabschluss::exportieren()
             QString text = e.meldung;
             if (!geschrieben.isEmpty())
                 text += QStringLiteral("\n\nGeschrieben wurde: ") + geschrieben.join(QStringLiteral(", "));
-            m_umgebung.melde(text, kHinweis, Knoepfe::Ok, Symbol::Warnung);
+            hinweis::warnen(m_umgebung, text);
             return;
         }
         geschrieben << d.name;
@@ -105,5 +104,5 @@ void Jahresabschluss::exportieren()
     QString text = QStringLiteral("Exportiert nach %1:\n%2").arg(QDir::toNativeSeparators(ordner), geschrieben.join(u'\n'));
     if (!behalten.isEmpty())
         text += QStringLiteral("\n\nNicht ersetzt: ") + behalten.join(QStringLiteral(", "));
-    m_umgebung.melde(text, kHinweis, Knoepfe::Ok, Symbol::Information);
+    hinweis::warnen(m_umgebung, text, Symbol::Information);
 }
