@@ -149,7 +149,8 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
                                       std::tuple{"Exportieren…", "Exportieren", &KontofuehrungTab::exportieren}}) {
         auto* knopf = new QPushButton(QString::fromUtf8(text));
         knopf->setObjectName(QString::fromUtf8(name));
-        connect(knopf, &QPushButton::clicked, this, [this, befehl] { if (this->*befehl) (this->*befehl)(); });
+        // Captured by copy under a name of its own: Clang 14 cannot capture a structured binding.
+        connect(knopf, &QPushButton::clicked, this, [this, b = befehl] { if (this->*b) (this->*b)(); });
         knopfSpalte->addWidget(knopf);
     }
 
