@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -18,6 +19,9 @@
 
 #include <functional>
 #include <optional>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -331,21 +335,26 @@ TEST(JahrLaden, NeuLadenFragtNachUngespeichertenBuchungen)
 {
     struct Weg {
         const char* name;
-        bool aufforderung; // the path first asks for the stick (OK)
+        std::vector<Antwort> vorher; // answers to the path's own boxes before the ledger question
         std::function<void(Form1&)> ausloesen;
-        std::function<bool(const Testumgebung&)> ausgefuehrt; // the path did its work
+        std::function<bool(Form1&, const Testumgebung&)> ausgefuehrt; // the path did its work
     };
     const std::vector<Weg> wege = {
-        {"Mitglied speichern", false,
+        {"Mitglied speichern", {},
          [](Form1& f) {
              ersetze(f, "Text3_2", "Neuer Weg 9");
              klicke(f, "Command1_0");
          },
-         [](const Testumgebung& t) { return t.liesZeilen("Mitgliedsdaten2012.jb").value(0).contains("Neuer Weg 9"); }},
-        {"Wiederherstellen", true, [](Form1& f) { f.sicherung()->wiederherstellen(); },
-         [](const Testumgebung& t) { return t.lies("Config.ini") == "[2012]\r\nStromkosten=0,31\r\n"; }},
-        {"Laden", false, [](Form1& f) { klicke(f, "Command4"); },
-         [](const Testumgebung&) { return true; }},
+         [](Form1&, const Testumgebung& t) { return t.liesZeilen("Mitgliedsdaten2012.jb").value(0).contains("Neuer Weg 9"); }},
+        {"Wiederherstellen", {Antwort::Ok}, [](Form1& f) { f.sicherung()->wiederherstellen(); },
+         [](Form1&, const Testumgebung& t) { return t.lies("Config.ini") == "[2012]\r\nStromkosten=0,31\r\n"; }},
+        {"Laden", {}, [](Form1& f) { klicke(f, "Command4"); }, [](Form1&, const Testumgebung&) { return true; }},
+        {"neues Jahr", {Antwort::Ok, Antwort::Ja},
+         [](Form1& f) {
+             klicke(f, "Command3_1");
+             klicke(f, "Command4");
+         },
+         [](Form1& f, const Testumgebung&) { return f.zustand().Jahr == "2011"; }},
     };
     for (const Weg& weg : wege) {
         for (const Antwort antwort : {Antwort::Ja, Antwort::Nein}) {
@@ -371,8 +380,8 @@ TEST(JahrLaden, NeuLadenFragtNachUngespeichertenBuchungen)
             ASSERT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
 
             t.meldungen.gezeigt.clear();
-            if (weg.aufforderung)
-                t.meldungen.antworte(Antwort::Ok);
+            for (const Antwort a : weg.vorher)
+                t.meldungen.antworte(a);
             t.meldungen.antworte(antwort);
             weg.ausloesen(f);
             EXPECT_EQ(t.meldungen.texte().count(kKontoFrage), 1) << t.meldungen.texte().join(" | ").toStdString();
@@ -382,9 +391,10 @@ TEST(JahrLaden, NeuLadenFragtNachUngespeichertenBuchungen)
                 EXPECT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
                 EXPECT_EQ(t.lies("Mitgliedsdaten2012.jb"), kMitglieder);
                 EXPECT_EQ(t.lies("Config.ini"), kPreise);
+                EXPECT_EQ(f.zustand().Jahr, "2012");
             } else {
                 EXPECT_FALSE(behalten); // declined: the reload may drop it
-                EXPECT_TRUE(weg.ausgefuehrt(t));
+                EXPECT_TRUE(weg.ausgefuehrt(f, t));
             }
         }
     }
@@ -424,3 +434,80 @@ TEST(JahrLaden, VereinsnameAlsSchlichterText)
     EXPECT_EQ(feldtext(f, "Label18"), "Stammdaten <b>KGV</b> &amp;");
     EXPECT_EQ(feldtext(f, "Label7"), "<i>1.12.</i>");
 }
+
+namespace {
+
+// How often each file of a folder is opened while the watch lives (inotify, so the program needs no hook).
+class Oeffnungen {
+public:
+    explicit Oeffnungen(const QString& ordner) : m_fd(::inotify_init1(IN_NONBLOCK))
+    {
+        if (m_fd >= 0)
+            ::inotify_add_watch(m_fd, QFile::encodeName(ordner).constData(), IN_OPEN);
+    }
+    ~Oeffnungen()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool bereit() const { return m_fd >= 0; }
+    QMap<QString, int> zaehlen()
+    {
+        QMap<QString, int> anzahl;
+        alignas(inotify_event) char puffer[8192];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, puffer, sizeof puffer);
+            if (n <= 0)
+                break;
+            for (ssize_t i = 0; i < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
+                if (e->len > 0)
+                    ++anzahl[QFile::decodeName(e->name)];
+                i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        return anzahl;
+    }
+
+private:
+    int m_fd;
+};
+
+std::string text(const QMap<QString, int>& anzahl)
+{
+    QStringList teile;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        teile << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    return teile.join(", ").toStdString();
+}
+
+} // namespace
+
+// Start-up and "Laden" open every file of the year once: the club name, both member files, both
+// ledgers and both settings files.
+TEST(JahrLaden, JedeDateiWirdEinmalGelesen)
+{
+    Testumgebung t(QDate(2012, 11, 20));
+    t.schreibe("V.dat", "KGV\r\n");
+    t.schreibe("Mitgliedsdaten2012.jb", kMitglieder);
+    t.schreibe("Mitgliedsdaten2011.jb", kMitglieder);
+    t.schreibe("Konto2012.jb", kKonto);
+    t.schreibe("HandKasse2012.jb", kKonto);
+    t.schreibe("Config.ini", kPreise);
+    t.schreibe("Config1.ini", "[Daten]\r\nBankname=Sparkasse\r\n");
+    QMap<QString, int> einmal;
+    for (const QString& name : dateien(t))
+        einmal.insert(name, 1);
+
+    Oeffnungen start(t.ordner());
+    ASSERT_TRUE(start.bereit());
+    Form1 f(t.umgebung);
+    f.starten();
+    EXPECT_EQ(text(start.zaehlen()), text(einmal));
+
+    einmal.remove("V.dat"); // read at start-up only
+    klicke(f, "Command4");
+    EXPECT_EQ(text(start.zaehlen()), text(einmal));
+    EXPECT_TRUE(t.meldungen.gezeigt.empty()) << t.meldungen.texte().join(" | ").toStdString();
+}
+
