@@ -121,30 +121,46 @@ class Namenssuche {
 public:
     explicit Namenssuche(const std::vector<QString>& namen)
     {
+        qsizetype zeichen = 0;
+        for (const QString& n : namen)
+            zeichen += n.size();
+        m_knoten.reserve(static_cast<std::size_t>(zeichen) + 1);
+        m_kanten.reserve(zeichen);
         m_knoten.emplace_back();
         for (std::size_t n = 0; n < namen.size(); ++n) {
             int k = 0;
             for (QChar c : namen[n]) {
-                const auto schluessel = kante(k, c);
-                auto it = m_kanten.find(schluessel);
-                if (it == m_kanten.end()) {
-                    it = m_kanten.emplace(schluessel, static_cast<int>(m_knoten.size())).first;
+                const quint64 schluessel = kante(k, c);
+                auto it = m_kanten.constFind(schluessel);
+                if (it == m_kanten.constEnd()) {
+                    it = m_kanten.insert(schluessel, static_cast<int>(m_knoten.size()));
                     m_knoten.emplace_back();
                 }
-                k = it->second;
+                k = it.value();
             }
             m_knoten[static_cast<std::size_t>(k)].name = static_cast<int>(n);
         }
+        // The children of every node in one array, grouped by parent, for the breadth-first walk.
+        std::vector<std::pair<quint64, int>> kanten;
+        kanten.reserve(static_cast<std::size_t>(m_kanten.size()));
+        for (auto it = m_kanten.constBegin(); it != m_kanten.constEnd(); ++it)
+            kanten.emplace_back(it.key(), it.value());
+        std::sort(kanten.begin(), kanten.end());
+        std::vector<std::size_t> ab(m_knoten.size() + 1, 0);
+        for (const auto& [schluessel, ziel] : kanten)
+            ++ab[static_cast<std::size_t>(schluessel >> 16) + 1];
+        for (std::size_t i = 1; i < ab.size(); ++i)
+            ab[i] += ab[i - 1];
         // Failure links in breadth-first order: a node's longest proper suffix that is also a trie node.
-        std::vector<std::vector<std::pair<QChar, int>>> kinder(m_knoten.size());
-        for (const auto& [schluessel, ziel] : m_kanten)
-            kinder[static_cast<std::size_t>(schluessel >> 16)].emplace_back(QChar(char16_t(schluessel & 0xFFFF)), ziel);
         std::vector<int> reihe{0};
+        reihe.reserve(m_knoten.size());
         for (std::size_t i = 0; i < reihe.size(); ++i) {
-            const int k = reihe[i];
-            for (const auto& [c, kind] : kinder[static_cast<std::size_t>(k)]) {
+            const auto k = static_cast<std::size_t>(reihe[i]);
+            for (std::size_t e = ab[k]; e < ab[k + 1]; ++e) {
+                const QChar c(char16_t(kanten[e].first & 0xFFFF));
+                const int kind = kanten[e].second;
                 Knoten& neu = m_knoten[static_cast<std::size_t>(kind)];
-                neu.rueckfall = k == 0 ? 0 : weiter(m_knoten[static_cast<std::size_t>(k)].rueckfall, c);
+                neu.rueckfall = k == 0 ? 0 : weiter(m_knoten[k].rueckfall, c);
                 const Knoten& r = m_knoten[static_cast<std::size_t>(neu.rueckfall)];
                 neu.ausgabe = r.name >= 0 ? neu.rueckfall : r.ausgabe;
                 reihe.push_back(kind);
@@ -153,7 +169,7 @@ public:
     }
 
     // Sets gefunden[n] for every name n that occurs in text.
-    void suchen(const QString& text, std::vector<bool>& gefunden, std::vector<bool>& besucht) const
+    void suchen(QStringView text, std::vector<bool>& gefunden, std::vector<bool>& besucht) const
     {
         int k = 0;
         for (QChar c : text) {
@@ -178,9 +194,9 @@ private:
     int weiter(int k, QChar c) const
     {
         for (;;) {
-            const auto it = m_kanten.find(kante(k, c));
-            if (it != m_kanten.end())
-                return it->second;
+            const auto it = m_kanten.constFind(kante(k, c));
+            if (it != m_kanten.constEnd())
+                return it.value();
             if (k == 0)
                 return 0;
             k = m_knoten[static_cast<std::size_t>(k)].rueckfall;
@@ -188,7 +204,7 @@ private:
     }
 
     std::vector<Knoten> m_knoten;
-    std::unordered_map<quint64, int> m_kanten;
+    QHash<quint64, int> m_kanten;
 };
 
 } // namespace
@@ -196,16 +212,22 @@ private:
 std::vector<bool> markierungen(const QStringList& list4, const QStringList& buchungsliste)
 {
     // Only texts with "Abrechnung" can mark anyone; gathering them once keeps this linear in the ledger.
-    QStringList abrechnungen;
+    // Each Vorgang (field 1) is looked at in its line, without a text of its own.
+    static const QString kAbrechnung = QStringLiteral("Abrechnung");
+    std::vector<QStringView> abrechnungen;
     for (const QString& zeile : buchungsliste) {
-        if (!zeile.contains(QStringLiteral("Abrechnung"), Qt::CaseSensitive))
+        if (!zeile.contains(kAbrechnung, Qt::CaseSensitive))
             continue;
-        const QString vorgang = felder::feld(felder::aufteilen(zeile), 1);
-        if (vorgang.contains(QStringLiteral("Abrechnung"), Qt::CaseSensitive))
-            abrechnungen.append(vorgang);
+        const qsizetype von = zeile.indexOf(u';');
+        if (von < 0)
+            continue;
+        const qsizetype bis = zeile.indexOf(u';', von + 1);
+        const QStringView vorgang = QStringView(zeile).mid(von + 1, bis < 0 ? -1 : bis - von - 1);
+        if (vorgang.contains(kAbrechnung, Qt::CaseSensitive))
+            abrechnungen.push_back(vorgang);
     }
     std::vector<bool> marken(static_cast<std::size_t>(list4.size()), false);
-    if (abrechnungen.isEmpty())
+    if (abrechnungen.empty())
         return marken;
 
     // Each different surname once; an empty one is in every text.
@@ -228,7 +250,7 @@ std::vector<bool> markierungen(const QStringList& list4, const QStringList& buch
     const Namenssuche suche(namen);
     std::vector<bool> gefunden(namen.size(), false);
     std::vector<bool> besucht(suche.knoten(), false);
-    for (const QString& vorgang : std::as_const(abrechnungen))
+    for (QStringView vorgang : abrechnungen)
         suche.suchen(vorgang, gefunden, besucht);
     for (std::size_t i = 0; i < marken.size(); ++i)
         if (nameVon[i] >= 0 && gefunden[static_cast<std::size_t>(nameVon[i])])

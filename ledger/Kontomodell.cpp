@@ -6,6 +6,10 @@
 #include "Kontoansicht.h"
 #include "Zahlen.h"
 
+#include <QDate>
+
+#include <optional>
+
 namespace {
 
 const QString kUnsoliderHinweis = QStringLiteral("Diese Zeile der Kontodatei ist unvollständig oder fehlerhaft. "
@@ -16,9 +20,62 @@ constexpr int kSpalten = 5;
 
 Kontomodell::Kontomodell(QObject* parent) : QAbstractTableModel(parent) {}
 
+namespace {
+
+bool ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// An amount written "#0,00" (at most 13 integer digits, "-" allowed) read without a text of its own:
+// cents / 100 is the double nearest to the written decimal, as zahlen::leseDouble reads it.
+std::optional<double> zweiStellen(QStringView t)
+{
+    const qsizetype n = t.size();
+    const qsizetype a = n > 0 && t[0] == u'-' ? 1 : 0;
+    if (n - a < 4 || n - a > 16 || t[n - 3] != u',')
+        return std::nullopt;
+    qint64 cent = 0;
+    for (qsizetype i = a; i < n; ++i) {
+        if (i == n - 3)
+            continue;
+        if (!ziffer(t[i]))
+            return std::nullopt;
+        cent = cent * 10 + (t[i].unicode() - u'0');
+    }
+    const double wert = static_cast<double>(cent) / 100.0;
+    return wert == 0 ? 0.0 : (a ? -wert : wert);
+}
+
+// buchung::istDatum on the text in place.
+bool istDatum(QStringView t)
+{
+    if (t.size() != 10 || t[2] != u'.' || t[5] != u'.')
+        return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!ziffer(t[i]))
+            return false;
+    return QDate(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt()).isValid();
+}
+
+} // namespace
+
 Kontomodell::Posten Kontomodell::lesen(const QString& zeile)
 {
     Posten p;
+    // The common line "dd.mm.yyyy;Vorgang;#0,00;#0,00" is read in place; any other through the full rule.
+    qsizetype trenner[4] = {-1, -1, -1, -1};
+    int anzahl = 0;
+    for (qsizetype pos = zeile.indexOf(u';'); pos >= 0 && anzahl < 4; pos = zeile.indexOf(u';', pos + 1))
+        trenner[anzahl++] = pos;
+    if (anzahl >= 3 && istDatum(QStringView(zeile).left(trenner[0]))) {
+        const QStringView z(zeile);
+        const auto ein = zweiStellen(z.mid(trenner[1] + 1, trenner[2] - trenner[1] - 1));
+        const auto ab = zweiStellen(anzahl == 4 ? z.mid(trenner[2] + 1, trenner[3] - trenner[2] - 1) : z.mid(trenner[2] + 1));
+        if (ein && ab) {
+            p.einzahlung = static_cast<float>(*ein);
+            p.abheben = static_cast<float>(*ab);
+            p.gueltig = true;
+            return p;
+        }
+    }
     if (const auto b = buchung::betraege(felder::aufteilen(zeile))) {
         p.einzahlung = static_cast<float>(b->einzahlung);
         p.abheben = static_cast<float>(b->abheben);

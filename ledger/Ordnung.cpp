@@ -14,23 +14,64 @@
 namespace ordnung {
 namespace {
 
-// One line as it is compared: key + ";" + rest is the whole compared text.
+// One line as it is compared: key + ";" + rest is the whole compared text, rest being
+// Vorgang;Einzahlung;Abheben. Both texts are made only when a comparison needs them.
 struct Eintrag {
-    QString schluessel;
-    QString rest;  // Vorgang;Einzahlung;Abheben
-    bool ziffern;  // the key is eight ASCII digits, as every sound date gives
-    QString zeile; // the line as it comes out
-    // Collation keys of rest and of the whole compared text, made the first time a comparison needs
-    // them, so each entry is collated at most once per ordering however often it is compared.
+    QString zeile;         // the line as it stands
+    qsizetype erster = -1; // position of the first ";"
+    qsizetype vierter = -1; // position of the fourth ";"
+    int anzahl = 0;        // separators found, at most four
+    bool ziffern = false;  // the key is eight ASCII digits, as every sound date gives
+    quint32 datum = 0;     // that key as a number: two such keys compare as their numbers
+    // Collation keys of rest and of the whole compared text, made the first time a sort needs them,
+    // so each entry is collated at most once per ordering however often it is compared.
     mutable std::optional<QCollatorSortKey> restSchluessel;
     mutable std::optional<QCollatorSortKey> ganzSchluessel;
+
+    QString schluesselText() const { return schluessel(anzahl > 0 ? zeile.left(erster) : zeile); }
+    // rest in place where the line holds it whole (four fields or more), else empty and alsText true.
+    QStringView restImText(bool& alsText) const
+    {
+        alsText = anzahl < 3;
+        if (alsText)
+            return {};
+        const QStringView z(zeile);
+        return anzahl == 4 ? z.mid(erster + 1, vierter - erster - 1) : z.mid(erster + 1);
+    }
+    QString rest() const
+    {
+        if (anzahl == 0)
+            return QStringLiteral(";;");
+        return zeile.mid(erster + 1, anzahl == 4 ? vierter - erster - 1 : -1)
+               + QString(std::max(0, 3 - anzahl), u';');
+    }
 };
 
-bool achtZiffern(const QString& s)
+bool ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The key as a number when it is eight ASCII digits. "dd.mm.yyyy", the form of every sound date, is
+// read in place; any other date text through its key text.
+std::optional<quint32> datumszahl(const Eintrag& e)
 {
+    const QStringView d = e.anzahl > 0 ? QStringView(e.zeile).left(e.erster) : QStringView(e.zeile);
+    quint32 zahl = 0;
+    if (d.size() == 10 && d[2] == u'.' && d[5] == u'.') {
+        for (int i : {6, 7, 8, 9, 3, 4, 0, 1}) {
+            if (!ziffer(d[i]))
+                return std::nullopt;
+            zahl = zahl * 10 + static_cast<quint32>(d[i].unicode() - u'0');
+        }
+        return zahl;
+    }
+    const QString s = e.schluesselText();
     if (s.size() != 8)
-        return false;
-    return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return std::nullopt;
+    for (QChar c : s) {
+        if (!ziffer(c))
+            return std::nullopt;
+        zahl = zahl * 10 + static_cast<quint32>(c.unicode() - u'0');
+    }
+    return zahl;
 }
 
 // The comparison of the whole texts by the collator. Between two texts that begin with eight digits
@@ -44,26 +85,43 @@ public:
     {
         m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     }
-    int operator()(const Eintrag& a, const Eintrag& b) const
+    // For sorting: through the collation keys.
+    bool vor(const Eintrag& a, const Eintrag& b) const
     {
         if (a.ziffern && b.ziffern) {
-            const int datum = QString::compare(a.schluessel, b.schluessel, Qt::CaseSensitive);
-            return datum != 0 ? datum : rest(a).compare(rest(b));
+            if (a.datum != b.datum)
+                return a.datum < b.datum;
+            return rest(a).compare(rest(b)) < 0;
         }
-        return ganz(a).compare(ganz(b));
+        return ganz(a).compare(ganz(b)) < 0;
+    }
+    // For one look at neighbours (is the list still in order?): each entry is compared at most twice,
+    // so the collator is asked directly and no key is made.
+    bool vorDirekt(const Eintrag& a, const Eintrag& b) const
+    {
+        if (a.ziffern && b.ziffern) {
+            if (a.datum != b.datum)
+                return a.datum < b.datum;
+            bool aText = false, bText = false;
+            const QStringView ra = a.restImText(aText), rb = b.restImText(bText);
+            if (!aText && !bText)
+                return m_collator.compare(ra, rb) < 0;
+            return m_collator.compare(a.rest(), b.rest()) < 0;
+        }
+        return m_collator.compare(a.schluesselText() + u';' + a.rest(), b.schluesselText() + u';' + b.rest()) < 0;
     }
 
 private:
     const QCollatorSortKey& rest(const Eintrag& e) const
     {
         if (!e.restSchluessel)
-            e.restSchluessel.emplace(m_collator.sortKey(e.rest));
+            e.restSchluessel.emplace(m_collator.sortKey(e.rest()));
         return *e.restSchluessel;
     }
     const QCollatorSortKey& ganz(const Eintrag& e) const
     {
         if (!e.ganzSchluessel)
-            e.ganzSchluessel.emplace(m_collator.sortKey(e.schluessel + u';' + e.rest));
+            e.ganzSchluessel.emplace(m_collator.sortKey(e.schluesselText() + u';' + e.rest()));
         return *e.ganzSchluessel;
     }
 
@@ -82,43 +140,46 @@ void NachDatumOrdnen(QStringList& buchungsliste)
     if (n == 0)
         return;
 
-    std::vector<Eintrag> eintraege;
-    eintraege.reserve(static_cast<std::size_t>(n));
-    for (const QString& zeile : std::as_const(buchungsliste)) {
-        // The first four fields by the positions of the separators; a refresh runs this on every line.
+    std::vector<Eintrag> eintraege(static_cast<std::size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        // The first four separators; a refresh runs this on every line.
+        Eintrag& e = eintraege[static_cast<std::size_t>(i)];
+        e.zeile = buchungsliste[i];
         qsizetype trenner[4] = {-1, -1, -1, -1};
-        qsizetype anzahl = 0;
-        for (qsizetype pos = zeile.indexOf(u';'); pos >= 0 && anzahl < 4; pos = zeile.indexOf(u';', pos + 1))
-            trenner[anzahl++] = pos;
-        Eintrag e;
-        e.schluessel = schluessel(anzahl > 0 ? zeile.left(trenner[0]) : zeile);
-        if (anzahl == 0)
-            e.rest = QStringLiteral(";;");
-        else
-            e.rest = zeile.mid(trenner[0] + 1, anzahl == 4 ? trenner[3] - trenner[0] - 1 : -1)
-                     + QString(std::max<qsizetype>(0, 3 - anzahl), u';');
-        e.ziffern = achtZiffern(e.schluessel);
-        // A sound date comes back unchanged from its key, so a sound entry is its first four fields.
-        e.zeile = anzahl == 4 && buchung::istGueltig(felder::aufteilen(zeile)) ? zeile.left(trenner[3]) : zeile;
-        eintraege.push_back(std::move(e));
+        for (qsizetype pos = e.zeile.indexOf(u';'); pos >= 0 && e.anzahl < 4; pos = e.zeile.indexOf(u';', pos + 1))
+            trenner[e.anzahl++] = pos;
+        e.erster = trenner[0];
+        e.vierter = trenner[3];
+        const auto zahl = datumszahl(e);
+        e.ziffern = zahl.has_value();
+        e.datum = zahl.value_or(0);
     }
 
+    // Indices are sorted, not the entries, so a move costs four bytes.
+    std::vector<quint32> folge(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < folge.size(); ++i)
+        folge[i] = static_cast<quint32>(i);
     const Vergleich vergleich;
-    const auto vor = [&vergleich](const Eintrag& a, const Eintrag& b) { return vergleich(a, b) < 0; };
+    const auto eintrag = [&eintraege](quint32 i) -> const Eintrag& { return eintraege[i]; };
     // A refreshed ledger is mostly in order already (a posting is appended at the end): sort only what
     // follows the ordered beginning and merge it in. Equal items keep their order, as in one stable sort.
-    auto anfang = eintraege.begin();
-    auto ende = eintraege.end();
-    auto geordnetBis = std::is_sorted_until(anfang, ende, vor);
-    if (geordnetBis != ende) {
-        std::stable_sort(geordnetBis, ende, vor);
-        std::inplace_merge(anfang, geordnetBis, ende, vor);
+    auto geordnetBis = std::is_sorted_until(folge.begin(), folge.end(), [&](quint32 a, quint32 b) {
+        return vergleich.vorDirekt(eintrag(a), eintrag(b));
+    });
+    if (geordnetBis != folge.end()) {
+        const auto vor = [&](quint32 a, quint32 b) { return vergleich.vor(eintrag(a), eintrag(b)); };
+        std::stable_sort(geordnetBis, folge.end(), vor);
+        std::inplace_merge(folge.begin(), geordnetBis, folge.end(), vor);
     }
 
     QStringList geordnet;
     geordnet.reserve(n);
-    for (Eintrag& e : eintraege)
-        geordnet.append(std::move(e.zeile));
+    for (quint32 i : folge) {
+        const Eintrag& e = eintraege[i];
+        // A sound date comes back unchanged from its key, so a sound entry is its first four fields.
+        const bool kuerzen = e.anzahl == 4 && buchung::istGueltig(felder::aufteilen(e.zeile));
+        geordnet.append(kuerzen ? e.zeile.left(e.vierter) : e.zeile);
+    }
     buchungsliste = std::move(geordnet);
 }
 

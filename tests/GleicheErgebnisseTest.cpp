@@ -72,9 +72,11 @@ public:
     }
     QString datum()
     {
-        switch (bis(12)) {
+        switch (bis(14)) {
         case 0: return QStringLiteral("5.1.2012");
         case 1: return wort(0, 4);
+        case 2: return QString::number(10000000 + bis(90000000)); // eight digits, no date, a digit key all the same
+        case 3: return QStringLiteral("0%1.01.2012").arg(bis(3)); // eleven characters
         default: return QStringLiteral("%1.%2.2012").arg(1 + bis(3), 2, 10, QChar(u'0')).arg(1 + bis(2), 2, 10, QChar(u'0'));
         }
     }

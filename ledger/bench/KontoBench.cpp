@@ -134,8 +134,24 @@ void BM_KontoAnzeigenNachBuchung(benchmark::State& state)
     }
 }
 
+// Marking the paid members: range(0) surnames against a ledger of range(1) entries, a quarter of them
+// statement payments.
+void BM_Markierungen(benchmark::State& state)
+{
+    QStringList namen;
+    for (int i = 0; i < state.range(0); ++i)
+        namen << kNamen[i % kNamen.size()].section(u',', 0, 0) + QString::number(i) + QStringLiteral(",Vorname");
+    QStringList liste = buchungen(static_cast<int>(state.range(1)));
+    for (qsizetype i = 0; i < liste.size(); i += 4)
+        liste[i] = QStringLiteral("05.12.2012;Abrechnung ") + namen[i % namen.size()].section(u',', 0, 0)
+                   + QStringLiteral(";12,00;0,00");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kontoansicht::markierungen(namen, liste));
+}
+
 } // namespace
 
+BENCHMARK(BM_Markierungen)->Args({100, 1000})->Args({1000, 10000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LadenUndOrdnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ordnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ansicht)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -109,16 +109,35 @@ TEST(Kontomodell, EineBuchungFuegtGenauEineZeileEinUndMeldetDieSaldenDarunter)
 TEST(Kontomodell, ZufaelligeFolgenVonAenderungen)
 {
     QRandomGenerator zufall(14);
-    const auto zeile = [&zufall] {
+    // Sound lines in their usual form and in others the rule reads too, and lines that are no entry.
+    const auto betrag = [&zufall]() -> QString {
+        switch (zufall.bounded(12)) {
+        case 0: return QString();
+        case 1: return QStringLiteral(" 7,1");
+        case 2: return QStringLiteral("-0,00");
+        case 3: return QStringLiteral("1.234,5");
+        case 4: return QStringLiteral("12345678901234,56");
+        case 5: return QStringLiteral("abc");
+        case 6: return QStringLiteral("0,05");
+        default:
+            return QStringLiteral("%1%2,%3")
+                .arg(zufall.bounded(4) == 0 ? "-" : "")
+                .arg(zufall.bounded(2000))
+                .arg(zufall.bounded(100), 2, 10, QChar(u'0'));
+        }
+    };
+    const auto zeile = [&zufall, &betrag] {
         if (zufall.bounded(10) == 0)
             return QStringLiteral("%1.01.2012;kaputt;x").arg(zufall.bounded(1, 29));
-        return QStringLiteral("%1.0%2.2012;V%3;%4,%5;%6")
-            .arg(zufall.bounded(10, 29))
-            .arg(zufall.bounded(1, 10))
-            .arg(zufall.bounded(50))
-            .arg(zufall.bounded(2000))
-            .arg(zufall.bounded(100), 2, 10, QChar(u'0'))
-            .arg(zufall.bounded(3) == 0 ? QString("12,34") : QString("0,00"));
+        const QString datum = zufall.bounded(15) == 0 ? QStringLiteral("31.02.2012")
+                              : zufall.bounded(15) == 0 ? QStringLiteral("5.1.2012")
+                                                        : QStringLiteral("%1.0%2.2012")
+                                                              .arg(zufall.bounded(10, 29))
+                                                              .arg(zufall.bounded(1, 10));
+        QString z = datum + QStringLiteral(";V%1;").arg(zufall.bounded(50)) + betrag() + u';' + betrag();
+        if (zufall.bounded(8) == 0)
+            z += QStringLiteral(";Rest");
+        return z;
     };
     for (int lauf = 0; lauf < 20; ++lauf) {
         QStringList liste;

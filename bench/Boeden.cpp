@@ -1,0 +1,359 @@
+// Every figure of the program next to its floor, measured in the same process on the same files, as a
+// ratio: "Laden" and a posting against reading and splitting the year's files, start-up against a plain
+// window with the same controls, printing every statement against plain QPdfWriter pages; the first
+// show of a statement page and the peak memory against their fixed goals.
+// Run: build-rel/bench/gartolan_boeden --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "Abrechnung.h"
+#include "Drucken.h"
+#include "Felder.h"
+#include "Form1.h"
+#include "Synthetik.h"
+#include "Textdatei.h"
+#include "Umgebung.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <functional>
+
+namespace {
+
+constexpr double kBild = 16.0; // ms: one frame at 60 Hz
+
+double spitzenspeicherMB()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+double ms(const std::function<void()>& tun)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    tun();
+    return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+}
+
+class StilleMeldungen : public Meldungen {
+public:
+    Antwort zeige(const QString&, const QString&, Knoepfe knoepfe, Symbol) override
+    {
+        return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
+    }
+};
+
+// A synthetic club of state.range(0) members and state.range(1) bank entries, on 20 November 2013.
+struct Verein {
+    explicit Verein(const benchmark::State& state)
+    {
+        SynthetischerVerein v;
+        v.mitglieder = static_cast<int>(state.range(0));
+        v.buchungen = static_cast<int>(state.range(1));
+        v.jahr = 2013;
+        synthetischenVereinSchreiben(ordner.path(), v);
+        umgebung.datenordner = ordner.path();
+        umgebung.heute = [] { return QDate(2013, 11, 20); };
+        umgebung.meldungen = &meldungen;
+    }
+    QTemporaryDir ordner;
+    StilleMeldungen meldungen;
+    Umgebung umgebung;
+};
+
+// The floor of a load: every file of the year read, decoded, cut into lines and split at ";".
+double lesenUndTeilen(const Umgebung& u)
+{
+    return ms([&u] {
+        qsizetype felder = 0;
+        for (const char* name : {"V.dat", "Config.ini", "Config1.ini", "Mitgliedsdaten2013.jb", "Mitgliedsdaten2012.jb",
+                                 "Konto2013.jb", "HandKasse2013.jb"}) {
+            QStringList zeilen;
+            textdatei::lesen(u.pfad(QString::fromLatin1(name)), zeilen);
+            for (const QString& z : std::as_const(zeilen))
+                felder += felder::aufteilen(z).size();
+        }
+        benchmark::DoNotOptimize(felder);
+    });
+}
+
+// Figure and floor of each iteration, reported as their sums' ratio.
+struct Vergleich {
+    double figur = 0, boden = 0, malen = 0;
+    int laeufe = 0;
+    void add(benchmark::State& state, double f, double b, double m = 0)
+    {
+        figur += f;
+        boden += b;
+        malen += m;
+        ++laeufe;
+        state.SetIterationTime(f / 1000.0);
+    }
+    void melden(benchmark::State& state, double ziel) const
+    {
+        state.counters["floor_ms"] = boden / laeufe;
+        state.counters["ratio"] = figur / boden;
+        state.counters["goal_ratio"] = ziel;
+        state.counters["frames"] = (figur + malen) / laeufe / kBild;
+        if (malen > 0)
+            state.counters["paint_ms"] = malen / laeufe;
+        state.counters["peak_MB"] = spitzenspeicherMB();
+    }
+};
+
+// The repaint of the shown window that follows an action.
+double malen() { return ms([] { QApplication::processEvents(); }); }
+
+void zeigen(QWidget& w)
+{
+    w.resize(1280, 800);
+    w.show();
+    QApplication::processEvents();
+}
+
+// "Laden": the whole JahrLaden of the shown window; the repaint that follows is reported apart, and
+// "frames" counts both.
+void BM_Laden(benchmark::State& state)
+{
+    Verein t(state);
+    Form1 f(t.umgebung);
+    f.starten();
+    zeigen(f);
+    Vergleich v;
+    for (auto _ : state) {
+        const double boden = lesenUndTeilen(t.umgebung);
+        const double figur = ms([&f] { f.JahrLaden(); });
+        v.add(state, figur, boden, malen());
+    }
+    v.melden(state, 3.0);
+}
+
+// Form1's controls by kind: those with a name of the program (no Qt internals).
+QMap<QString, int> steuerelemente(const QWidget& w)
+{
+    QMap<QString, int> arten;
+    for (const QWidget* k : w.findChildren<QWidget*>()) {
+        if (k->objectName().isEmpty() || k->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        ++arten[QString::fromLatin1(k->metaObject()->className())];
+    }
+    return arten;
+}
+
+// A plain window of four tabs holding as many controls of each kind as the program's window, laid out
+// in grids, nothing loaded.
+void schlichtesFenster(const QMap<QString, int>& arten)
+{
+    QWidget fenster;
+    auto* tabs = new QTabWidget(&fenster);
+    auto* aussen = new QVBoxLayout(&fenster);
+    aussen->addWidget(tabs);
+    QGridLayout* raster[4];
+    for (int i = 0; i < 4; ++i) {
+        auto* seite = new QWidget;
+        raster[i] = new QGridLayout(seite);
+        tabs->addTab(seite, QStringLiteral("Reiter %1").arg(i + 1));
+    }
+    int n = 0;
+    const auto setzen = [&](QWidget* w) {
+        raster[n % 4]->addWidget(w, (n / 4) / 6, (n / 4) % 6);
+        ++n;
+    };
+    const std::map<QString, std::function<QWidget*()>> bauen{
+        {"QLabel", [] { return new QLabel(QStringLiteral("Beschriftung")); }},
+        {"QLineEdit", [] { return new QLineEdit(QStringLiteral("Text")); }},
+        {"QPushButton", [] { return new QPushButton(QStringLiteral("Knopf")); }},
+        {"QCheckBox", [] { return new QCheckBox(QStringLiteral("Wahl")); }},
+        {"QRadioButton", [] { return new QRadioButton(QStringLiteral("Option")); }},
+        {"QGroupBox", [] { return new QGroupBox(QStringLiteral("Rahmen")); }},
+        {"QListWidget", [] { return new QListWidget; }},
+        {"QTreeWidget", [] { return new QTreeWidget; }},
+        {"QTreeView", [] { return new QTreeView; }},
+        {"QCalendarWidget", [] { return new QCalendarWidget; }},
+        {"QScrollBar", [] { return new QScrollBar; }},
+    };
+    for (auto it = arten.cbegin(); it != arten.cend(); ++it) {
+        const auto b = bauen.find(it.key());
+        for (int i = 0; i < it.value(); ++i)
+            setzen(b != bauen.end() ? b->second() : new QWidget);
+    }
+    zeigen(fenster);
+}
+
+// Start-up to the shown window with the first member, against the plain window.
+void BM_Start(benchmark::State& state)
+{
+    Verein t(state);
+    QMap<QString, int> arten;
+    {
+        Form1 f(t.umgebung);
+        arten = steuerelemente(f);
+    }
+    int anzahl = 0;
+    for (int a : arten)
+        anzahl += a;
+    Vergleich v;
+    for (auto _ : state) {
+        const double boden = ms([&arten] { schlichtesFenster(arten); });
+        const double figur = ms([&t] {
+            Form1 f(t.umgebung);
+            f.starten();
+            zeigen(f);
+        });
+        v.add(state, figur, boden);
+    }
+    v.melden(state, 1.5);
+    state.counters["controls"] = anzahl;
+}
+
+// Posting one entry with "OK" on the shown ledger tab, against reading and splitting the year's files;
+// the repaint apart as for "Laden".
+void BM_Buchen(benchmark::State& state)
+{
+    Verein t(state);
+    Form1 f(t.umgebung);
+    f.starten();
+    zeigen(f);
+    f.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    QApplication::processEvents();
+    std::array<QLineEdit*, 4> felder{};
+    for (int i = 0; i < 4; ++i)
+        felder[static_cast<std::size_t>(i)] = f.findChild<QLineEdit*>(QStringLiteral("Text10_%1").arg(i));
+    auto* ok = f.findChild<QPushButton*>(QStringLiteral("Command12_0"));
+    Vergleich v;
+    int tag = 0;
+    for (auto _ : state) {
+        const double boden = lesenUndTeilen(t.umgebung);
+        const QString datum = QDate(2013, 1, 1).addDays(tag++ % 330).toString(QStringLiteral("dd.MM.yyyy"));
+        const double figur = ms([&] {
+            felder[0]->setText(datum);
+            felder[1]->setText(QStringLiteral("Spende Sommerfest"));
+            felder[2]->setText(QStringLiteral("12,50"));
+            felder[3]->setText(QStringLiteral("0,00"));
+            ok->click();
+        });
+        v.add(state, figur, boden, malen());
+    }
+    v.melden(state, 1.0);
+}
+
+// A statement page drawn with plain QPainter calls: its texts and lines, no program code.
+void schlichteSeite(QPainter& p, const Seite& s, double skala)
+{
+    p.save();
+    p.scale(skala, skala);
+    for (const Zeichenschritt& z : s.schritte) {
+        if (z.art == Zeichenschritt::Art::Text) {
+            QFont schrift(QStringLiteral("Arial"));
+            schrift.setPointSizeF(z.groesse);
+            schrift.setBold(z.fett);
+            p.setFont(schrift);
+            p.setPen(QColor::fromRgb(z.farbe));
+            p.drawText(QPointF(z.x, z.y + z.groesse), z.text);
+        } else {
+            p.setPen(Qt::black);
+            if (z.art == Zeichenschritt::Art::Rahmen)
+                p.drawRect(QRectF(z.x, z.y, z.x2 - z.x, z.y2 - z.y));
+            else
+                p.drawLine(QPointF(z.x, z.y), QPointF(z.x2, z.y2));
+        }
+    }
+    p.restore();
+}
+
+// Printing every statement to PDF (the pages made as the print button makes them), against QPdfWriter
+// writing as many pages of the same steps with plain QPainter calls.
+void BM_Pdf(benchmark::State& state)
+{
+    Verein t(state);
+    Form1 f(t.umgebung);
+    f.starten();
+    const abrechnung::Eingaben e = abrechnung::eingabenAus(f.zustand(), QDate(2013, 11, 20));
+    const auto n = static_cast<qint16>(e.Mitgliedsliste.size());
+    QTemporaryDir ordner;
+    Vergleich v;
+    for (auto _ : state) {
+        const abrechnung::Seitenlauf muster(e);
+        const Seite vorlage = muster.seite(0);
+        const double boden = ms([&] {
+            QPdfWriter pdf(ordner.filePath(QStringLiteral("boden.pdf")));
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setResolution(1200);
+            QPainter p(&pdf);
+            const double skala = p.viewport().width() / static_cast<double>(Seite::kBreite);
+            for (int i = 0; i < n; ++i) {
+                if (i > 0)
+                    pdf.newPage();
+                schlichteSeite(p, vorlage, skala);
+            }
+        });
+        const abrechnung::Seitenlauf lauf(e);
+        const double figur = ms([&] {
+            QPrinter drucker(QPrinter::HighResolution);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(ordner.filePath(QStringLiteral("druck.pdf")));
+            drucker.setPageSize(QPageSize(QPageSize::A4));
+            const auto r = modul2::SeitenDrucken(drucker, lauf.seite(0), lauf.seiten(0, n - 1), 0,
+                                                 static_cast<qint16>(n - 1), QString());
+            if (r.blaetter != n)
+                state.SkipWithError("not every page printed");
+        });
+        v.add(state, figur, boden);
+    }
+    v.melden(state, 1.0);
+}
+
+// The first show of a statement page: "+" to a page not shown before, painted. No floor: one frame.
+void BM_ErsteSeite(benchmark::State& state)
+{
+    Verein t(state);
+    Form1 f(t.umgebung);
+    f.starten();
+    zeigen(f);
+    f.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* plus = f.findChild<QPushButton*>(QStringLiteral("Command9_0"));
+    double summe = 0;
+    int laeufe = 0;
+    for (auto _ : state) {
+        const double figur = ms([plus] {
+            plus->click();
+            QApplication::processEvents();
+        });
+        summe += figur;
+        ++laeufe;
+        state.SetIterationTime(figur / 1000.0);
+    }
+    state.counters["frames"] = summe / laeufe / kBild;
+    state.counters["peak_MB"] = spitzenspeicherMB();
+}
+
+} // namespace
+
+BENCHMARK(BM_Laden)->ArgsProduct({{100, 1000}, {1000, 10000}})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start)->ArgsProduct({{100, 1000}, {1000, 10000}})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Buchen)->ArgsProduct({{100, 1000}, {1000, 10000}})->UseManualTime()->Unit(benchmark::kMillisecond);
+// The smaller club has 99 pages to flip to, so each run flips a fixed number of times.
+BENCHMARK(BM_ErsteSeite)->ArgsProduct({{100, 1000}, {1000, 10000}})->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pdf)->ArgsProduct({{100, 1000}, {1000, 10000}})->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
