@@ -7,6 +7,7 @@
 #include "DruckvorlagenTab.h"
 #include "EinstellungenTab.h"
 #include "Jahresabschluss.h"
+#include "Kontoauszugimport.h"
 #include "Kontodatei.h"
 #include "KontofuehrungTab.h"
 #include "Mitgliedsdatei.h"
@@ -123,6 +124,13 @@ void Form1::aufbauen()
     m_jahresabschluss = new Jahresabschluss(m_zustand, m_umgebung, this);
     m_konto->kassenbericht = [this] { m_jahresabschluss->kassenbericht(); };
     m_konto->exportieren = [this] { m_jahresabschluss->exportieren(); };
+    m_kontoauszug = new Kontoauszugimport(m_zustand, m_umgebung, this);
+    m_kontoauszug->nachBuchen = [this] {
+        m_konto->BuchungsfelderLeeren();
+        m_konto->KontoAnzeigen();
+    };
+    m_konto->kontoauszug = [this] { m_kontoauszug->einlesen(); };
+    m_konto->nachDemSpeichern = [this] { m_kontoauszug->nachDemSpeichern(); };
 
     connect(m_vereinsOk, &QPushButton::clicked, this, &Form1::vereinsnameSpeichern);
     connect(plus, &QPushButton::clicked, this, [this] { jahrSchritt(1); });

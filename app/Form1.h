@@ -20,6 +20,7 @@ class KontofuehrungTab;
 class EinstellungenTab;
 class SicherungsRahmen;
 class Jahresabschluss;
+class Kontoauszugimport;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -48,6 +49,8 @@ public:
     SicherungsRahmen* sicherung() const { return m_sicherung; }
     // The year's end commands (public slots kassenbericht() and exportieren()), for buttons and menus.
     Jahresabschluss* jahresabschluss() const { return m_jahresabschluss; }
+    // The command "Kontoauszug einlesen…" (public slot einlesen()), for the button and the menu.
+    Kontoauszugimport* kontoauszug() const { return m_kontoauszug; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -89,4 +92,5 @@ private:
     EinstellungenTab* m_einstellungen = nullptr;
     SicherungsRahmen* m_sicherung = nullptr;
     Jahresabschluss* m_jahresabschluss = nullptr;
+    Kontoauszugimport* m_kontoauszug = nullptr;
 };

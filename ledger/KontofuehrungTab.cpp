@@ -144,6 +144,10 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     knopfSpalte->addLayout(saldoZeile);
     knopfSpalte->addStretch(1);
     knopfSpalte->addWidget(m_speichern);
+    auto* auszug = new QPushButton(QStringLiteral("Kontoauszug einlesen…"));
+    auszug->setObjectName(QStringLiteral("Kontoauszug"));
+    connect(auszug, &QPushButton::clicked, this, &KontofuehrungTab::kontoauszugEinlesen);
+    knopfSpalte->addWidget(auszug);
     knopfSpalte->addWidget(m_wechseln);
     for (auto [text, name, befehl] : {std::tuple{"Kassenbericht…", "Kassenbericht", &KontofuehrungTab::kassenbericht},
                                       std::tuple{"Exportieren…", "Exportieren", &KontofuehrungTab::exportieren}}) {
@@ -311,6 +315,8 @@ bool KontofuehrungTab::Speichern()
     const Ergebnis e = kontodatei::speichern(m_zustand, m_umgebung);
     if (!e)
         hinweis::warnen(m_umgebung, e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
+    else if (nachDemSpeichern)
+        nachDemSpeichern();
     return e.ok;
 }
 
@@ -319,6 +325,8 @@ bool KontofuehrungTab::geaenderteSpeichern()
     const Ergebnis e = kontodatei::geaenderteSpeichern(m_zustand, m_umgebung);
     if (!e)
         hinweis::warnen(m_umgebung, e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
+    if (nachDemSpeichern)
+        nachDemSpeichern(); // a failure may still have written the bank account before the cash box
     return e.ok;
 }
 

@@ -57,6 +57,18 @@ public:
     // The year's end buttons "Kassenbericht…" and "Exportieren…"; the window connects them.
     std::function<void()> kassenbericht;
     std::function<void()> exportieren;
+    // "Kontoauszug einlesen…" and what follows every successful save (the statement import remembers
+    // what it booked); the window connects them.
+    std::function<void()> kontoauszug;
+    std::function<void()> nachDemSpeichern;
+
+public slots:
+    // The command "Kontoauszug einlesen…", for the button and the window's menu.
+    void kontoauszugEinlesen()
+    {
+        if (kontoauszug)
+            kontoauszug();
+    }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
