@@ -1,6 +1,7 @@
 // Only this command turns the statement logic's results into dialogs and messages.
 #include "Kontoauszugimport.h"
 
+#include "Hinweis.h"
 #include "Kontoauszug.h"
 #include "KontoauszugDialog.h"
 #include "Textdatei.h"
@@ -43,10 +44,7 @@ Kontoauszugimport::Kontoauszugimport(Programmzustand& zustand, const Umgebung& u
 {
 }
 
-void Kontoauszugimport::melde(const QString& text, Symbol symbol) const
-{
-    m_umgebung.melde(text, QStringLiteral("Hinweis"), Knoepfe::Ok, symbol);
-}
+void Kontoauszugimport::melde(const QString& text, Symbol symbol) const { hinweis::warnen(m_umgebung, text, symbol); }
 
 void Kontoauszugimport::einlesen()
 {
