@@ -1,12 +1,11 @@
 // Windows-1252 round trips, line ends and the atomic writer.
 #include "Cp1252.h"
+#include "OhneLeserechte.h"
 #include "Testumgebung.h"
 #include "Textdatei.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <unistd.h>
 
 TEST(Cp1252, JedesByteKommtUnveraendertZurueck)
 {
@@ -76,10 +75,12 @@ TEST(Textdatei, FehlerLassenDieAlteDateiStehen)
     EXPECT_FALSE(ordner.ok);
     EXPECT_TRUE(ordner.meldung.contains("Config.ini"));
 
-    if (geteuid() != 0) { // root writes into read-only folders anyway
-        QFile::setPermissions(t.ordner(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // A folder without write permission, for root as well (without its file rights for the moment).
+    QFile::setPermissions(t.ordner(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        const OhneLeserechte wieEinBenutzer;
         EXPECT_FALSE(textdatei::schreiben(t.pfad("Konto2012.jb"), {"neu"}).ok);
-        QFile::setPermissions(t.ordner(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        EXPECT_EQ(t.lies("Konto2012.jb"), "alt\r\n");
     }
+    QFile::setPermissions(t.ordner(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(t.lies("Konto2012.jb"), "alt\r\n");
 }
