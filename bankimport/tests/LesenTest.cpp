@@ -413,3 +413,42 @@ TEST(Lesehilfen, BetraegeInCent)
     for (const Fall& f : faelle)
         EXPECT_EQ(lesehilfen::cent(QString::fromUtf8(f.text), QChar(f.dezimal), f.gruppierung), f.cent) << f.text;
 }
+
+// Every test statement with bytes changed, dropped and repeated at random (fixed seed): whatever comes
+// out is sound. No crash, and every transaction taken has a valid day, a reference and a position.
+TEST(Lesen, VeraenderteDateienBleibenHarmlos)
+{
+    QRandomGenerator gen(1940);
+    int gelesen = 0;
+    for (const char* name : {"camt053_sammler.xml", "mt940_geteilt.sta", "csvcamt_umlaute.csv"}) {
+        const QByteArray original = fixture(name);
+        for (int runde = 0; runde < 400; ++runde) {
+            QByteArray b = original;
+            for (int n = 1 + int(gen.bounded(8)); n > 0 && !b.isEmpty(); --n) {
+                const qsizetype stelle = gen.bounded(int(b.size()));
+                switch (gen.bounded(4)) {
+                case 0: b[stelle] = static_cast<char>(gen.bounded(256)); break;
+                case 1: b.remove(stelle, 1 + gen.bounded(40)); break;
+                case 2: b.insert(stelle, b.mid(gen.bounded(int(b.size())), 1 + gen.bounded(60))); break;
+                default: b.truncate(stelle); break;
+                }
+            }
+            const Leseergebnis e = lesen(b, "x");
+            if (!e.fehler.isEmpty()) {
+                EXPECT_TRUE(e.umsaetze.empty()) << name << " Runde " << runde;
+                continue;
+            }
+            ++gelesen;
+            QSet<QString> refs;
+            for (const Umsatz& u : e.umsaetze) {
+                EXPECT_TRUE(u.buchungsdatum.isValid()) << name << " Runde " << runde;
+                EXPECT_FALSE(u.referenz.isEmpty()) << name << " Runde " << runde;
+                EXPECT_FALSE(u.position.isEmpty()) << name << " Runde " << runde;
+                EXPECT_LT(std::abs(u.cent), qint64(100000000000)) << name << " Runde " << runde;
+                refs.insert(u.referenz);
+            }
+            EXPECT_EQ(refs.size(), qsizetype(e.umsaetze.size())) << name << " Runde " << runde;
+        }
+    }
+    EXPECT_GT(gelesen, 0); // some changed files are still read, so the checks above ran
+}
