@@ -146,11 +146,24 @@ public:
         for (auto it = m_kanten.constBegin(); it != m_kanten.constEnd(); ++it)
             kanten.emplace_back(it.key(), it.value());
         std::sort(kanten.begin(), kanten.end());
-        std::vector<std::size_t> ab(m_knoten.size() + 1, 0);
+        std::vector<std::size_t>& ab = m_ab;
+        ab.assign(m_knoten.size() + 1, 0);
         for (const auto& [schluessel, ziel] : kanten)
             ++ab[static_cast<std::size_t>(schluessel >> 16) + 1];
         for (std::size_t i = 1; i < ab.size(); ++i)
             ab[i] += ab[i - 1];
+        // From here on a step is looked up in these arrays: the root's in one table by character, any
+        // other node's among its few children.
+        m_zeichen.reserve(kanten.size());
+        m_ziel.reserve(kanten.size());
+        for (const auto& [schluessel, ziel] : kanten) {
+            m_zeichen.push_back(char16_t(schluessel & 0xFFFF));
+            m_ziel.push_back(ziel);
+        }
+        m_wurzel.assign(0x10000, 0);
+        for (std::size_t e = ab[0]; e < ab[1]; ++e)
+            m_wurzel[m_zeichen[e]] = m_ziel[e];
+        m_kanten.clear();
         // Failure links in breadth-first order: a node's longest proper suffix that is also a trie node.
         std::vector<int> reihe{0};
         reihe.reserve(m_knoten.size());
@@ -193,18 +206,23 @@ private:
     static quint64 kante(int knoten, QChar c) { return (quint64(quint32(knoten)) << 16) | c.unicode(); }
     int weiter(int k, QChar c) const
     {
-        for (;;) {
-            const auto it = m_kanten.constFind(kante(k, c));
-            if (it != m_kanten.constEnd())
-                return it.value();
-            if (k == 0)
-                return 0;
+        const char16_t z = c.unicode();
+        while (k != 0) {
+            const auto von = m_ab[static_cast<std::size_t>(k)], bis = m_ab[static_cast<std::size_t>(k) + 1];
+            for (std::size_t e = von; e < bis; ++e)
+                if (m_zeichen[e] == z)
+                    return m_ziel[e];
             k = m_knoten[static_cast<std::size_t>(k)].rueckfall;
         }
+        return m_wurzel[z];
     }
 
     std::vector<Knoten> m_knoten;
-    QHash<quint64, int> m_kanten;
+    QHash<quint64, int> m_kanten;      // the trie's steps while it is built
+    std::vector<std::size_t> m_ab;     // node k's steps are m_zeichen/m_ziel[m_ab[k] .. m_ab[k + 1])
+    std::vector<char16_t> m_zeichen;
+    std::vector<int> m_ziel;
+    std::vector<int> m_wurzel;         // the root's step for every UTF-16 unit; 0 stays at the root
 };
 
 } // namespace
@@ -216,8 +234,6 @@ std::vector<bool> markierungen(const QStringList& list4, const QStringList& buch
     static const QString kAbrechnung = QStringLiteral("Abrechnung");
     std::vector<QStringView> abrechnungen;
     for (const QString& zeile : buchungsliste) {
-        if (!zeile.contains(kAbrechnung, Qt::CaseSensitive))
-            continue;
         const qsizetype von = zeile.indexOf(u';');
         if (von < 0)
             continue;
