@@ -380,7 +380,6 @@ bool Form1::kontoFrageStellen()
         m_zustand.buchungsstand.abgelehnt();
         return true;
     }
-    m_zustand.buchungsstand.frageErledigt();
     // A ledger whose save failed stays unsaved, so the question stays due.
     return m_konto->geaenderteSpeichern();
 }

@@ -58,6 +58,7 @@ Ergebnis ok(Programmzustand& zustand, const Felder& felder)
 
     Kontozustand& konto = zustand.konto;
     QStringList& liste = konto.Buchungsliste();
+    zustand.buchungsstand.schrittMerken(konto.KasseAktiv, liste);
     const qsizetype gewaehlt = qsizetype(konto.GewaehlteZeile) - 1;
     if (konto.Bearbeitungsmodus && gewaehlt >= 0 && gewaehlt < liste.size()) {
         for (qsizetype i = 0; i < liste.size(); ++i) {
@@ -87,9 +88,26 @@ Ergebnis loeschen(Programmzustand& zustand, const Felder& felder)
     konto.Bearbeitungsmodus = false;
     if (gewaehlt < 0 || gewaehlt >= liste.size())
         return {};
+    zustand.buchungsstand.schrittMerken(konto.KasseAktiv, liste);
     liste.removeAt(gewaehlt);
     zustand.buchungsstand.geaendert(konto.KasseAktiv);
     return {Ausgang::Gebucht, {}};
+}
+
+bool rueckgaengig(Programmzustand& zustand)
+{
+    Kontozustand& konto = zustand.konto;
+    auto vorher = zustand.buchungsstand.rueckgaengig(konto.KasseAktiv);
+    if (!vorher)
+        return false;
+    konto.Buchungsliste() = std::move(*vorher);
+    konto.Bearbeitungsmodus = false;
+    return true;
+}
+
+bool ausserhalbDesJahres(const Felder& felder, const QString& jahr)
+{
+    return buchung::istDatum(felder[0]) && felder[0].mid(6) != jahr;
 }
 
 std::optional<Felder> waehlen(Programmzustand& zustand, int zeile)

@@ -114,6 +114,7 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
     Kontozustand& konto = zustand.konto;
     QStringList& liste = konto.Buchungsliste();
     liste.clear();
+    zustand.buchungsstand.geladen(konto.KasseAktiv);
 
     const QString pfad = umgebung.pfad(konto.Kontodatei);
     if (textdatei::existiert(pfad)) {

@@ -4,12 +4,16 @@
 #include "Hinweis.h"
 
 #include "Buchen.h"
+#include "Felder.h"
 #include "Kontoansicht.h"
 #include "Kontomodell.h"
 #include "Ordnung.h"
 #include "Textdatei.h"
 
+#include <QAction>
 #include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,7 +102,6 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     for (int i : {2, 3}) {
         m_felder[i]->setAlignment(kRechts);
         m_felder[i]->setMaximumWidth(110);
-        m_felder[i]->installEventFilter(this);
     }
     buchung->setColumnStretch(1, 1);
     m_ok = new QPushButton(QStringLiteral("OK"));
@@ -204,6 +207,18 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     connect(m_vorgaenge, &QListWidget::itemClicked, this, &KontofuehrungTab::vorgangGewaehlt);
     connect(m_namen, &QListWidget::itemClicked, this, &KontofuehrungTab::namenGewaehlt);
 
+    // Esc and Ctrl+Z in the booking fields, and a click on the empty area of the view, are watched.
+    for (QLineEdit* f : m_felder)
+        f->installEventFilter(this);
+    m_ansicht->viewport()->installEventFilter(this);
+    m_rueckgaengig = new QAction(QStringLiteral("Rückgängig"), this);
+    m_rueckgaengig->setObjectName(QStringLiteral("Rueckgaengig"));
+    m_rueckgaengig->setShortcut(QKeySequence::Undo);
+    m_rueckgaengig->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_rueckgaengig->setEnabled(false);
+    addAction(m_rueckgaengig);
+    connect(m_rueckgaengig, &QAction::triggered, this, &KontofuehrungTab::rueckgaengig);
+
     spaltenSetzen();
 }
 
@@ -250,6 +265,7 @@ void KontofuehrungTab::KontoAnzeigen()
     if (konto.NeuLaden) {
         const auto meldungen = kontodatei::KontoLaden(m_zustand, m_umgebung);
         konto.NeuLaden = false;
+        kalenderAufJahr();
         zeige(meldungen);
     } else {
         ordnung::NachDatumOrdnen(konto.Buchungsliste());
@@ -263,6 +279,7 @@ void KontofuehrungTab::KontoAnzeigen()
     if (!neu)
         m_ansicht->selectionModel()->clear(); // the pick ends with every refresh
 
+    okBeschriften();
     m_saldo->setText(m_modell->saldoText());
     QPalette farbe = m_saldo->palette();
     farbe.setColor(QPalette::WindowText, m_modell->negativ() ? Qt::red : Qt::black);
@@ -313,11 +330,19 @@ void KontofuehrungTab::namenSetzen(const QStringList& list4, const std::vector<b
 bool KontofuehrungTab::Speichern()
 {
     const Ergebnis e = kontodatei::speichern(m_zustand, m_umgebung);
-    if (!e)
+    if (!e) {
         hinweis::warnen(m_umgebung, e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
-    else if (nachDemSpeichern)
+        return false;
+    }
+    if (nachDemSpeichern)
         nachDemSpeichern();
-    return e.ok;
+    okBeschriften();
+    const qsizetype n = m_zustand.konto.Buchungsliste().size();
+    emit statusMeldung(QStringLiteral("%1 %2 gespeichert – %3 %4")
+                           .arg(m_zustand.konto.KasseAktiv ? QStringLiteral("Handkasse") : QStringLiteral("Konto"),
+                                m_zustand.Jahr, QString::number(n),
+                                n == 1 ? QStringLiteral("Buchung") : QStringLiteral("Buchungen")));
+    return true;
 }
 
 bool KontofuehrungTab::geaenderteSpeichern()
@@ -338,8 +363,72 @@ void KontofuehrungTab::BuchungsfelderLeeren()
     m_felder[3]->setText(QStringLiteral("0,00"));
 }
 
+void KontofuehrungTab::bearbeitungBeenden()
+{
+    if (!m_zustand.konto.Bearbeitungsmodus)
+        return;
+    m_zustand.konto.Bearbeitungsmodus = false;
+    BuchungsfelderLeeren();
+    m_ansicht->selectionModel()->clear();
+    okBeschriften();
+}
+
+// "OK" says what it will do: "Ändern" replaces the picked entry. The undo command follows the ledger shown.
+void KontofuehrungTab::okBeschriften()
+{
+    m_ok->setText(m_zustand.konto.Bearbeitungsmodus ? QStringLiteral("Ändern") : QStringLiteral("OK"));
+    m_rueckgaengig->setEnabled(m_zustand.buchungsstand.kannRueckgaengig(m_zustand.konto.KasseAktiv));
+}
+
+void KontofuehrungTab::rueckgaengig()
+{
+    if (!buchen::rueckgaengig(m_zustand))
+        return;
+    BuchungsfelderLeeren();
+    m_andereListe = true; // the restored list may differ anywhere: show it anew
+    KontoAnzeigen();
+}
+
+// The calendar of the booking date shows the loaded year: today in the calendar year, otherwise the same
+// day and month in the loaded year.
+void KontofuehrungTab::kalenderAufJahr()
+{
+    bool zahl = false;
+    const int jahr = m_zustand.Jahr.toInt(&zahl);
+    const QDate heute = m_umgebung.heute();
+    if (!zahl || jahr < 1 || jahr > 9999)
+        return;
+    const QDate tag = jahr == heute.year()
+                          ? heute
+                          : QDate(jahr, heute.month(), std::min(heute.day(), QDate(jahr, heute.month(), 1).daysInMonth()));
+    m_kalender->setSelectedDate(tag);
+    m_kalender->setCurrentPage(tag.year(), tag.month());
+}
+
+void KontofuehrungTab::hideEvent(QHideEvent* ereignis)
+{
+    // A minimised window hides the tab too (a spontaneous event); only leaving the tab ends picking.
+    if (!ereignis->spontaneous())
+        bearbeitungBeenden();
+    QWidget::hideEvent(ereignis);
+}
+
 bool KontofuehrungTab::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    const bool buchungsfeld = std::find(m_felder.begin(), m_felder.end(), objekt) != m_felder.end();
+    if (buchungsfeld && ereignis->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape && m_zustand.konto.Bearbeitungsmodus) {
+        bearbeitungBeenden();
+        return true;
+    }
+    // Ctrl+Z in a booking field undoes its typing while there is any; then it undoes ledger changes.
+    if (buchungsfeld && ereignis->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Undo)
+        && !static_cast<QLineEdit*>(objekt)->isUndoAvailable())
+        return true;
+    if (objekt == m_ansicht->viewport() && ereignis->type() == QEvent::MouseButtonPress
+        && !m_ansicht->indexAt(static_cast<QMouseEvent*>(ereignis)->position().toPoint()).isValid())
+        bearbeitungBeenden();
     if (objekt == m_ansicht && ereignis->type() == QEvent::Resize) {
         spaltenbreitenSetzen();
     } else if (ereignis->type() == QEvent::FocusIn && (objekt == m_felder[2] || objekt == m_felder[3])) {
@@ -364,6 +453,7 @@ void KontofuehrungTab::zeileGewaehlt(const QModelIndex& index)
         return;
     for (int i = 0; i < 4; ++i)
         m_felder[i]->setText((*felder)[i]);
+    okBeschriften();
 }
 
 std::array<QString, 4> KontofuehrungTab::buchungsfelder() const
@@ -373,7 +463,15 @@ std::array<QString, 4> KontofuehrungTab::buchungsfelder() const
 
 void KontofuehrungTab::okGeklickt()
 {
-    const buchen::Ergebnis e = buchen::ok(m_zustand, buchungsfelder());
+    const auto eingaben = buchungsfelder();
+    // A date of another year than the loaded one is most often a typing slip: asked first.
+    if (!eingaben[1].isEmpty() && !buchen::pruefen(eingaben) && buchen::ausserhalbDesJahres(eingaben, m_zustand.Jahr)
+        && m_zustand.buchungsstand.unlesbar(m_zustand.konto.KasseAktiv).isEmpty()
+        && !hinweis::fragen(m_umgebung, QStringLiteral("Das Datum %1 liegt nicht im Jahr %2. Soll die Buchung trotzdem "
+                                                       "in das Konto %2 eingetragen werden?")
+                                            .arg(eingaben[0], m_zustand.Jahr)))
+        return;
+    const buchen::Ergebnis e = buchen::ok(m_zustand, eingaben);
     if (e.ausgang == buchen::Ausgang::Abgelehnt) {
         hinweis::warnen(m_umgebung, e.meldung, Symbol::Warnung);
         return;
@@ -386,10 +484,23 @@ void KontofuehrungTab::okGeklickt()
 
 void KontofuehrungTab::loeschenGeklickt()
 {
-    if (buchen::loeschen(m_zustand, buchungsfelder()).ausgang == buchen::Ausgang::Gebucht) {
+    const auto eingaben = buchungsfelder();
+    const Kontozustand& konto = m_zustand.konto;
+    const qsizetype gewaehlt = qsizetype(konto.GewaehlteZeile) - 1;
+    // One misclick must not remove an entry: asked first, naming the entry as it stands in the ledger.
+    if (!eingaben[0].isEmpty() && !eingaben[1].isEmpty() && konto.Bearbeitungsmodus && gewaehlt >= 0
+        && gewaehlt < konto.Buchungsliste().size()) {
+        const QStringList f = felder::aufteilen(konto.Buchungsliste()[gewaehlt]);
+        const QString frage = QStringLiteral("Soll die Buchung vom %1 \"%2\" gelöscht werden?")
+                                  .arg(felder::feld(f, 0), felder::feld(f, 1));
+        if (!hinweis::fragen(m_umgebung, frage))
+            return;
+    }
+    if (buchen::loeschen(m_zustand, eingaben).ausgang == buchen::Ausgang::Gebucht) {
         BuchungsfelderLeeren();
         KontoAnzeigen();
     }
+    okBeschriften();
 }
 
 void KontofuehrungTab::wechselnGeklickt()

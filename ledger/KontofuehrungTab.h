@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QCalendarWidget;
 class QLabel;
 class QLineEdit;
@@ -43,14 +44,23 @@ public:
     // it by date; fills the view and the balance, hands the member-list rows to mitgliederlisteSetzen,
     // rebuilds the name list from zustand.mitglieder.List4 and marks the booked statement payments.
     void KontoAnzeigen();
-    // "Speichern": writes the active ledger. On failure shows a message naming the file, keeps the
-    // entries in memory and returns false. The ledger question stays as it is.
+    // "Speichern": writes the active ledger; then it counts as saved (leaving the tab asks nothing about
+    // it, its undo steps end) and statusMeldung says so ("Konto 2013 gespeichert – 57 Buchungen"). On
+    // failure shows a message naming the file, keeps the entries in memory and returns false.
     bool Speichern();
     // The answer "Yes" to the save question: writes every ledger with unsaved postings, the one not
     // shown included. On failure as Speichern.
     bool geaenderteSpeichern();
     // Empties the booking fields; the amount fields show "0,00".
     void BuchungsfelderLeeren();
+    // Ends picking (Bearbeitungsmodus) as "OK" does: the fields are emptied, the row is no longer
+    // selected and "OK" reads "OK" again. Nothing when no entry is picked.
+    void bearbeitungBeenden();
+
+    // "Rückgängig" (Ctrl+Z while the focus is on this tab): undoes the active ledger's last posting,
+    // change or deletion, step by step back to its last save or load. Disabled when there is none.
+    // The window's menu can show the same action.
+    QAction* rueckgaengigAktion() const { return m_rueckgaengig; }
 
     // The rows for the member list of the members tab, " SonderAbrechnung" added where that file exists.
     std::function<void(const QStringList& zeilen)> mitgliederlisteSetzen;
@@ -70,8 +80,14 @@ public slots:
             kontoauszug();
     }
 
+signals:
+    // A short confirmation for the status bar.
+    void statusMeldung(const QString& text);
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // Leaving the tab ends picking.
+    void hideEvent(QHideEvent* ereignis) override;
 
 private:
     void kalenderGewaehlt(QDate datum);
@@ -79,6 +95,9 @@ private:
     void okGeklickt();
     void loeschenGeklickt();
     void wechselnGeklickt();
+    void rueckgaengig();
+    void okBeschriften();
+    void kalenderAufJahr();
     void vorgangGewaehlt(QListWidgetItem* item);
     void namenGewaehlt(QListWidgetItem* item);
     void spaltenbreitenSetzen();
@@ -104,4 +123,5 @@ private:
     QListWidget* m_vorgaenge = nullptr; // List9
     QListWidget* m_namen = nullptr;     // List4
     QLineEdit* m_raten = nullptr;       // Text11
+    QAction* m_rueckgaengig = nullptr;
 };

@@ -194,7 +194,6 @@ void StammdatenTab::FelderLeeren(Gruppe gruppe)
         for (QLineEdit* e : m_text1)
             e->clear();
     }
-    m_zustand.buchungsstand.frageErledigt();
 }
 
 void StammdatenTab::MitgliedAnzeigen()

@@ -29,8 +29,8 @@ public:
     // Shows the member at MitgliedIndex (fields 0-11, the readings and both consumptions). An index
     // outside the member list leaves every field empty.
     void MitgliedAnzeigen();
-    // Empties the member data fields (Text3) or the meter fields (Text1); then the ledger question counts
-    // as settled (a ledger with unsaved postings keeps it due).
+    // Empties the member data fields (Text3) or the meter fields (Text1). The ledgers' edit state is not
+    // touched: unsaved postings stay asked about.
     void FelderLeeren(Gruppe gruppe);
     // The rows of the member list ListView2, one per line of Namensliste (with any marker appended).
     void mitgliederlisteSetzen(const QStringList& zeilen);

@@ -202,7 +202,6 @@ void zuruecksetzen(Programmzustand& z, Einstellungsfelder& f)
             f.Text6[i] = z.AlteVereinsdaten[i];
     }
     f.GiroCode = z.verein.GiroCode;
-    z.buchungsstand.frageErledigt();
 }
 
 int ersteGeaenderteVereinsangabe(const Programmzustand& z, const Einstellungsfelder& f)

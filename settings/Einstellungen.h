@@ -86,8 +86,7 @@ Ergebnis VereinsdatenSpeichern(Programmzustand& z, const Einstellungsfelder& fel
 
 // Puts the snapshots back: price fields 0 to 8 from AltePreise and club-data fields 0 to 5 from
 // AlteVereinsdaten, each only where its snapshot is not empty, and the GiroCode box from the club
-// variable; then the ledger question counts as
-// settled (a ledger with unsaved postings keeps it due).
+// variable. The ledgers' edit state is not touched.
 void zuruecksetzen(Programmzustand& z, Einstellungsfelder& felder);
 
 // The first club-data field 0 to 5 whose text differs from its AlteVereinsdaten entry, or -1.

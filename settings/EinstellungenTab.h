@@ -44,7 +44,7 @@ public:
     bool PreiseSpeichern();
     bool VereinsdatenSpeichern();
 
-    // Puts the snapshots back into the fields where they are not empty; KontoGeaendert becomes false.
+    // Puts the snapshots back into the fields where they are not empty; the ledgers stay as they are.
     void EinstellungenZuruecksetzen();
 
     // Another tab than "Einstellungen" was selected: asks at most one question about unsaved settings.

@@ -1,10 +1,12 @@
 // The edit state of the two ledgers of the loaded year: the one place that knows whether a ledger
-// holds postings its file does not have, and whether the ledger question is due.
+// holds postings its file does not have, whether its file may be written, and how to undo its changes.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-#include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace buchungsstand {
 
@@ -18,77 +20,140 @@ enum class Stand {
 
 } // namespace buchungsstand
 
-// Both ledgers' states and the ledger question. Ledgers are named by `kasse`: false the bank
-// account, true the cash box. Postings move a ledger to Geaendert; saving, declining and loading
-// move it on. Nothing else sets these states.
+// Both ledgers' states. Ledgers are named by `kasse`: false the bank account, true the cash box.
+// Postings move a ledger to Geaendert; saving, declining and loading move it on; undoing a step goes
+// back to the state before it. Nothing else sets these states.
 class Buchungsstand {
 public:
     using Stand = buchungsstand::Stand;
 
-    Stand stand(bool kasse) const { return kasse ? m_kasse : m_konto; }
+    Stand stand(bool kasse) const { return ref(kasse).stand; }
 
     // True while the ledger holds changes that are neither saved nor declined.
     bool ungespeichert(bool kasse) const { return stand(kasse) == Stand::Geaendert; }
 
-    // True while the ledger question ("Sie haben den Kontostand geändert. ...") is due: a ledger was
-    // changed since the question was last settled, or a ledger holds changes neither saved nor declined.
-    bool KontoGeaendert() const { return m_frage || ungespeichert(false) || ungespeichert(true); }
+    // True while the ledger question ("Sie haben den Kontostand geändert. ...") is due: a ledger holds
+    // changes that are neither saved nor declined.
+    bool KontoGeaendert() const { return ungespeichert(false) || ungespeichert(true); }
 
     // A posting, change or deletion in the ledger, or a carry-over line its file could not take.
-    void geaendert(bool kasse)
-    {
-        ref(kasse) = Stand::Geaendert;
-        m_frage = true;
-    }
+    void geaendert(bool kasse) { ref(kasse).stand = Stand::Geaendert; }
 
-    // The ledger's file now holds its list (its "Speichern", or a Yes to the question).
-    void gespeichert(bool kasse) { ref(kasse) = Stand::Gespeichert; }
+    // The ledger's file now holds its list (its "Speichern", or a Yes to the question). Its changes can
+    // no longer be undone.
+    void gespeichert(bool kasse)
+    {
+        Ledger& l = ref(kasse);
+        l.stand = Stand::Gespeichert;
+        l.schritte.clear();
+    }
 
     // The answer No to the ledger question: every changed ledger keeps its entries in memory but is
     // not asked about again until its next change.
     void abgelehnt()
     {
-        for (const bool kasse : {false, true}) {
-            if (ungespeichert(kasse))
-                ref(kasse) = Stand::Verworfen;
+        for (Ledger* l : {&m_konto, &m_kasse}) {
+            if (l->stand == Stand::Geaendert)
+                l->stand = Stand::Verworfen;
         }
-        m_frage = false;
     }
-
-    // The question counts as settled without a decision about the ledgers (the question was asked,
-    // a member field group was emptied, the settings fields were restored). A ledger with changes
-    // neither saved nor declined keeps the question due.
-    void frageErledigt() { m_frage = false; }
 
     // A year was loaded (or the program started): both lists come from their files again.
     void neuGeladen()
     {
-        m_konto = m_kasse = Stand::Unveraendert;
-        m_frage = false;
+        for (Ledger* l : {&m_konto, &m_kasse}) {
+            l->stand = Stand::Unveraendert;
+            l->schritte.clear();
+        }
+    }
+    // The ledger's list was read or started anew on its own (the cash box started at the switch).
+    void geladen(bool kasse)
+    {
+        Ledger& l = ref(kasse);
+        l.stand = Stand::Unveraendert;
+        l.schritte.clear();
     }
 
     // The name of the ledger's file of the loaded year when it exists but could not be read; empty
     // otherwise. While it is set, that ledger takes no posting and its file is never written, so the
     // entries in the file are not lost.
-    const QString& unlesbar(bool kasse) const { return kasse ? m_kasseUnlesbar : m_kontoUnlesbar; }
+    const QString& unlesbar(bool kasse) const { return ref(kasse).unlesbar; }
 
     // The outcome of reading the ledger's file of the year: the file's name when it could not be
     // read, empty when it was read or does not exist. True when the file is newly unreadable, so
     // the failure is reported once and not again at every reading of the same file.
     bool gelesen(bool kasse, const QString& unlesbareDatei)
     {
-        QString& alt = kasse ? m_kasseUnlesbar : m_kontoUnlesbar;
+        QString& alt = ref(kasse).unlesbar;
         const bool neu = !unlesbareDatei.isEmpty() && unlesbareDatei != alt;
         alt = unlesbareDatei;
         return neu;
     }
 
-private:
-    Stand& ref(bool kasse) { return kasse ? m_kasse : m_konto; }
+    // Undo. Before each change of a ledger's list its owner hands the list as it was to
+    // schrittMerken; rueckgaengig gives back the list before the last step, step by step, until the
+    // ledger is saved or the year loaded again.
 
-    Stand m_konto = Stand::Unveraendert;
-    Stand m_kasse = Stand::Unveraendert;
-    bool m_frage = false;
-    QString m_kontoUnlesbar;
-    QString m_kasseUnlesbar;
+    // Records one undo step: the list before the change and the state it had. Inside a group only the
+    // first change is recorded, so the whole group is one step.
+    void schrittMerken(bool kasse, const QStringList& vorher)
+    {
+        Ledger& l = ref(kasse);
+        if (l.gruppe > 0) {
+            if (l.gruppeGemerkt)
+                return;
+            l.gruppeGemerkt = true;
+        }
+        l.schritte.push_back({vorher, l.stand});
+    }
+
+    // The changes from gruppeBeginnen to the matching gruppeBeenden (an import of many rows) are undone
+    // as one step. Groups may nest; the outermost one makes the step.
+    void gruppeBeginnen(bool kasse)
+    {
+        Ledger& l = ref(kasse);
+        if (l.gruppe++ == 0)
+            l.gruppeGemerkt = false;
+    }
+    void gruppeBeenden(bool kasse)
+    {
+        Ledger& l = ref(kasse);
+        if (l.gruppe > 0)
+            --l.gruppe;
+    }
+
+    bool kannRueckgaengig(bool kasse) const { return !ref(kasse).schritte.empty(); }
+
+    // Takes back the last step of the ledger: returns the list before it (the caller puts it in place)
+    // and gives the ledger the state it had then; a ledger the user declined to save stays declined
+    // until it is back at its loaded state. nullopt when there is nothing to undo.
+    std::optional<QStringList> rueckgaengig(bool kasse)
+    {
+        Ledger& l = ref(kasse);
+        if (l.schritte.empty())
+            return std::nullopt;
+        Schritt s = std::move(l.schritte.back());
+        l.schritte.pop_back();
+        l.stand = (l.stand == Stand::Verworfen && s.stand == Stand::Geaendert) ? Stand::Verworfen : s.stand;
+        return std::move(s.liste);
+    }
+
+private:
+    struct Schritt {
+        QStringList liste; // the ledger's list before the step
+        Stand stand;       // the ledger's state before the step
+    };
+    struct Ledger {
+        Stand stand = Stand::Unveraendert;
+        QString unlesbar;
+        std::vector<Schritt> schritte;
+        int gruppe = 0;            // depth of open groups
+        bool gruppeGemerkt = false; // the open group has recorded its step
+    };
+
+    Ledger& ref(bool kasse) { return kasse ? m_kasse : m_konto; }
+    const Ledger& ref(bool kasse) const { return kasse ? m_kasse : m_konto; }
+
+    Ledger m_konto;
+    Ledger m_kasse;
 };

@@ -23,7 +23,6 @@ const auto bucheKasse = [](Buchungsstand& s) { s.geaendert(true); };
 const auto speichereKonto = [](Buchungsstand& s) { s.gespeichert(false); };
 const auto speichereKasse = [](Buchungsstand& s) { s.gespeichert(true); };
 const auto nein = [](Buchungsstand& s) { s.abgelehnt(); };
-const auto erledigt = [](Buchungsstand& s) { s.frageErledigt(); };
 const auto laden = [](Buchungsstand& s) { s.neuGeladen(); };
 
 class Uebergaenge : public ::testing::TestWithParam<Fall> {};
@@ -46,21 +45,101 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Anfang", {}, Stand::Unveraendert, Stand::Unveraendert, false},
         Fall{"BuchungImKonto", {bucheKonto}, Stand::Geaendert, Stand::Unveraendert, true},
         Fall{"BuchungInDerKasse", {bucheKasse}, Stand::Unveraendert, Stand::Geaendert, true},
-        // "Speichern" alone does not settle the question; it saves nothing more after a Yes.
-        Fall{"GespeichertFragtNoch", {bucheKonto, speichereKonto}, Stand::Gespeichert, Stand::Unveraendert, true},
-        Fall{"GespeichertUndErledigt", {bucheKonto, speichereKonto, erledigt}, Stand::Gespeichert, Stand::Unveraendert,
-             false},
-        // An emptied member field group must not hide postings that are neither saved nor declined.
-        Fall{"ErledigtVerdecktKeineBuchung", {bucheKasse, erledigt}, Stand::Unveraendert, Stand::Geaendert, true},
+        // After "Speichern" leaving the tab asks nothing.
+        Fall{"GespeichertFragtNicht", {bucheKonto, speichereKonto}, Stand::Gespeichert, Stand::Unveraendert, false},
         Fall{"NeinVerwirftBeide", {bucheKonto, bucheKasse, nein}, Stand::Verworfen, Stand::Verworfen, false},
         Fall{"NeinLaesstGespeichertes", {bucheKonto, speichereKonto, bucheKasse, nein}, Stand::Gespeichert,
              Stand::Verworfen, false},
         Fall{"NachNeinWiederGebucht", {bucheKonto, nein, bucheKonto}, Stand::Geaendert, Stand::Unveraendert, true},
-        Fall{"EinesGespeichertEinesOffen", {bucheKonto, bucheKasse, erledigt, speichereKonto}, Stand::Gespeichert,
+        Fall{"EinesGespeichertEinesOffen", {bucheKonto, bucheKasse, speichereKonto}, Stand::Gespeichert,
              Stand::Geaendert, true},
-        Fall{"BeideGespeichert", {bucheKonto, bucheKasse, erledigt, speichereKonto, speichereKasse},
+        Fall{"BeideGespeichert", {bucheKonto, bucheKasse, speichereKonto, speichereKasse},
              Stand::Gespeichert, Stand::Gespeichert, false},
         Fall{"LadenVergisstAlles", {bucheKonto, bucheKasse, laden}, Stand::Unveraendert, Stand::Unveraendert, false}),
     [](const auto& fall) { return std::string(fall.param.name); });
+
+// Undo goes back step by step, each step with the ledger's state before it, until a save or a load.
+TEST(Buchungsstand, RueckgaengigSchrittFuerSchritt)
+{
+    Buchungsstand s;
+    QStringList liste{"a"};
+    const auto buche = [&](bool kasse, const QString& zeile) {
+        s.schrittMerken(kasse, liste);
+        liste.append(zeile);
+        s.geaendert(kasse);
+    };
+    buche(false, "b");
+    buche(false, "c");
+    EXPECT_FALSE(s.kannRueckgaengig(true)) << "the other ledger has its own steps";
+    ASSERT_TRUE(s.kannRueckgaengig(false));
+    EXPECT_EQ(s.rueckgaengig(false), (QStringList{"a", "b"}));
+    EXPECT_EQ(s.stand(false), Stand::Geaendert);
+    EXPECT_EQ(s.rueckgaengig(false), QStringList{"a"});
+    EXPECT_EQ(s.stand(false), Stand::Unveraendert) << "back at the loaded list: nothing to ask";
+    EXPECT_FALSE(s.KontoGeaendert());
+    EXPECT_FALSE(s.rueckgaengig(false));
+
+    // A save ends the steps; a change after it goes back to "saved".
+    liste = {"a"};
+    buche(false, "b");
+    s.gespeichert(false);
+    EXPECT_FALSE(s.kannRueckgaengig(false));
+    buche(false, "c");
+    EXPECT_EQ(s.rueckgaengig(false), (QStringList{"a", "b"}));
+    EXPECT_EQ(s.stand(false), Stand::Gespeichert);
+
+    // Declined changes stay declined while they are undone, until the loaded state is reached.
+    s.neuGeladen();
+    liste = {"a"};
+    buche(true, "b");
+    buche(true, "c");
+    s.abgelehnt();
+    EXPECT_EQ(s.rueckgaengig(true), (QStringList{"a", "b"}));
+    EXPECT_EQ(s.stand(true), Stand::Verworfen);
+    EXPECT_EQ(s.rueckgaengig(true), QStringList{"a"});
+    EXPECT_EQ(s.stand(true), Stand::Unveraendert);
+
+    // Loading forgets every step.
+    buche(false, "x");
+    buche(true, "y");
+    s.neuGeladen();
+    EXPECT_FALSE(s.kannRueckgaengig(false));
+    EXPECT_FALSE(s.kannRueckgaengig(true));
+}
+
+// The postings of an import are one step, nested groups included; steps before and after stay steps.
+TEST(Buchungsstand, GruppeIstEinSchritt)
+{
+    Buchungsstand s;
+    QStringList liste;
+    const auto buche = [&](const QString& zeile) {
+        s.schrittMerken(false, liste);
+        liste.append(zeile);
+        s.geaendert(false);
+    };
+    buche("vorher");
+    s.gruppeBeginnen(false);
+    buche("1");
+    s.gruppeBeginnen(false);
+    buche("2");
+    s.gruppeBeenden(false);
+    buche("3");
+    s.gruppeBeenden(false);
+    buche("danach");
+    EXPECT_EQ(s.rueckgaengig(false), (QStringList{"vorher", "1", "2", "3"}));
+    EXPECT_EQ(s.rueckgaengig(false), QStringList{"vorher"});
+    EXPECT_EQ(s.rueckgaengig(false), QStringList{});
+    EXPECT_FALSE(s.kannRueckgaengig(false));
+
+    // An empty group records nothing; an unmatched end does no harm.
+    liste.clear();
+    s.gruppeBeginnen(false);
+    s.gruppeBeenden(false);
+    s.gruppeBeenden(false);
+    EXPECT_FALSE(s.kannRueckgaengig(false));
+    buche("a");
+    buche("b");
+    EXPECT_EQ(s.rueckgaengig(false), QStringList{"a"});
+}
 
 } // namespace

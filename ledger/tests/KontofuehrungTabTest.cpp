@@ -18,6 +18,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QApplication>
+#include <QAction>
 #include <QTreeView>
 
 namespace {
@@ -235,7 +239,10 @@ TEST_F(Kontofuehrung, ZeileWaehlenAendernUndLoeschen)
     EXPECT_EQ(spalte(1), (QStringList{"Start", "Miete Januar", "Strom"}));
 
     waehleZeile(3);
+    t.meldungen.antworte(Antwort::Ja);
     klicke("Command12_1");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(t.meldungen.gezeigt[0].text, "Soll die Buchung vom 03.01.2012 \"Strom\" gelöscht werden?");
     EXPECT_EQ(spalte(1), (QStringList{"Start", "Miete Januar"}));
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "80,00 €");
 
@@ -244,6 +251,7 @@ TEST_F(Kontofuehrung, ZeileWaehlenAendernUndLoeschen)
     feld(1)->setText("Start");
     klicke("Command12_1");
     EXPECT_EQ(z.konto.Kontoliste.size(), 2);
+    EXPECT_EQ(t.meldungen.gezeigt.size(), 1u) << "nothing to delete, nothing asked";
     buche("04.01.2012", "Wasser", "0,00", "5,00");
     EXPECT_EQ(spalte(1), (QStringList{"Start", "Miete Januar", "Wasser"}));
 }
@@ -611,3 +619,232 @@ TEST_P(BeideKonten, UnlesbareJahresdateiWirdNieUeberschrieben)
 
 INSTANTIATE_TEST_SUITE_P(Konten, BeideKonten, ::testing::Bool(),
                          [](const auto& fall) { return fall.param ? std::string("Kasse") : std::string("Konto"); });
+
+namespace {
+
+// The tab inside a tab widget with a second page, shown, as the window holds it.
+class KontofuehrungImFenster : public Kontofuehrung {
+protected:
+    void SetUp() override
+    {
+        Kontofuehrung::SetUp();
+        tabs.addTab(tab.get(), "Kontoführung");
+        tabs.addTab(new QWidget, "Einstellungen");
+        tabs.resize(1200, 700);
+        tabs.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+        tabs.activateWindow();
+        QApplication::setActiveWindow(&tabs);
+        t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00", "02.01.2012;Miete;0,00;20,00"});
+        jahrLaden();
+    }
+    // The fixture owns the tab; the tab widget must not delete it.
+    void TearDown() override
+    {
+        tabs.removeTab(0);
+        tab->setParent(nullptr);
+    }
+    KontofuehrungTab* reiter() { return tab.get(); }
+    QPushButton* ok() { return reiter()->findChild<QPushButton*>("Command12_0"); }
+    QLineEdit* feldIm(int i) { return reiter()->findChild<QLineEdit*>(QStringLiteral("Text10_%1").arg(i)); }
+    QTreeView* sicht() { return reiter()->findChild<QTreeView*>("ListView1"); }
+    void bucheIm(const QString& datum, const QString& vorgang, const QString& ein, const QString& ab)
+    {
+        feldIm(0)->setText(datum);
+        feldIm(1)->setText(vorgang);
+        feldIm(2)->setText(ein);
+        feldIm(3)->setText(ab);
+        ok()->click();
+    }
+    void waehle(int zeile)
+    {
+        const QModelIndex i = sicht()->model()->index(zeile - 1, 0);
+        QTest::mouseClick(sicht()->viewport(), Qt::LeftButton, {}, sicht()->visualRect(i).center());
+    }
+    QStringList felderTexte()
+    {
+        return {feldIm(0)->text(), feldIm(1)->text(), feldIm(2)->text(), feldIm(3)->text()};
+    }
+    void strgZ(QWidget* w) { QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier); }
+
+    QTabWidget tabs;
+};
+
+} // namespace
+
+// Picking an entry shows "Ändern"; Esc in a booking field, a click on the empty area of the view or
+// leaving the tab ends it like "OK": fields emptied, and the next "OK" adds instead of replacing.
+TEST_F(KontofuehrungImFenster, BearbeitungIstSichtbarUndAbbrechbar)
+{
+    struct Fall {
+        const char* name;
+        std::function<void()> beenden;
+    };
+    const std::vector<Fall> faelle{
+        {"EscImFeld", [this] { QTest::keyClick(feldIm(1), Qt::Key_Escape); }},
+        {"EscImBetrag", [this] { QTest::keyClick(feldIm(3), Qt::Key_Escape); }},
+        {"KlickInsLeere",
+         [this] { QTest::mouseClick(sicht()->viewport(), Qt::LeftButton, {}, QPoint(20, sicht()->viewport()->height() - 5)); }},
+        {"ReiterVerlassen",
+         [this] {
+             tabs.setCurrentIndex(1);
+             tabs.setCurrentIndex(0);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(ok()->text(), "OK");
+        waehle(2);
+        ASSERT_TRUE(z.konto.Bearbeitungsmodus);
+        EXPECT_EQ(ok()->text(), "Ändern");
+        EXPECT_EQ(feldIm(1)->text(), "Miete");
+        f.beenden();
+        EXPECT_FALSE(z.konto.Bearbeitungsmodus);
+        EXPECT_EQ(ok()->text(), "OK");
+        EXPECT_EQ(felderTexte(), (QStringList{"", "", "0,00", "0,00"}));
+        EXPECT_FALSE(sicht()->selectionModel()->hasSelection());
+    }
+    // Nothing was replaced: a new entry is added.
+    bucheIm("03.01.2012", "Strom", "0,00", "5,00");
+    EXPECT_EQ(z.konto.Kontoliste.size(), 3);
+    EXPECT_TRUE(z.konto.Kontoliste.contains("02.01.2012;Miete;0,00;20,00"));
+    // "OK" after a pick changes the entry and reads "OK" again.
+    waehle(1);
+    feldIm(1)->setText("Anfang");
+    ok()->click();
+    EXPECT_EQ(ok()->text(), "OK");
+    EXPECT_EQ(z.konto.Kontoliste.size(), 3);
+    EXPECT_TRUE(t.meldungen.gezeigt.empty());
+}
+
+// "Löschen" asks first; No keeps the entry and the pick.
+TEST_F(KontofuehrungImFenster, LoeschenFragtZuerst)
+{
+    for (const Antwort a : {Antwort::Nein, Antwort::Ja}) {
+        t.meldungen.gezeigt.clear();
+        waehle(2);
+        t.meldungen.antworte(a);
+        reiter()->findChild<QPushButton*>("Command12_1")->click();
+        ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+        EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
+        EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::JaNein);
+        EXPECT_EQ(t.meldungen.gezeigt[0].text, "Soll die Buchung vom 02.01.2012 \"Miete\" gelöscht werden?");
+        if (a == Antwort::Nein) {
+            EXPECT_EQ(z.konto.Kontoliste.size(), 2);
+            EXPECT_TRUE(z.konto.Bearbeitungsmodus);
+            EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
+        } else {
+            EXPECT_EQ(z.konto.Kontoliste, QStringList{"01.01.2012;Start;100,00;0,00"});
+            EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
+        }
+    }
+}
+
+// Ctrl+Z takes back postings, changes and deletions of the active ledger one by one; typing in a field is
+// undone first. "Speichern" ends the steps, clears the unsaved state and says so.
+TEST_F(KontofuehrungImFenster, RueckgaengigSchrittFuerSchrittBisZumSpeichern)
+{
+    QAction* aktion = reiter()->rueckgaengigAktion();
+    ASSERT_NE(aktion, nullptr);
+    EXPECT_EQ(aktion->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_EQ(aktion->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+    EXPECT_FALSE(aktion->isEnabled());
+    const QStringList geladen = z.konto.Kontoliste;
+
+    bucheIm("03.01.2012", "Strom", "0,00", "5,00");
+    const QStringList nachBuchung = z.konto.Kontoliste;
+    waehle(2);
+    feldIm(1)->setText("Miete Januar");
+    ok()->click();
+    const QStringList nachAenderung = z.konto.Kontoliste;
+    waehle(1);
+    t.meldungen.antworte(Antwort::Ja);
+    reiter()->findChild<QPushButton*>("Command12_1")->click();
+    ASSERT_EQ(z.konto.Kontoliste.size(), 2);
+    EXPECT_TRUE(aktion->isEnabled());
+
+    // Typed text in a field is the field's own undo first.
+    feldIm(1)->setFocus();
+    QTest::keyClicks(feldIm(1), "xy");
+    strgZ(feldIm(1));
+    EXPECT_EQ(z.konto.Kontoliste.size(), 2) << "the ledger is untouched while the field has typing to undo";
+
+    feldIm(1)->setText("");
+    strgZ(feldIm(1));
+    EXPECT_EQ(z.konto.Kontoliste, nachAenderung);
+    EXPECT_EQ(sicht()->model()->rowCount(), 3);
+    strgZ(sicht());
+    EXPECT_EQ(z.konto.Kontoliste, nachBuchung);
+    EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
+    strgZ(sicht());
+    EXPECT_EQ(z.konto.Kontoliste, geladen);
+    EXPECT_EQ(reiter()->findChild<QLabel*>("Label27")->text(), "80,00 €");
+    EXPECT_FALSE(aktion->isEnabled());
+    EXPECT_FALSE(z.buchungsstand.KontoGeaendert()) << "back at the file: nothing to ask";
+    strgZ(sicht());
+    EXPECT_EQ(z.konto.Kontoliste, geladen);
+
+    // The cash box has steps of its own.
+    bucheIm("04.01.2012", "Wasser", "0,00", "7,00");
+    reiter()->findChild<QPushButton*>("Command15")->click();
+    EXPECT_FALSE(aktion->isEnabled());
+    reiter()->findChild<QPushButton*>("Command15")->click();
+    EXPECT_TRUE(aktion->isEnabled());
+
+    QSignalSpy status(reiter(), &KontofuehrungTab::statusMeldung);
+    reiter()->findChild<QPushButton*>("Command13")->click();
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(status[0][0].toString(), "Konto 2012 gespeichert – 3 Buchungen");
+    EXPECT_FALSE(z.buchungsstand.KontoGeaendert()) << "leaving the tab after a save asks nothing";
+    EXPECT_EQ(z.buchungsstand.stand(false), Buchungsstand::Stand::Gespeichert);
+    EXPECT_FALSE(aktion->isEnabled());
+    strgZ(sicht());
+    EXPECT_EQ(z.konto.Kontoliste.size(), 3);
+}
+
+// The booking calendar shows the loaded year; a booking dated in another year is asked about first.
+TEST_F(Kontofuehrung, KalenderUndDatumImGeladenenJahr)
+{
+    struct Fall {
+        QDate heute;
+        const char* jahr;
+        QDate kalender;
+    };
+    const Fall faelle[] = {
+        {QDate(2012, 11, 20), "2012", QDate(2012, 11, 20)},
+        {QDate(2012, 11, 20), "2011", QDate(2011, 11, 20)},
+        {QDate(2012, 2, 29), "2011", QDate(2011, 2, 28)},
+        {QDate(2013, 1, 3), "2012", QDate(2012, 1, 3)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.jahr);
+        t.datum = f.heute;
+        z.Jahr = f.jahr;
+        t.schreibeZeilen(QStringLiteral("Konto%1.jb").arg(f.jahr), {QStringLiteral("01.01.%1;Start;1,00;0,00").arg(f.jahr)});
+        jahrLaden();
+        EXPECT_EQ(kind<QCalendarWidget>("Cal3")->selectedDate(), f.kalender);
+        EXPECT_EQ(kind<QCalendarWidget>("Cal3")->yearShown(), f.kalender.year());
+    }
+
+    z.Jahr = "2012";
+    jahrLaden();
+    t.meldungen.gezeigt.clear();
+    buche("05.01.2012", "Miete", "0,00", "10,00");
+    EXPECT_TRUE(t.meldungen.gezeigt.empty()) << "a date of the loaded year asks nothing";
+    buche("05.01.2011", "Miete", "0,00", "10,00");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
+    EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(t.meldungen.gezeigt[0].text,
+              "Das Datum 05.01.2011 liegt nicht im Jahr 2012. Soll die Buchung trotzdem in das Konto 2012 eingetragen werden?");
+    EXPECT_EQ(z.konto.Kontoliste.size(), 2) << "No books nothing";
+    EXPECT_EQ(feld(0)->text(), "05.01.2011") << "and keeps the fields for correcting";
+    t.meldungen.antworte(Antwort::Ja);
+    klicke("Command12_0");
+    EXPECT_EQ(z.konto.Kontoliste.size(), 3);
+    // A date that is no date is refused as before, without the year question.
+    t.meldungen.gezeigt.clear();
+    buche("5.1.2011", "Miete", "0,00", "10,00");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::Ok);
+}

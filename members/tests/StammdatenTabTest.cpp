@@ -194,10 +194,9 @@ TEST_F(StammdatenTabTest, MitgliedAnzeigenFuelltWasDerSatzHat)
     EXPECT_EQ(text1(5)->text(), "28");
 
     z.MitgliedIndex = 1;
-    z.buchungsstand.geaendert(false); // posted, then saved: the question is still due
-    z.buchungsstand.gespeichert(false);
+    z.buchungsstand.geaendert(false);
     tab->MitgliedAnzeigen();
-    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
+    EXPECT_TRUE(z.buchungsstand.KontoGeaendert()) << "emptying the fields hides no unsaved posting";
     EXPECT_EQ(text3(1)->text(), "Karl");
     for (int i = 2; i < 12; ++i)
         EXPECT_TRUE(text3(i)->text().isEmpty()) << i;

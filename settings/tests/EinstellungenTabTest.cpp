@@ -437,12 +437,11 @@ TEST_F(Einstellungsreiter, ZuruecksetzenLaesstDatumsfelderOhneSchnappschuss)
 {
     tagKlicken(w<QCalendarWidget>("Calendar1"), 20);
     tippen("Text4_8", "morgen");
-    z.buchungsstand.geaendert(false); // posted, then saved: the question is still due
-    z.buchungsstand.gespeichert(false);
+    z.buchungsstand.geaendert(false);
     tab.beimVerlassen();
     EXPECT_EQ(text("Text4_8"), "morgen");
     EXPECT_EQ(w<QLabel>("Label7")->text(), "20.11.2012");
-    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
+    EXPECT_TRUE(z.buchungsstand.KontoGeaendert()) << "restoring the settings hides no unsaved posting";
     EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
 }
 

@@ -367,14 +367,13 @@ TEST_F(Einstellungsdateien, ZuruecksetzenNurAusNichtLeerenSchnappschuessen)
 {
     z.AltePreise = {"0,27", "", "25", "", "", "", "", "", "15.12.2012", "", ""};
     z.AlteVereinsdaten = {"Bank", "", "", "", "", "Fuchs"};
-    z.buchungsstand.geaendert(false); // posted, then saved: the question is still due
-    z.buchungsstand.gespeichert(false);
+    z.buchungsstand.geaendert(true);
     f.Text4 = {"9", "9", "9", "9", "9", "9", "9", "", "9"};
     f.Text6 = {"x", "x", "x", "x", "x", "x"};
     einstellungen::zuruecksetzen(z, f);
     EXPECT_EQ(f.Text4, (std::array<QString, 9>{"0,27", "9", "25", "9", "9", "9", "9", "", "15.12.2012"}));
     EXPECT_EQ(f.Text6, (std::array<QString, 6>{"Bank", "x", "x", "x", "x", "Fuchs"}));
-    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
+    EXPECT_TRUE(z.buchungsstand.KontoGeaendert()) << "restoring the settings hides no unsaved posting";
 }
 
 TEST_F(Einstellungsdateien, ErsteGeaenderteVereinsangabe)
