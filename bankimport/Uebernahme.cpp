@@ -8,6 +8,9 @@ namespace kontoauszug {
 Uebernahme uebernehmen(Programmzustand& zustand, const std::vector<Vorschlag>& vorschlaege)
 {
     Uebernahme u;
+    // The whole import is one undo step of the ledger.
+    const bool kasse = zustand.konto.KasseAktiv;
+    zustand.buchungsstand.gruppeBeginnen(kasse);
     for (const Vorschlag& v : vorschlaege) {
         if (!v.uebernehmen)
             continue;
@@ -22,6 +25,7 @@ Uebernahme uebernehmen(Programmzustand& zustand, const std::vector<Vorschlag>& v
                                (e.meldung.isEmpty() ? QStringLiteral("Datum oder Text fehlt.") : e.meldung);
         }
     }
+    zustand.buchungsstand.gruppeBeenden(kasse);
     return u;
 }
 

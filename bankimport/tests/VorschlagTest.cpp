@@ -1,5 +1,6 @@
 // Proposals from transactions: booking texts, members, statement totals, what is already booked, and
 // booking them into the ledger twice.
+#include "Buchen.h"
 #include "Cp1252.h"
 #include "Fixtures.h"
 #include "Kontoansicht.h"
@@ -224,6 +225,12 @@ TEST(Vorschlag, ZweimalEingelesenWirdEinmalGebucht)
     // An undone import stands for nothing: its references do not count.
     z.konto.Kontoliste.resize(1);
     EXPECT_TRUE(offeneReferenzen(u.vormerkungen, z).isEmpty());
+
+    // One Ctrl+Z takes back the whole import.
+    z.konto.Kontoliste = {"x"};
+    ASSERT_TRUE(buchen::rueckgaengig(z));
+    EXPECT_EQ(z.konto.Kontoliste, QStringList{QString::fromUtf8("02.01.2013;Übertrag Saldo 2012;1877,85;0,00")});
+    EXPECT_FALSE(z.buchungsstand.kannRueckgaengig(false));
 }
 
 TEST(Referenzen, ErstNachDemSpeichernInDieNebendatei)
