@@ -50,9 +50,15 @@ Leseergebnis lesen(const QByteArray& bytes, const QString& dateiname)
     case Format::Unbekannt: break;
     }
     Leseergebnis e;
-    e.fehler = QStringLiteral("Die Datei \"%1\" ist kein Kontoauszug in einem lesbaren Format "
-                              "(CAMT.053, MT940 oder CSV-CAMT der Sparkassen).")
-                   .arg(dateiname);
+    // Online banking often hands CAMT statements out packed in a ZIP archive.
+    if (bytes.startsWith("PK\x03\x04"))
+        e.fehler = QStringLiteral("Die Datei \"%1\" ist ein ZIP-Archiv. Bitte entpacken Sie es und wählen Sie die "
+                                  "Kontoauszüge darin (XML-Dateien) aus.")
+                       .arg(dateiname);
+    else
+        e.fehler = QStringLiteral("Die Datei \"%1\" ist kein Kontoauszug in einem lesbaren Format "
+                                  "(CAMT.053, MT940 oder CSV-CAMT der Sparkassen).")
+                       .arg(dateiname);
     return e;
 }
 

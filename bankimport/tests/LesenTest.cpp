@@ -282,6 +282,7 @@ TEST(Lesen, FeindlicheDateienWerdenAbgelehnt)
         {"MT940 zweiter Auszug abgeschnitten", mt.left(mt.lastIndexOf(":62F:")), "ab Zeile 17"},
         {"CSV mit offenem Anführungszeichen", csv.left(csv.indexOf("Gartenbeitrag") + 5), "Anführungszeichen"},
         {"zufällige Bytes", zufall, "kein Kontoauszug in einem lesbaren Format"},
+        {"ZIP-Archiv", QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10) + "auszug.xml", "ist ein ZIP-Archiv"},
     };
     for (const Fall& f : faelle) {
         const Leseergebnis e = lesen(f.bytes, QString::fromUtf8("böse.xml"));
