@@ -311,7 +311,10 @@ void Form1::ladenGeklickt()
     const bool neuesJahr = !textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(jahr)));
     if (neuesJahr) {
         keineDatenMelden(jahr);
-        if (hinweis::fragen(m_umgebung, QStringLiteral("Soll das Jahr ") + jahr + QStringLiteral(" neu angelegt werden?"))) {
+        // The loaded year itself is started already (its first save creates the file): asking again
+        // could only throw away members carried over into it.
+        if (jahr != z.Jahr
+            && hinweis::fragen(m_umgebung, QStringLiteral("Soll das Jahr ") + jahr + QStringLiteral(" neu angelegt werden?"))) {
             // A new year starts with empty member lists; its member file is created by the first save.
             neu.emplace();
             hinweis::warnen(m_umgebung, mitgliedsdatei::VorjahrLaden(

@@ -211,6 +211,8 @@ TEST(JahrLaden, JedeMeldungHoechstensEinmal)
         klicke(f, "Command4");
         const QStringList laden = t.meldungen.texte();
         EXPECT_TRUE(doppelte(laden).isEmpty()) << doppelte(laden).join(" | ").toStdString();
+        // The loaded year is never offered to be started anew: it is the one shown.
+        EXPECT_EQ(anzahlMit(laden, "neu angelegt"), 0);
     }
 }
 
