@@ -188,6 +188,7 @@ std::vector<Vorschlag> vorschlaegeBilden(const std::vector<Umsatz>& umsaetze, co
         ++imKonto[schluessel(f[0], f[1], centAus(f[2]), centAus(f[3]))];
     }
 
+    const Zuordner zuordner(k.mitglieder, k.jahr);
     std::vector<Vorschlag> liste;
     liste.reserve(umsaetze.size());
     for (const Umsatz& u : umsaetze) {
@@ -198,7 +199,7 @@ std::vector<Vorschlag> vorschlaegeBilden(const std::vector<Umsatz>& umsaetze, co
         v.text = v.banktext;
         v.einzahlung = u.cent > 0 ? betragText(u.cent) : QStringLiteral("0,00");
         v.abheben = u.cent < 0 ? betragText(u.cent) : QStringLiteral("0,00");
-        v.zuordnung = zuordnen(u, k.mitglieder, k.jahr);
+        v.zuordnung = zuordner.zuordnen(u);
 
         // Every text this transaction may stand in the ledger with.
         QStringList texte{v.banktext};

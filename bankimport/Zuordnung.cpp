@@ -135,8 +135,31 @@ QString gedruckterName(const QString& name) { return name.endsWith(u'2') ? name.
 
 QString vergleichsform(const QString& text) { return form(text, false).trimmed(); }
 
+Zuordner::Zuordner(std::vector<Mitglied> mitglieder, QString jahr) : m_mitglieder(std::move(mitglieder)), m_jahr(std::move(jahr))
+{
+    // Every form of every name once, not once per payment.
+    m_formen.reserve(m_mitglieder.size());
+    for (const Mitglied& m : m_mitglieder) {
+        Formen f;
+        if (!m.name.trimmed().isEmpty()) {
+            f.gedruckt = namensformen(gedruckterName(m.name));
+            f.code = namensformen(m.name) + f.gedruckt;
+        }
+        if (!m.vorname.trimmed().isEmpty())
+            f.vorname = namensformen(m.vorname);
+        m_formen.push_back(std::move(f));
+    }
+}
+
 Zuordnung zuordnen(const Umsatz& umsatz, const std::vector<Mitglied>& mitglieder, const QString& jahr)
 {
+    return Zuordner(mitglieder, jahr).zuordnen(umsatz);
+}
+
+Zuordnung Zuordner::zuordnen(const Umsatz& umsatz) const
+{
+    const std::vector<Mitglied>& mitglieder = m_mitglieder;
+    const QString& jahr = m_jahr;
     Zuordnung z;
     if (umsatz.cent <= 0 || mitglieder.empty())
         return z;
@@ -149,15 +172,13 @@ Zuordnung zuordnen(const Umsatz& umsatz, const std::vector<Mitglied>& mitglieder
     QString genanntesJahr;
     static const QRegularExpression code(QStringLiteral(" abrechnung (.+?) ((?:19|20)\\d\\d) "));
     for (const QString& text : t.formen) {
+        if (!text.contains(QLatin1String(" abrechnung ")))
+            continue;
         for (auto it = code.globalMatch(text); it.hasNext();) {
             const auto m = it.next();
             const QString genannt = u' ' + m.captured(1) + u' ';
             for (int i = 0; i < static_cast<int>(mitglieder.size()); ++i) {
-                const QString& name = mitglieder[std::size_t(i)].name;
-                if (name.trimmed().isEmpty())
-                    continue;
-                const QStringList formen = namensformen(name) + namensformen(gedruckterName(name));
-                if (formen.contains(genannt) && std::find(kandidaten.begin(), kandidaten.end(), i) == kandidaten.end()) {
+                if (m_formen[std::size_t(i)].code.contains(genannt) && std::find(kandidaten.begin(), kandidaten.end(), i) == kandidaten.end()) {
                     kandidaten.push_back(i);
                     genanntesJahr = m.captured(2);
                 }
@@ -169,21 +190,17 @@ Zuordnung zuordnen(const Umsatz& umsatz, const std::vector<Mitglied>& mitglieder
 
     // 2. Surnames standing in the texts.
     if (kandidaten.empty()) {
-        std::vector<QStringList> formen(mitglieder.size());
         for (int i = 0; i < static_cast<int>(mitglieder.size()); ++i) {
-            const QString gedruckt = gedruckterName(mitglieder[std::size_t(i)].name);
-            if (gedruckt.trimmed().isEmpty())
-                continue;
-            formen[std::size_t(i)] = namensformen(gedruckt);
-            if (gefunden(formen[std::size_t(i)], t.formen))
+            const QStringList& formen = m_formen[std::size_t(i)].gedruckt;
+            if (!formen.isEmpty() && gefunden(formen, t.formen))
                 kandidaten.push_back(i);
         }
         // A surname inside another found one gives way ("Berg" in "von Berg").
         std::vector<int> laengste;
         for (int a : kandidaten) {
-            const QString fa = formen[std::size_t(a)].front();
+            const QString& fa = m_formen[std::size_t(a)].gedruckt.front();
             const bool teil = std::any_of(kandidaten.begin(), kandidaten.end(), [&](int b) {
-                const QString fb = formen[std::size_t(b)].front();
+                const QString& fb = m_formen[std::size_t(b)].gedruckt.front();
                 return fb != fa && fb.contains(fa);
             });
             if (!teil)
@@ -200,8 +217,8 @@ Zuordnung zuordnen(const Umsatz& umsatz, const std::vector<Mitglied>& mitglieder
 
     if (kandidaten.size() > 1) {
         kandidaten = vorziehen(kandidaten, [&](int i) {
-            const QString& vorname = mitglieder[std::size_t(i)].vorname;
-            return !vorname.trimmed().isEmpty() && gefunden(namensformen(vorname), {t.alle});
+            const QStringList& vorname = m_formen[std::size_t(i)].vorname;
+            return !vorname.isEmpty() && gefunden(vorname, {t.alle});
         });
     }
     if (kandidaten.size() > 1 && genanntesJahr == jahr) {

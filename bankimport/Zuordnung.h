@@ -52,4 +52,21 @@ struct Zuordnung {
 // none of them is jahr, the payment is for another year's statement (AnderesAbrechnungsjahr).
 Zuordnung zuordnen(const Umsatz& umsatz, const std::vector<Mitglied>& mitglieder, const QString& jahr);
 
+// The same for many payments against one member list: the names' comparison forms are made once.
+class Zuordner {
+public:
+    Zuordner(std::vector<Mitglied> mitglieder, QString jahr);
+    Zuordnung zuordnen(const Umsatz& umsatz) const;
+
+private:
+    struct Formen {
+        QStringList code;     // surname as stored and as printed, for the payment code
+        QStringList gedruckt; // printed surname, "ö" as "oe" and as "o"
+        QStringList vorname;
+    };
+    std::vector<Mitglied> m_mitglieder;
+    std::vector<Formen> m_formen;
+    QString m_jahr;
+};
+
 } // namespace kontoauszug
