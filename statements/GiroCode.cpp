@@ -132,6 +132,12 @@ void zeichnen(Seite& seite, const Codebild& code)
     const int seitenlaenge = m * code.breite;
     const int links0 = kRechts - seitenlaenge;
     const int oben0 = kUnten - seitenlaenge;
+    // One step per dark run: counted first, so the page's list grows once.
+    std::size_t laeufe = 0;
+    for (int y = 0; y < code.breite; ++y)
+        for (int x = 0; x < code.breite; ++x)
+            laeufe += code.dunkel(x, y) && (x == 0 || !code.dunkel(x - 1, y));
+    seite.schritte.reserve(seite.schritte.size() + laeufe + 1);
     for (int y = 0; y < code.breite; ++y) {
         for (int x = 0; x < code.breite;) {
             if (!code.dunkel(x, y)) {

@@ -193,6 +193,21 @@ abrechnung::Eingaben breiteEingaben()
 
 QImage bild(const Seite& s) { return zeichnen::alsBild(s); }
 
+// The first of the first n steps in which the two lists differ, described; "" when they agree.
+std::string ersterUnterschied(const std::vector<Zeichenschritt>& a, const std::vector<Zeichenschritt>& b, std::size_t n)
+{
+    if (a.size() < n || b.size() < n)
+        return "fewer than " + std::to_string(n) + " steps";
+    for (std::size_t i = 0; i < n; ++i) {
+        const Zeichenschritt& x = a[i];
+        const Zeichenschritt& y = b[i];
+        if (x.art != y.art || x.text != y.text || x.x != y.x || x.y != y.y || x.x2 != y.x2 || x.y2 != y.y2
+            || x.groesse != y.groesse || x.fett != y.fett || x.farbe != y.farbe || x.schrift != y.schrift)
+            return "step " + std::to_string(i) + ": " + x.text.toStdString() + " / " + y.text.toStdString();
+    }
+    return "";
+}
+
 bool weiss(const QImage& b, const QRect& r)
 {
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -246,18 +261,7 @@ TEST(GiroCode, SeiteMitCodeIstDieAlteSeiteMitCodeDarauf)
     const auto& a = alt.seiten[0].schritte;
     const auto& n = neu.seiten[0].schritte;
     ASSERT_GT(n.size(), a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(n[i].art, a[i].art);
-        EXPECT_EQ(n[i].text, a[i].text);
-        EXPECT_EQ(n[i].x, a[i].x);
-        EXPECT_EQ(n[i].y, a[i].y);
-        EXPECT_EQ(n[i].x2, a[i].x2);
-        EXPECT_EQ(n[i].y2, a[i].y2);
-        EXPECT_EQ(n[i].groesse, a[i].groesse);
-        EXPECT_EQ(n[i].fett, a[i].fett);
-        EXPECT_EQ(n[i].farbe, a[i].farbe);
-    }
+    EXPECT_EQ(ersterUnterschied(n, a, a.size()), "");
     QRect codeRaum;
     for (std::size_t i = a.size(); i + 1 < n.size(); ++i) {
         ASSERT_EQ(n[i].art, Zeichenschritt::Art::Flaeche);
@@ -278,6 +282,7 @@ TEST(GiroCode, SeiteMitCodeIstDieAlteSeiteMitCodeDarauf)
 
     // Member 1 owes nothing: the page is the old one, step for step.
     EXPECT_EQ(neu.seiten[1].schritte.size(), alt.seiten[1].schritte.size());
+    EXPECT_EQ(ersterUnterschied(neu.seiten[1].schritte, alt.seiten[1].schritte, alt.seiten[1].schritte.size()), "");
 
     // Outside the code and its caption the painted page is the old one, pixel for pixel.
     QImage altBild = bild(alt.seiten[0]);
@@ -290,6 +295,8 @@ TEST(GiroCode, SeiteMitCodeIstDieAlteSeiteMitCodeDarauf)
     EXPECT_TRUE(altBild == neuBild);
 }
 
+// Wherever no code is due, every page is the page the statement has always had, step for step: the
+// layout with the box off is that page (it never calls the code).
 TEST(GiroCode, KeinCodeLaesstJedeSeiteWieSieWar)
 {
     struct Ohne {
@@ -300,17 +307,29 @@ TEST(GiroCode, KeinCodeLaesstJedeSeiteWieSieWar)
         {"Kästchen aus", [](abrechnung::Eingaben& e) { e.verein.GiroCode = false; }},
         {"IBAN ungültig", [](abrechnung::Eingaben& e) { e.verein.IBAN = "DE89370400440532013001"; }},
         {"IBAN leer", [](abrechnung::Eingaben& e) { e.verein.IBAN.clear(); }},
+        {"kein Vereinsname", [](abrechnung::Eingaben& e) { e.Vereinsname.clear(); }},
+        {"Gutschrift", [](abrechnung::Eingaben& e) {
+             Mitglied m;
+             m.Haftpflicht = "-500";
+             e.Mitgliedsliste = {m.zeile()};
+         }},
     };
     for (const Ohne& f : faelle) {
         SCOPED_TRACE(f.name);
         abrechnung::Eingaben e = breiteEingaben();
         f.aendern(e);
         const abrechnung::Lauf lauf = abrechnung::SeitenZeichnen(e);
-        for (const Seite& s : lauf.seiten)
-            for (const Zeichenschritt& z : s.schritte) {
-                EXPECT_NE(z.art, Zeichenschritt::Art::Flaeche);
-                EXPECT_NE(z.text, "Bezahlen mit Code");
-            }
+        e.verein.GiroCode = false;
+        const abrechnung::Lauf alt = abrechnung::SeitenZeichnen(e);
+        ASSERT_EQ(lauf.seiten.size(), alt.seiten.size());
+        for (std::size_t i = 0; i < lauf.seiten.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(lauf.seiten[i].schritte.size(), alt.seiten[i].schritte.size());
+            EXPECT_EQ(ersterUnterschied(lauf.seiten[i].schritte, alt.seiten[i].schritte, alt.seiten[i].schritte.size()), "");
+        }
+        if (QString::fromUtf8(f.name) == u"Gutschrift") {
+            EXPECT_TRUE(lauf.Summenliste[0].startsWith(u'-')) << lauf.Summenliste[0].toStdString();
+        }
     }
 }
 
