@@ -34,6 +34,14 @@ Antwort QtMeldungen::zeige(const QString& text, const QString& titel, Knoepfe kn
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
         break;
+    case Knoepfe::JaNeinAbbrechen:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     if (auto* ok = box.button(QMessageBox::Ok))
         ok->setText(QStringLiteral("OK"));
@@ -41,6 +49,7 @@ Antwort QtMeldungen::zeige(const QString& text, const QString& titel, Knoepfe kn
     case QMessageBox::Ok: return Antwort::Ok;
     case QMessageBox::Yes: return Antwort::Ja;
     case QMessageBox::No: return Antwort::Nein;
+    case QMessageBox::Cancel: return Antwort::Abbrechen;
     default: break;
     }
     // Closing the box by Escape or its title bar is the safe answer.

@@ -16,18 +16,38 @@
 #include "Textdatei.h"
 #include "Zahlen.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QtGlobal>
 
 namespace {
 
 const QString kKontoFrage = QStringLiteral("Sie haben den Kontostand geändert. Sollen die Änderungen gespeichert werden ?");
+const QString kTitel = QStringLiteral("Kleingarten Gartolan");
+
+#ifndef GARTOLAN_VERSION
+#define GARTOLAN_VERSION "1.0"
+#endif
+
+// The tab indexes the window's commands care about.
+constexpr int kReiterStammdaten = 0;
+constexpr int kReiterDruckvorlagen = 1;
+constexpr int kReiterKonto = 2;
+constexpr int kReiterEinstellungen = 3;
 
 QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
 {
@@ -38,21 +58,27 @@ QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
 
 } // namespace
 
-Form1::Form1(const Umgebung& umgebung, QWidget* parent) : QWidget(parent), m_umgebung(umgebung)
+Form1::Form1(const Umgebung& umgebung, QWidget* parent) : QMainWindow(parent), m_umgebung(umgebung)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kleingarten Gartolan"));
     aufbauen();
+    menuesAufbauen();
+    zustandBeobachten();
+    titelSetzen();
 }
 
 Form1::~Form1() = default;
 
 void Form1::aufbauen()
 {
-    auto* haupt = new QVBoxLayout(this);
+    auto* zentrale = new QWidget(this);
+    zentrale->setObjectName(QStringLiteral("Zentrale"));
+    setCentralWidget(zentrale);
+    auto* haupt = new QVBoxLayout(zentrale);
+    auto* eltern = zentrale;
 
     auto* kopf = new QHBoxLayout;
-    m_titel = new QLabel(QStringLiteral("Gartolan"), this);
+    m_titel = new QLabel(QStringLiteral("Gartolan"), eltern);
     m_titel->setObjectName(QStringLiteral("Label1_0"));
     QFont titelSchrift = m_titel->font();
     titelSchrift.setPointSizeF(titelSchrift.pointSizeF() * 1.8);
@@ -61,7 +87,7 @@ void Form1::aufbauen()
     kopf->addWidget(m_titel);
     kopf->addSpacing(24);
 
-    m_vereinsname = new QLabel(QStringLiteral("Vereinsname"), this);
+    m_vereinsname = new QLabel(QStringLiteral("Vereinsname"), eltern);
     m_vereinsname->setObjectName(QStringLiteral("Label1_1"));
     m_vereinsname->setTextFormat(Qt::PlainText); // the club name as typed, never as markup
     QFont vereinSchrift = m_vereinsname->font();
@@ -69,37 +95,39 @@ void Form1::aufbauen()
     m_vereinsname->setFont(vereinSchrift);
     kopf->addWidget(m_vereinsname, 1);
 
-    m_vereinsEingabe = new QLineEdit(this);
+    m_vereinsEingabe = new QLineEdit(eltern);
     m_vereinsEingabe->setObjectName(QStringLiteral("Text5"));
     m_vereinsEingabe->setToolTip(QStringLiteral("Hier bitte Ihren Vereinsnamen eingeben z.B.: Kleingartenverein Sonnenhang e.V."));
     m_vereinsEingabe->setPlaceholderText(QStringLiteral("Vereinsname"));
     m_vereinsEingabe->setMinimumWidth(260);
     kopf->addWidget(m_vereinsEingabe);
-    m_vereinsOk = knopf(QStringLiteral("OK"), QStringLiteral("Command22"), this);
+    m_vereinsOk = knopf(QStringLiteral("OK"), QStringLiteral("Command22"), eltern);
     kopf->addWidget(m_vereinsOk);
     kopf->addSpacing(24);
 
-    kopf->addWidget(new QLabel(QStringLiteral("Jahr"), this));
-    m_jahrFeld = new QLineEdit(this);
+    auto* jahrBeschriftung = new QLabel(QStringLiteral("&Jahr"), eltern);
+    kopf->addWidget(jahrBeschriftung);
+    m_jahrFeld = new QLineEdit(eltern);
+    jahrBeschriftung->setBuddy(m_jahrFeld);
     m_jahrFeld->setObjectName(QStringLiteral("Text2"));
     m_jahrFeld->setReadOnly(true);
     m_jahrFeld->setAlignment(Qt::AlignCenter);
     m_jahrFeld->setFixedWidth(64);
     kopf->addWidget(m_jahrFeld);
-    auto* plus = knopf(QStringLiteral("+"), QStringLiteral("Command3_0"), this);
-    auto* minus = knopf(QStringLiteral("-"), QStringLiteral("Command3_1"), this);
+    auto* plus = knopf(QStringLiteral("+"), QStringLiteral("Command3_0"), eltern);
+    auto* minus = knopf(QStringLiteral("-"), QStringLiteral("Command3_1"), eltern);
     plus->setFixedWidth(32);
     minus->setFixedWidth(32);
     kopf->addWidget(plus);
     kopf->addWidget(minus);
-    auto* laden = knopf(QStringLiteral("Laden"), QStringLiteral("Command4"), this);
-    kopf->addWidget(laden);
+    m_laden = knopf(QStringLiteral("&Laden"), QStringLiteral("Command4"), eltern);
+    kopf->addWidget(m_laden);
     kopf->addSpacing(24);
-    auto* beenden = knopf(QStringLiteral("Beenden"), QStringLiteral("Command8"), this);
+    auto* beenden = knopf(QStringLiteral("Beenden"), QStringLiteral("Command8"), eltern);
     kopf->addWidget(beenden);
     haupt->addLayout(kopf);
 
-    m_tabs = new QTabWidget(this);
+    m_tabs = new QTabWidget(eltern);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_stammdaten = new StammdatenTab(m_zustand, m_umgebung, m_tabs);
     m_druckvorlagen = new DruckvorlagenTab(m_zustand, m_umgebung, m_tabs);
@@ -114,38 +142,227 @@ void Form1::aufbauen()
     haupt->addWidget(m_tabs, 1);
 
     // Cross-tab calls go through the window, which owns the order of loading.
-    m_stammdaten->jahrLaden = [this] { JahrLaden(); };
-    m_sicherung->jahrLaden = [this] { JahrLaden(); };
-    // Every path that reloads the year first settles what the reload would discard.
-    m_stammdaten->vorDemNeuLaden = [this] { return ungesichertesKlaeren(); };
-    m_sicherung->vorDemNeuLaden = [this] { return ungesichertesKlaeren(); };
-    m_einstellungen->seitenZeichnen = [this] { m_druckvorlagen->SeitenZeichnen(); };
-    m_konto->mitgliederlisteSetzen = [this](const QStringList& zeilen) { m_stammdaten->mitgliederlisteSetzen(zeilen); };
+    connect(m_stammdaten, &StammdatenTab::jahrLaden, this, &Form1::JahrLaden);
+    connect(m_sicherung, &SicherungsRahmen::jahrLaden, this, &Form1::JahrLaden);
+    // Every path that reloads the year first settles what the reload would discard; the answer is
+    // needed before the signal returns, hence the direct connections.
+    connect(m_stammdaten, &StammdatenTab::vorDemNeuLaden, this,
+            [this](bool& weiter) { weiter = weiter && ungesichertesKlaeren(); }, Qt::DirectConnection);
+    connect(m_sicherung, &SicherungsRahmen::vorDemNeuLaden, this,
+            [this](bool& weiter) { weiter = weiter && ungesichertesKlaeren(); }, Qt::DirectConnection);
+    connect(m_einstellungen, &EinstellungenTab::seitenZeichnen, m_druckvorlagen, &DruckvorlagenTab::SeitenZeichnen);
+    connect(m_konto, &KontofuehrungTab::mitgliederlisteSetzen, m_stammdaten, &StammdatenTab::mitgliederlisteSetzen);
     m_jahresabschluss = new Jahresabschluss(m_zustand, m_umgebung, this);
-    m_konto->kassenbericht = [this] { m_jahresabschluss->kassenbericht(); };
-    m_konto->exportieren = [this] { m_jahresabschluss->exportieren(); };
+    connect(m_konto, &KontofuehrungTab::kassenbericht, m_jahresabschluss, &Jahresabschluss::kassenbericht);
+    connect(m_konto, &KontofuehrungTab::exportieren, m_jahresabschluss, &Jahresabschluss::exportieren);
     m_kontoauszug = new Kontoauszugimport(m_zustand, m_umgebung, this);
     m_kontoauszug->nachBuchen = [this] {
         m_konto->BuchungsfelderLeeren();
         m_konto->KontoAnzeigen();
     };
-    m_konto->kontoauszug = [this] { m_kontoauszug->einlesen(); };
-    m_konto->nachDemSpeichern = [this] { m_kontoauszug->nachDemSpeichern(); };
+    connect(m_konto, &KontofuehrungTab::kontoauszugAngefragt, m_kontoauszug, &Kontoauszugimport::einlesen);
+    connect(m_konto, &KontofuehrungTab::nachDemSpeichern, m_kontoauszug, &Kontoauszugimport::nachDemSpeichern);
 
     connect(m_vereinsOk, &QPushButton::clicked, this, &Form1::vereinsnameSpeichern);
     connect(plus, &QPushButton::clicked, this, [this] { jahrSchritt(1); });
     connect(minus, &QPushButton::clicked, this, [this] { jahrSchritt(-1); });
-    connect(laden, &QPushButton::clicked, this, &Form1::ladenGeklickt);
+    connect(m_laden, &QPushButton::clicked, this, &Form1::ladenGeklickt);
     connect(beenden, &QPushButton::clicked, this, &QWidget::close);
     connect(m_tabs, &QTabWidget::currentChanged, this, &Form1::tabGewechselt);
 
-    // Every tab must be fully visible on a 1366 x 768 screen.
-    resize(1320, 700);
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->setTabToolTip(i, QStringLiteral("Alt+%1").arg(i + 1));
+
+    statusBar()->setObjectName(QStringLiteral("Statusleiste"));
+    connect(m_konto, &KontofuehrungTab::statusMeldung, this, [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+
+    // The whole window, with a title bar of up to 37 px, must fit a 1366 x 768 screen above a 44 px
+    // panel; a smaller screen gets what it has room for.
+    QSize groesse(1320, 680);
+    if (const QScreen* bildschirm = screen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(0, 37));
+    resize(groesse);
+}
+
+QAction* Form1::neueAktion(const QString& text, const QString& name, const QKeySequence& taste)
+{
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    if (!taste.isEmpty())
+        a->setShortcut(taste);
+    addAction(a); // the shortcut works wherever the focus is in the window, menu open or not
+    return a;
+}
+
+QAction* Form1::aktion(const QString& name) const { return findChild<QAction*>(name); }
+
+void Form1::menuesAufbauen()
+{
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->setObjectName(QStringLiteral("MenueDatei"));
+    QAction* laden = neueAktion(QStringLiteral("&Laden"), QStringLiteral("Aktion_Laden"), QKeySequence(Qt::Key_F5));
+    connect(laden, &QAction::triggered, this, &Form1::ladenGeklickt);
+    QAction* speichern = neueAktion(QStringLiteral("&Speichern"), QStringLiteral("Aktion_Speichern"), QKeySequence::Save);
+    connect(speichern, &QAction::triggered, this, &Form1::speichernAusloesen);
+    QAction* drucken = neueAktion(QStringLiteral("&Drucken…"), QStringLiteral("Aktion_Drucken"), QKeySequence::Print);
+    connect(drucken, &QAction::triggered, this, &Form1::druckenAusloesen);
+    datei->addAction(laden);
+    datei->addAction(speichern);
+    datei->addAction(drucken);
+    datei->addSeparator();
+    // The statement import and the year's end commands of the ledger tab, the same slots as its buttons.
+    QAction* auszug = neueAktion(QStringLiteral("Konto&auszug einlesen…"), QStringLiteral("Aktion_Kontoauszug"), {});
+    connect(auszug, &QAction::triggered, m_konto, &KontofuehrungTab::kontoauszugEinlesen);
+    datei->addAction(auszug);
+    QAction* bericht = neueAktion(QStringLiteral("&Kassenbericht…"), QStringLiteral("Aktion_Kassenbericht"), {});
+    connect(bericht, &QAction::triggered, m_jahresabschluss, &Jahresabschluss::kassenbericht);
+    QAction* export_ = neueAktion(QStringLiteral("&Exportieren…"), QStringLiteral("Aktion_Exportieren"), {});
+    connect(export_, &QAction::triggered, m_jahresabschluss, &Jahresabschluss::exportieren);
+    datei->addAction(bericht);
+    datei->addAction(export_);
+    datei->addSeparator();
+    QAction* sichern = neueAktion(QStringLiteral("S&ichern"), QStringLiteral("Aktion_Sichern"), {});
+    connect(sichern, &QAction::triggered, m_sicherung, &SicherungsRahmen::sichern);
+    QAction* zurueck = neueAktion(QStringLiteral("&Wiederherstellen"), QStringLiteral("Aktion_Wiederherstellen"), {});
+    connect(zurueck, &QAction::triggered, m_sicherung, &SicherungsRahmen::wiederherstellen);
+    datei->addAction(sichern);
+    datei->addAction(zurueck);
+    datei->addSeparator();
+    QAction* beenden = neueAktion(QStringLiteral("&Beenden"), QStringLiteral("Aktion_Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    beenden->setMenuRole(QAction::QuitRole);
+    connect(beenden, &QAction::triggered, this, &QWidget::close);
+    datei->addAction(beenden);
+
+    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    bearbeiten->setObjectName(QStringLiteral("MenueBearbeiten"));
+    // Undo belongs to the ledger: its own action (Ctrl+Z on the ledger tab, greyed out while the active
+    // ledger has no step to take back). Elsewhere Ctrl+Z stays the text fields' own undo.
+    bearbeiten->addAction(m_konto->rueckgaengigAktion());
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("MenueHilfe"));
+    QAction* ueber = neueAktion(QStringLiteral("Ü&ber Gartolan"), QStringLiteral("Aktion_Ueber"), {});
+    ueber->setMenuRole(QAction::AboutRole);
+    connect(ueber, &QAction::triggered, this, &Form1::ueberGartolan);
+    hilfe->addAction(ueber);
+
+    // Alt+1 to Alt+4 select the tabs, as in other tabbed programs of the desktop.
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        QAction* reiter = neueAktion(m_tabs->tabText(i), QStringLiteral("Aktion_Reiter%1").arg(i + 1),
+                                     QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
+        connect(reiter, &QAction::triggered, this, [this, i] { m_tabs->setCurrentIndex(i); });
+    }
+    befehleFreigeben();
+}
+
+void Form1::befehleFreigeben()
+{
+    // Only the statements tab has nothing to save.
+    if (QAction* speichern = aktion(QStringLiteral("Aktion_Speichern")))
+        speichern->setEnabled(m_tabs->currentIndex() != kReiterDruckvorlagen);
+}
+
+void Form1::speichernAusloesen()
+{
+    // The same buttons the user would press on the current tab.
+    auto druecke = [this](const char* name) {
+        if (auto* k = findChild<QPushButton*>(QLatin1String(name)))
+            k->click();
+    };
+    switch (m_tabs->currentIndex()) {
+    case kReiterStammdaten: druecke("Command1_0"); break;
+    case kReiterKonto: druecke("Command13"); break;
+    case kReiterEinstellungen: {
+        // Both "Speichern" buttons of the tab, each only for what holds edits; without any edit the
+        // prices are saved as their button would.
+        const bool vereinsdaten = m_einstellungen->vereinsdatenGeaendert();
+        if (!m_zustand.einstellungsstand.EinstellungenGespeichert() || !vereinsdaten)
+            druecke("Command5");
+        if (vereinsdaten)
+            druecke("Command7");
+        break;
+    }
+    default: break;
+    }
+}
+
+void Form1::druckenAusloesen()
+{
+    // Printing belongs to the statements tab: going there asks what leaving the current tab asks.
+    m_tabs->setCurrentIndex(kReiterDruckvorlagen);
+    if (m_tabs->currentIndex() == kReiterDruckvorlagen)
+        if (auto* k = findChild<QPushButton*>(QStringLiteral("Command6")))
+            k->click();
+}
+
+void Form1::ueberGartolan()
+{
+    const QString text = QStringLiteral("Gartolan %1\n"
+                                        "Kassen- und Mitgliederverwaltung für Kleingartenvereine\n\n"
+                                        "Datenordner: %2\n\n"
+                                        "Lizenz: Gartolan verwendet Qt %3 unter der GNU Lesser General Public "
+                                        "License, Version 3.")
+                             .arg(QStringLiteral(GARTOLAN_VERSION), QDir::toNativeSeparators(m_umgebung.datenordner),
+                                  QString::fromLatin1(qVersion()));
+    m_umgebung.melde(text, QStringLiteral("Über Gartolan"), Knoepfe::Ok, Symbol::Information);
+}
+
+void Form1::zustandBeobachten()
+{
+    m_zustand.buchungsstand.beiAenderung = [this] { aenderungsmarkeSetzen(); };
+    m_zustand.einstellungsstand.beiAenderung = [this] { aenderungsmarkeSetzen(); };
+}
+
+bool Form1::ungespeicherteAenderungen() const
+{
+    using buchungsstand::Stand;
+    for (const bool kasse : {false, true}) {
+        // A declined ledger keeps its entries in memory without its file having them: still unsaved.
+        const Stand s = m_zustand.buchungsstand.stand(kasse);
+        if (s == Stand::Geaendert || s == Stand::Verworfen)
+            return true;
+    }
+    return !m_zustand.einstellungsstand.EinstellungenGespeichert();
+}
+
+void Form1::aenderungsmarkeSetzen() { setWindowModified(ungespeicherteAenderungen()); }
+
+void Form1::titelSetzen()
+{
+    QStringList teile;
+    if (!m_zustand.Vereinsname.isEmpty())
+        teile << m_zustand.Vereinsname;
+    if (!m_zustand.Jahr.isEmpty())
+        teile << m_zustand.Jahr;
+    QString titel = kTitel;
+    if (!teile.isEmpty())
+        titel += QStringLiteral(" – ") + teile.join(u' ');
+    // "[*]" is Qt's place of the unsaved marker; one typed in the club name is shown as typed.
+    titel.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(titel + QStringLiteral("[*]"));
+    aenderungsmarkeSetzen();
+}
+
+void Form1::jahrAnzeigen()
+{
+    const Programmzustand& z = m_zustand;
+    m_jahrFeld->setText(z.AuswahlJahr);
+    const bool anders = !z.Jahr.isEmpty() && z.AuswahlJahr != z.Jahr;
+    // A selection that is not the loaded year waits for "Laden": the button looks like the default.
+    m_laden->setDefault(anders);
+    QString hinweisText;
+    if (anders)
+        hinweisText = QStringLiteral("Geladen ist das Jahr %1. „Laden“ (F5) lädt das Jahr %2.").arg(z.Jahr, z.AuswahlJahr);
+    else if (!z.Jahr.isEmpty())
+        hinweisText = QStringLiteral("Geladen ist das Jahr %1.").arg(z.Jahr);
+    m_jahrFeld->setToolTip(hinweisText);
+    m_laden->setToolTip(hinweisText);
 }
 
 void Form1::starten()
 {
     Programmzustand& z = m_zustand;
+    zustandBeobachten(); // a start may follow a fresh program state
     z.buchungsstand.neuGeladen();
     z.konto.Bearbeitungsmodus = false;
     z.konto.NeuLaden = true;
@@ -167,7 +384,7 @@ void Form1::starten()
     z.Jahr = QString::number(heute.year());
     z.AuswahlJahr = z.Jahr;
     z.AktuellesJahr = static_cast<qint16>(heute.year());
-    m_jahrFeld->setText(z.AuswahlJahr);
+    jahrAnzeigen();
 
     m_konto->startwerte(heute);
     m_einstellungen->kalenderAufDatum(heute);
@@ -209,6 +426,7 @@ void Form1::starten()
 
     z.MitgliedIndex = 0;
     m_stammdaten->MitgliedAnzeigen();
+    titelSetzen();
 
     if (!textdatei::existiert(jetzt))
         keineDatenMelden(z.Jahr);
@@ -253,8 +471,8 @@ void Form1::listenUebernehmen(Mitgliederlisten neu)
     z.konto.NeuLaden = true;
     z.konto.NichtsAnlegen = false;
     z.konto.Bearbeitungsmodus = false;
-    m_jahrFeld->setText(z.Jahr);
     z.AuswahlJahr = z.Jahr;
+    jahrAnzeigen();
     m_stammdaten->FelderLeeren(StammdatenTab::Gruppe::Zaehler);
 
     z.konto.Kontodatei = QStringLiteral("Konto") + z.Jahr + QStringLiteral(".jb");
@@ -284,6 +502,7 @@ void Form1::jahrUebernehmen(Mitgliederlisten neu, bool neuesJahr)
     if (z.MitgliedIndex == -1)
         z.MitgliedIndex = 0;
     m_stammdaten->MitgliedAnzeigen();
+    titelSetzen();
 }
 
 bool Form1::JahrLaden()
@@ -326,7 +545,7 @@ void Form1::ladenGeklickt()
     if (!neu) {
         // Nothing to load: the loaded year stays, so no file of another year is ever written.
         z.AuswahlJahr = z.Jahr;
-        m_jahrFeld->setText(z.Jahr);
+        jahrAnzeigen();
         return;
     }
     if (!ungesichertesKlaeren())
@@ -345,7 +564,7 @@ void Form1::jahrSchritt(int schritt)
     if (schritt > 0 && jahr == m_umgebung.heute().year())
         return;
     z.AuswahlJahr = QString::number(jahr + schritt);
-    m_jahrFeld->setText(z.AuswahlJahr);
+    jahrAnzeigen();
 }
 
 void Form1::vereinsnameAnzeigen()
@@ -372,14 +591,19 @@ void Form1::vereinsnameSpeichern()
     m_vereinsname->setText(name);
     m_vereinsEingabe->hide();
     m_vereinsOk->hide();
+    titelSetzen();
 }
 
 bool Form1::kontoUngesichert() const { return m_zustand.buchungsstand.KontoGeaendert(); }
 
 // Asks whether to save the changed ledger; false when the user wanted to save and the save failed.
-bool Form1::kontoFrageStellen()
+bool Form1::kontoFrageStellen(bool mitAbbrechen)
 {
-    if (!hinweis::fragen(m_umgebung, kKontoFrage)) { // declined: the entries stay in memory until the next load, unasked
+    const Antwort a = mitAbbrechen ? hinweis::fragenMitAbbrechen(m_umgebung, kKontoFrage)
+                                   : (hinweis::fragen(m_umgebung, kKontoFrage) ? Antwort::Ja : Antwort::Nein);
+    if (a == Antwort::Abbrechen)
+        return false; // nothing decided, nothing changed
+    if (a == Antwort::Nein) { // declined: the entries stay in memory until the next load, unasked
         m_zustand.buchungsstand.abgelehnt();
         return true;
     }
@@ -389,6 +613,7 @@ bool Form1::kontoFrageStellen()
 
 void Form1::tabGewechselt(int index)
 {
+    befehleFreigeben();
     if (kontoUngesichert() && index != 2)
         kontoFrageStellen();
     if (index == 3)
@@ -396,18 +621,20 @@ void Form1::tabGewechselt(int index)
     m_einstellungen->beimVerlassen();
 }
 
-bool Form1::ungesichertesKlaeren()
+bool Form1::ungesichertesKlaeren(bool mitAbbrechen)
 {
-    if (kontoUngesichert() && !kontoFrageStellen())
+    if (kontoUngesichert() && !kontoFrageStellen(mitAbbrechen))
         return false;
-    m_einstellungen->beimBeenden();
+    if (!m_einstellungen->beimBeenden(mitAbbrechen))
+        return false;
     // A settings save that failed keeps the flag false: stop so nothing is lost.
     return m_zustand.einstellungsstand.EinstellungenGespeichert();
 }
 
 void Form1::closeEvent(QCloseEvent* ereignis)
 {
-    if (ungesichertesKlaeren())
+    // Ending is the one place that offers "Abbrechen": the window stays open and nothing changes.
+    if (ungesichertesKlaeren(true))
         ereignis->accept();
     else
         ereignis->ignore();

@@ -1,15 +1,18 @@
-// The main window: the top area with club name and year selection, the four tabs, start-up, loading a
-// year, the questions about unsaved edits on a tab change and at the end of the program.
+// The main window: the menu bar, the top area with club name and year selection, the four tabs, the
+// status bar, start-up, loading a year, the questions about unsaved edits on a tab change and at the end
+// of the program.
 #pragma once
 
 #include "Ergebnis.h"
 #include "Programmzustand.h"
 #include "Umgebung.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <optional>
 
+class QAction;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,7 +25,7 @@ class SicherungsRahmen;
 class Jahresabschluss;
 class Kontoauszugimport;
 
-class Form1 : public QWidget {
+class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     // umgebung must outlive the window. The window is built empty; starten() loads the data.
@@ -52,11 +55,31 @@ public:
     // The command "Kontoauszug einlesen…" (public slot einlesen()), for the button and the menu.
     Kontoauszugimport* kontoauszug() const { return m_kontoauszug; }
 
+    // The menu commands, also found by objectName ("Aktion_Laden", ...). Each runs what its button
+    // runs: Laden (F5), Drucken… (Ctrl+P, on the "Druckvorlagen" tab), Speichern (Ctrl+S, what the
+    // current tab saves), Sichern, Wiederherstellen, Beenden (Ctrl+Q), Rückgängig (Ctrl+Z), Über Gartolan.
+    QAction* aktion(const QString& name) const;
+
+    // True while a ledger or the settings hold edits their files do not have (the title's [*]).
+    bool ungespeicherteAenderungen() const;
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void aufbauen();
+    void menuesAufbauen();
+    QAction* neueAktion(const QString& text, const QString& name, const QKeySequence& taste);
+    // The title "Kleingarten Gartolan – <club name> <Jahr>[*]" and the unsaved marker.
+    void titelSetzen();
+    void aenderungsmarkeSetzen();
+    // The year field's tooltip and the "Laden" button's look while the selection is not the loaded year.
+    void jahrAnzeigen();
+    void zustandBeobachten();
+    void speichernAusloesen();
+    void druckenAusloesen();
+    void ueberGartolan();
+    void befehleFreigeben();
     void keineDatenMelden(const QString& jahr) const;
     // The member lists of jahr with last year's list, or nothing after its message (no file, unreadable).
     std::optional<Mitgliederlisten> mitgliederLesen(const QString& jahr) const;
@@ -72,10 +95,12 @@ private:
     void tabGewechselt(int index);
     void einstellungenLaden();
     bool kontoUngesichert() const;
-    bool kontoFrageStellen();
+    // With mitAbbrechen the question also offers "Abbrechen"; false then changes nothing.
+    bool kontoFrageStellen(bool mitAbbrechen = false);
     // Before anything discards the edits in memory (loading, restoring, a member save, the end): the
-    // ledger and settings questions. False when a save the user wanted failed.
-    bool ungesichertesKlaeren();
+    // ledger and settings questions. False when a save the user wanted failed, or (mitAbbrechen, the
+    // end of the program) when the user chose "Abbrechen".
+    bool ungesichertesKlaeren(bool mitAbbrechen = false);
 
     const Umgebung& m_umgebung;
     Programmzustand m_zustand;
@@ -85,6 +110,7 @@ private:
     QLineEdit* m_vereinsEingabe = nullptr; // Text5
     QPushButton* m_vereinsOk = nullptr;    // Command22
     QLineEdit* m_jahrFeld = nullptr;       // Text2
+    QPushButton* m_laden = nullptr;        // Command4
     QTabWidget* m_tabs = nullptr;          // SSTab1
     StammdatenTab* m_stammdaten = nullptr;
     DruckvorlagenTab* m_druckvorlagen = nullptr;

@@ -118,7 +118,9 @@ void SicherungsRahmen::wiederherstellen()
         return;
     // The reload after the restore discards unsaved edits: they are settled first, and a save the
     // user wanted that failed stops the restore before anything is copied.
-    if (vorDemNeuLaden && !vorDemNeuLaden())
+    bool weiter = true;
+    emit vorDemNeuLaden(weiter);
+    if (!weiter)
         return;
     const sicherung::Lauf lauf = sicherung::wiederherstellen(
         *quelle, m_umgebung.datenordner, [this](int erledigt, int gesamt) { fortschritt(erledigt, gesamt); },
@@ -126,8 +128,8 @@ void SicherungsRahmen::wiederherstellen()
     listeZeigen(lauf.gelistet);
     // After a restore that stopped partway the data folder holds some restored files; the year is
     // reloaded all the same, so no later save writes the old data from memory over them.
-    if ((lauf.ergebnis || !lauf.kopiert.isEmpty()) && jahrLaden)
-        jahrLaden();
+    if (lauf.ergebnis || !lauf.kopiert.isEmpty())
+        emit jahrLaden();
     if (lauf.ergebnis)
         m_umgebung.melde(QStringLiteral("Daten von %1 wieder hergestellt!").arg(sicherung::anzeige(*quelle)),
                          TitelWiederherstellung);

@@ -20,11 +20,15 @@ public:
     // changes the data files, and jahrLaden brings them into the program.
     SicherungsRahmen(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
 
-    // Loads the selected year again; run after a restore has replaced files. Set by the window.
-    std::function<void()> jahrLaden;
-    // Run before a restore copies anything: settles what the reload would discard (unsaved ledger
-    // postings and settings). False stops the restore. Unset, nothing is asked.
-    std::function<bool()> vorDemNeuLaden;
+signals:
+    // Loads the selected year again; emitted after a restore has replaced files.
+    void jahrLaden();
+    // Emitted before a restore copies anything, so the window settles what the reload would discard
+    // (unsaved ledger postings and settings); a receiver sets weiter false to stop the restore.
+    // Connect it directly; unconnected, nothing is asked.
+    void vorDemNeuLaden(bool& weiter);
+
+public:
     // Copies one file; tests replace it to make a copy fail.
     sicherung::Kopierfunktion kopierer = sicherung::kopieren;
 

@@ -22,4 +22,10 @@ bool fragen(const Umgebung& umgebung, const QString& text, Symbol symbol)
     return umgebung.melde(text, kTitel, Knoepfe::JaNein, symbol) == Antwort::Ja;
 }
 
+Antwort fragenMitAbbrechen(const Umgebung& umgebung, const QString& text)
+{
+    const Antwort a = umgebung.melde(text, kTitel, Knoepfe::JaNeinAbbrechen);
+    return a == Antwort::Ja || a == Antwort::Nein ? a : Antwort::Abbrechen;
+}
+
 } // namespace hinweis

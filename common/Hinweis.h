@@ -20,5 +20,7 @@ void mitteilen(const Umgebung& umgebung, const QString& text);
 // A Yes/No question titled "Hinweis" (a warning symbol for a doubt about the user's input); true when
 // the user answered Yes.
 bool fragen(const Umgebung& umgebung, const QString& text, Symbol symbol = Symbol::Keins);
+// A Yes/No/Cancel question titled "Hinweis"; returns Ja, Nein or Abbrechen.
+Antwort fragenMitAbbrechen(const Umgebung& umgebung, const QString& text);
 
 } // namespace hinweis

@@ -11,7 +11,7 @@
 class QPrinter;
 class QWidget;
 
-enum class Knoepfe { Ok, OkAbbrechen, JaNein };
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
 enum class Symbol { Keins, Warnung, Information, Fehler };
 enum class Antwort { Ok, Abbrechen, Ja, Nein };
 

@@ -83,6 +83,14 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     m_ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_ansicht->header()->setStretchLastSection(false);
     m_ansicht->header()->setSectionsMovable(false);
+    // "Vorgang" takes the width the other columns leave; a column the user drags keeps its width.
+    m_ansicht->header()->setSectionResizeMode(kSpalteVorgang, QHeaderView::Stretch);
+    connect(m_ansicht->header(), &QHeaderView::sectionResized, this, [this](int spalte, int, int neu) {
+        if (!m_breitenSetzen && spalte != kSpalteVorgang && spalte >= 0 && spalte < 5)
+            m_gezogen[static_cast<std::size_t>(spalte)] = neu;
+    });
+    // A reset of the rows (another ledger, another year) resets the header too: the widths come back.
+    connect(m_modell, &QAbstractItemModel::modelReset, this, &KontofuehrungTab::spaltenbreitenSetzen);
     m_ansicht->setItemDelegate(new LuftigeZeilen(m_ansicht));
     m_ansicht->installEventFilter(this);
 
@@ -156,8 +164,7 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
                                       std::tuple{"Exportieren…", "Exportieren", &KontofuehrungTab::exportieren}}) {
         auto* knopf = new QPushButton(QString::fromUtf8(text));
         knopf->setObjectName(QString::fromUtf8(name));
-        // Captured by copy under a name of its own: Clang 14 cannot capture a structured binding.
-        connect(knopf, &QPushButton::clicked, this, [this, b = befehl] { if (this->*b) (this->*b)(); });
+        connect(knopf, &QPushButton::clicked, this, befehl);
         knopfSpalte->addWidget(knopf);
     }
 
@@ -231,8 +238,13 @@ void KontofuehrungTab::spaltenSetzen()
 void KontofuehrungTab::spaltenbreitenSetzen()
 {
     const int breite = static_cast<int>(m_ansicht->width() / 5.12);
-    for (int spalte = 0; spalte < 5; ++spalte)
-        m_ansicht->setColumnWidth(spalte, breite);
+    m_breitenSetzen = true;
+    for (int spalte = 0; spalte < 5; ++spalte) {
+        const int gezogen = m_gezogen[static_cast<std::size_t>(spalte)];
+        if (spalte != kSpalteVorgang)
+            m_ansicht->setColumnWidth(spalte, gezogen > 0 ? gezogen : breite);
+    }
+    m_breitenSetzen = false;
 }
 
 void KontofuehrungTab::startwerte(QDate heute)
@@ -285,8 +297,7 @@ void KontofuehrungTab::KontoAnzeigen()
     farbe.setColor(QPalette::WindowText, m_modell->negativ() ? Qt::red : Qt::black);
     m_saldo->setPalette(farbe);
 
-    if (mitgliederlisteSetzen)
-        mitgliederlisteSetzen(kontoansicht::mitgliederzeilen(m_zustand.mitglieder.Namensliste, m_zustand.Jahr, m_umgebung));
+    emit mitgliederlisteSetzen(kontoansicht::mitgliederzeilen(m_zustand.mitglieder.Namensliste, m_zustand.Jahr, m_umgebung));
 
     const QStringList& list4 = m_zustand.mitglieder.List4;
     const std::vector<bool> marken = kontoansicht::markierungen(list4, konto.Buchungsliste());
@@ -334,8 +345,7 @@ bool KontofuehrungTab::Speichern()
         hinweis::warnen(m_umgebung, e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
         return false;
     }
-    if (nachDemSpeichern)
-        nachDemSpeichern();
+    emit nachDemSpeichern();
     okBeschriften();
     const qsizetype n = m_zustand.konto.Buchungsliste().size();
     emit statusMeldung(QStringLiteral("%1 %2 gespeichert – %3 %4")
@@ -350,8 +360,7 @@ bool KontofuehrungTab::geaenderteSpeichern()
     const Ergebnis e = kontodatei::geaenderteSpeichern(m_zustand, m_umgebung);
     if (!e)
         hinweis::warnen(m_umgebung, e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
-    if (nachDemSpeichern)
-        nachDemSpeichern(); // a failure may still have written the bank account before the cash box
+    emit nachDemSpeichern(); // a failure may still have written the bank account before the cash box
     return e.ok;
 }
 

@@ -29,8 +29,9 @@ public:
     // Keeps both references; they must outlive the tab.
     KontofuehrungTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
 
-    // The ledger view shows its five column headers with their alignments; every column is as wide as the
-    // view's width / 5.12 (fraction dropped), kept so when the view is resized.
+    // The ledger view shows its five column headers with their alignments; every column but "Vorgang" is
+    // as wide as the view's width / 5.12 (fraction dropped), kept so when the view is resized, until the
+    // user drags it: then it keeps the user's width for the life of the tab. "Vorgang" takes the rest.
     void spaltenSetzen();
     // Start-up: the calendar shows heute; the amount fields show "0,00" where they are empty.
     void startwerte(QDate heute);
@@ -62,23 +63,20 @@ public:
     // The window's menu can show the same action.
     QAction* rueckgaengigAktion() const { return m_rueckgaengig; }
 
+signals:
     // The rows for the member list of the members tab, " SonderAbrechnung" added where that file exists.
-    std::function<void(const QStringList& zeilen)> mitgliederlisteSetzen;
-    // The year's end buttons "Kassenbericht…" and "Exportieren…"; the window connects them.
-    std::function<void()> kassenbericht;
-    std::function<void()> exportieren;
-    // "Kontoauszug einlesen…" and what follows every successful save (the statement import remembers
-    // what it booked); the window connects them.
-    std::function<void()> kontoauszug;
-    std::function<void()> nachDemSpeichern;
+    void mitgliederlisteSetzen(const QStringList& zeilen);
+    // The year's end buttons "Kassenbericht…" and "Exportieren…" were pressed; the window connects them.
+    void kassenbericht();
+    void exportieren();
+    // "Kontoauszug einlesen…" was pressed; the window connects it to the statement import.
+    void kontoauszugAngefragt();
+    // Emitted after every save that wrote a ledger file (the statement import remembers what it booked).
+    void nachDemSpeichern();
 
 public slots:
     // The command "Kontoauszug einlesen…", for the button and the window's menu.
-    void kontoauszugEinlesen()
-    {
-        if (kontoauszug)
-            kontoauszug();
-    }
+    void kontoauszugEinlesen() { emit kontoauszugAngefragt(); }
 
 signals:
     // A short confirmation for the status bar.
@@ -113,6 +111,9 @@ private:
     QTreeView* m_ansicht = nullptr;     // ListView1
     Kontomodell* m_modell = nullptr;    // its rows
     bool m_andereListe = true;          // the next refresh shows another ledger: start the view over
+    static constexpr int kSpalteVorgang = 1;
+    std::array<int, 5> m_gezogen{};     // widths of the columns the user resized by hand, 0 = not
+    bool m_breitenSetzen = false;       // the tab itself is setting the widths
     std::array<QLineEdit*, 4> m_felder{}; // Text10_0..3
     QCalendarWidget* m_kalender = nullptr; // Cal3
     QPushButton* m_ok = nullptr;        // Command12_0

@@ -282,8 +282,12 @@ bool StammdatenTab::schreiben(const std::function<void(Mitgliederlisten&)>& aend
     Ergebnis e = mitgliedsdatei::schreibenErlaubt(pfad, m_zustand.mitglieder.Datei);
     // The reload after the write would discard unsaved ledger postings: their question comes first,
     // and a save the user wanted that failed stops here with nothing written.
-    if (e && vorDemNeuLaden && !vorDemNeuLaden())
-        return false;
+    if (e) {
+        bool weiter = true;
+        emit vorDemNeuLaden(weiter);
+        if (!weiter)
+            return false;
+    }
     if (e)
         e = mb::aendernUndSchreiben(pfad, m_zustand.mitglieder, aenderung);
     if (!e)
@@ -293,8 +297,7 @@ bool StammdatenTab::schreiben(const std::function<void(Mitgliederlisten&)>& aend
 
 void StammdatenTab::neuLaden()
 {
-    if (jahrLaden)
-        jahrLaden();
+    emit jahrLaden();
 }
 
 void StammdatenTab::neuAnlegen()

@@ -37,11 +37,15 @@ public:
     // The heading Label18, "Stammdaten " + Vereinsname.
     void ueberschriftSetzen(const QString& text);
 
-    // Reloads the loaded year (JahrLaden). Run after the member file of zustand.Jahr was written.
-    std::function<void()> jahrLaden;
-    // Run before a member write that is followed by the reload: settles what the reload would discard
-    // (unsaved ledger postings). False stops the write. Unset, nothing is asked.
-    std::function<bool()> vorDemNeuLaden;
+signals:
+    // Reloads the loaded year (JahrLaden). Emitted after the member file of zustand.Jahr was written.
+    void jahrLaden();
+    // Emitted before a member write that is followed by the reload, so the window settles what the
+    // reload would discard (unsaved ledger postings); a receiver sets weiter false to stop the write.
+    // Connect it directly (the answer is needed at once); unconnected, nothing is asked.
+    void vorDemNeuLaden(bool& weiter);
+
+public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

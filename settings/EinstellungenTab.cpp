@@ -316,8 +316,7 @@ bool EinstellungenTab::PreiseSpeichern()
     const Ergebnis e = einstellungen::PreiseSpeichern(m_zustand, f, m_umgebung.pfad(einstellungen::kPreisdatei));
     if (!hinweis::warnen(m_umgebung, e))
         return false;
-    if (seitenZeichnen)
-        seitenZeichnen();
+    emit seitenZeichnen();
     m_zustand.einstellungsstand.gespeichert();
     hinweis::mitteilen(m_umgebung, kGespeichert);
     return true;
@@ -334,8 +333,7 @@ bool EinstellungenTab::VereinsdatenSpeichern()
     if (!hinweis::warnen(m_umgebung, e))
         return false;
     m_alteAnrede = f.C1;
-    if (seitenZeichnen)
-        seitenZeichnen();
+    emit seitenZeichnen();
     m_zustand.einstellungsstand.gespeichert();
     hinweis::mitteilen(m_umgebung, kGespeichert);
     return true;
@@ -350,32 +348,55 @@ void EinstellungenTab::EinstellungenZuruecksetzen()
     felderSchreiben(f);
 }
 
-// The question about unsaved settings. True when the user chose to save and the prices were saved.
-bool EinstellungenTab::preisfrage()
+// A settings question: Yes/No, or with mitAbbrechen Yes/No/Cancel.
+Antwort EinstellungenTab::fragen(const QString& text, bool mitAbbrechen) const
 {
-    if (hinweis::fragen(m_umgebung, kPreisfrage)) {
+    if (!mitAbbrechen)
+        return hinweis::fragen(m_umgebung, text) ? Antwort::Ja : Antwort::Nein;
+    return hinweis::fragenMitAbbrechen(m_umgebung, text);
+}
+
+// The question about unsaved settings. Ja when the user chose to save and the prices were saved, Nein
+// when the edits were discarded; Abbrechen when the user cancelled or the save failed (nothing changed,
+// the flag stays false: the edits are still unsaved).
+Antwort EinstellungenTab::preisfrage(bool mitAbbrechen)
+{
+    const Antwort a = fragen(kPreisfrage, mitAbbrechen);
+    if (a == Antwort::Abbrechen)
+        return a;
+    if (a == Antwort::Ja) {
         if (!PreiseSpeichern())
-            return false; // the flag stays false: the edits are still unsaved
+            return Antwort::Abbrechen;
         m_zustand.AltePreise[0] = m_text4[0]->text();
         m_zustand.einstellungsstand.gespeichert();
-        return true;
+        return Antwort::Ja;
     }
     m_zustand.einstellungsstand.geladen();
     EinstellungenZuruecksetzen();
-    return false;
+    return Antwort::Nein;
 }
 
 // The question about changed club data, asked when a club-data field or the salutation differs from
 // its snapshot.
-void EinstellungenTab::vereinsfrage()
+bool EinstellungenTab::vereinsdatenGeaendert() const
+{
+    const einstellungen::Einstellungsfelder f = felderLesen();
+    return einstellungen::ersteGeaenderteVereinsangabe(m_zustand, f) >= 0 || f.C1 != m_alteAnrede
+        || f.GiroCode != m_zustand.verein.GiroCode;
+}
+
+bool EinstellungenTab::vereinsfrage(bool mitAbbrechen)
 {
     const einstellungen::Einstellungsfelder f = felderLesen();
     const int i = einstellungen::ersteGeaenderteVereinsangabe(m_zustand, f);
     if (i < 0 && f.C1 == m_alteAnrede && f.GiroCode == m_zustand.verein.GiroCode)
-        return;
-    if (!hinweis::fragen(m_umgebung, kVereinsfrage)) {
+        return true;
+    const Antwort a = fragen(kVereinsfrage, mitAbbrechen);
+    if (a == Antwort::Abbrechen)
+        return false;
+    if (a == Antwort::Nein) {
         EinstellungenZuruecksetzen();
-        return;
+        return true;
     }
     const QString vorher = i >= 0 ? m_zustand.AlteVereinsdaten[i] : QString();
     if (i >= 0)
@@ -386,23 +407,27 @@ void EinstellungenTab::vereinsfrage()
             m_zustand.AlteVereinsdaten[i] = vorher;
         m_zustand.einstellungsstand.bearbeitet();
     }
+    return true;
 }
 
 void EinstellungenTab::beimVerlassen()
 {
     if (!m_zustand.einstellungsstand.EinstellungenGespeichert()) {
-        preisfrage();
+        preisfrage(false);
         return;
     }
-    vereinsfrage();
+    vereinsfrage(false);
 }
 
-void EinstellungenTab::beimBeenden()
+bool EinstellungenTab::beimBeenden(bool mitAbbrechen)
 {
     // After "No" the user has discarded the edits; after a failed save the program stays open.
-    if (!m_zustand.einstellungsstand.EinstellungenGespeichert() && !preisfrage())
-        return;
-    vereinsfrage();
+    if (!m_zustand.einstellungsstand.EinstellungenGespeichert()) {
+        const Antwort a = preisfrage(mitAbbrechen);
+        if (a != Antwort::Ja)
+            return a == Antwort::Nein;
+    }
+    return vereinsfrage(mitAbbrechen);
 }
 
 void EinstellungenTab::setzeSicherungsrahmen(QWidget* rahmen)

@@ -24,9 +24,11 @@ public:
     // zustand and umgebung must outlive the tab.
     EinstellungenTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
 
-    // Redraws every statement page; called after each successful save when set.
-    std::function<void()> seitenZeichnen;
+signals:
+    // Every statement page must be redrawn; emitted after each successful save.
+    void seitenZeichnen();
 
+public:
     // Fills the tab and the program state from Config.ini and Config1.ini for zustand.Jahr, carrying last
     // year's prices into the calendar year when it has none. Leaves EinstellungenGespeichert as it is.
     void EinstellungenLaden();
@@ -49,9 +51,13 @@ public:
 
     // Another tab than "Einstellungen" was selected: asks at most one question about unsaved settings.
     void beimVerlassen();
-    // The program is about to end: asks about unsaved prices and then about changed club data, so no
-    // edit is lost without a question. A save that fails leaves EinstellungenGespeichert false.
-    void beimBeenden();
+    // The program is about to end (or the year is reloaded): asks about unsaved prices and then about
+    // changed club data, so no edit is lost without a question. A save that fails leaves
+    // EinstellungenGespeichert false. With mitAbbrechen the questions also offer "Abbrechen"; false
+    // when the user chose it (what was answered before stays done, nothing else changes).
+    bool beimBeenden(bool mitAbbrechen = false);
+    // True while a club-data field or the salutation differs from what was last loaded or saved.
+    bool vereinsdatenGeaendert() const;
 
     // Places the backup frame in the frame "Vereinsdaten", below the club data; the tab takes it over.
     void setzeSicherungsrahmen(QWidget* rahmen);
@@ -62,8 +68,9 @@ private:
     void bearbeitet();
     void abrechnungsdatumGewaehlt(QDate d);
     void ueberweisdatumGewaehlt(QDate d);
-    bool preisfrage();
-    void vereinsfrage();
+    Antwort fragen(const QString& text, bool mitAbbrechen) const;
+    Antwort preisfrage(bool mitAbbrechen);
+    bool vereinsfrage(bool mitAbbrechen);
 
     Programmzustand& m_zustand;
     const Umgebung& m_umgebung;

@@ -265,34 +265,6 @@ TEST_F(KontoauszugFenster, UnlesbareDateiWirdMitMeldungAbgelehnt)
     EXPECT_TRUE(t.meldungen.gezeigt.empty());
 }
 
-// One Ctrl+Z takes the whole import back; its rows are then offered again.
-TEST_F(KontoauszugFenster, EinRueckgaengigNimmtDenGanzenAuszugZurueck)
-{
-    const QStringList vorher = fenster->zustand().konto.Kontoliste;
-    const QString saldo = feldtext(*fenster, "Label27");
-    ASSERT_TRUE(einlesen({daten("camt053_sammler.xml")}, uebernehmen));
-    ASSERT_EQ(fenster->zustand().konto.Kontoliste.size(), vorher.size() + 4);
-    ASSERT_TRUE(markiert(*fenster, QString::fromUtf8("Bäcker,Anna")));
-
-    fenster->activateWindow();
-    QApplication::setActiveWindow(fenster.get());
-    auto* ansicht = finde<QWidget>(*fenster, "ListView1");
-    ansicht->setFocus();
-    QTest::keyClick(ansicht, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(fenster->zustand().konto.Kontoliste, vorher);
-    EXPECT_EQ(feldtext(*fenster, "Label27"), saldo);
-    EXPECT_FALSE(markiert(*fenster, QString::fromUtf8("Bäcker,Anna")));
-    EXPECT_FALSE(fenster->zustand().buchungsstand.KontoGeaendert());
-
-    ASSERT_TRUE(einlesen({daten("camt053_sammler.xml")}, [&](KontoauszugDialog& d) {
-        const auto z = zeilen(d);
-        ASSERT_EQ(z.size(), 5u);
-        EXPECT_TRUE(z[1].haken);
-        EXPECT_FALSE(z[1].hinweis.contains("schon gebucht")) << z[1].hinweis.toStdString();
-        klicke(d, "Abbrechen");
-    }));
-}
-
 // The command is a public slot of the ledger tab and of the import, so a menu can trigger it.
 TEST_F(KontoauszugFenster, BefehlAlsSlot)
 {

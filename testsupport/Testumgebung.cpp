@@ -15,7 +15,9 @@ Antwort FakeMeldungen::zeige(const QString& text, const QString& titel, Knoepfe 
         a = m_antworten.front();
         m_antworten.pop_front();
     } else {
-        a = knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
+        a = knoepfe == Knoepfe::JaNein ? Antwort::Nein
+            : knoepfe == Knoepfe::JaNeinAbbrechen ? Antwort::Abbrechen
+                                                   : Antwort::Ok;
     }
     gezeigt.push_back({text, titel, knoepfe, symbol, a});
     if (beimZeigen)

@@ -32,8 +32,8 @@ struct GezeigteMeldung {
     Antwort antwort;
 };
 
-// Records every message and answers from a queue; without a queued answer it presses OK, or No for a
-// Yes/No question.
+// Records every message and answers from a queue; without a queued answer it presses OK, No for a
+// Yes/No question and Cancel for a Yes/No/Cancel question (what Escape does in the real box).
 class FakeMeldungen : public Meldungen {
 public:
     Antwort zeige(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol) override;

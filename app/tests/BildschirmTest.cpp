@@ -53,10 +53,6 @@ int hoeheMitTitelleiste(const QWidget& f)
 
 TEST_F(Bildschirm, FensterPasstAufKleinenBildschirm)
 {
-    constexpr bool kFensterZuHoch = true; // set to false once the window opens low enough
-    if (kFensterZuHoch)
-        GTEST_SKIP() << "the window opens " << fenster->height() << " px high; with the title bar and the panel it needs "
-                     << hoeheMitTitelleiste(*fenster) << " of " << kHoehe - kPanel << " px";
     EXPECT_LE(hoeheMitTitelleiste(*fenster), kHoehe - kPanel) << "window " << fenster->width() << " x " << fenster->height();
 }
 

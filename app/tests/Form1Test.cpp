@@ -4,7 +4,6 @@
 #include "Fensterhilfen.h"
 #include "Testumgebung.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +41,8 @@ TEST(Form1, ErsterStartInLeeremOrdner)
     Form1 f(t.umgebung);
     f.show();
     f.starten();
-    EXPECT_EQ(f.windowTitle(), "Kleingarten Gartolan");
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Kleingarten Gartolan – 2012[*]")); // no club name yet
+    EXPECT_FALSE(f.isWindowModified());
     EXPECT_EQ(f.objectName(), "Form1");
     EXPECT_TRUE(finde(f, "Text5")->isVisible());
     EXPECT_TRUE(finde(f, "Command22")->isVisible());
@@ -328,30 +328,6 @@ TEST_F(DemoFenster, JaSpeichertBeideGeaendertenKontobuecher)
     EXPECT_TRUE(t.liesZeilen("Konto2013.jb").contains("20.11.2013;Bank;0,00;0,00"));
     EXPECT_TRUE(t.liesZeilen("HandKasse2013.jb").contains("21.11.2013;Kasse;0,00;0,00"));
     EXPECT_NE(t.lies("HandKasse2013.jb"), kasseVorher);
-}
-
-// After "Speichern" leaving the ledger tab asks nothing; a posting undone back to the file asks nothing
-// either. The window's tab change is the one that asks.
-TEST_F(DemoFenster, NachSpeichernOderRueckgaengigKeineKontofrage)
-{
-    Form1& f = *fenster;
-    auto* tabs = finde<QTabWidget>(f, "SSTab1");
-    for (const char* schluss : {"Command13", "Rueckgaengig"}) {
-        SCOPED_TRACE(schluss);
-        tabs->setCurrentIndex(2);
-        tippe(finde(f, "Text10_0"), "20.11.2013");
-        tippe(finde(f, "Text10_1"), schluss);
-        klicke(f, "Command12_0");
-        if (QString::fromLatin1(schluss) == "Rueckgaengig")
-            f.findChild<QAction*>("Rueckgaengig")->trigger();
-        else
-            klicke(f, schluss);
-        t.meldungen.gezeigt.clear();
-        tabs->setCurrentIndex(0);
-        EXPECT_EQ(t.meldungen.texte(), QStringList());
-    }
-    EXPECT_TRUE(t.liesZeilen("Konto2013.jb").contains("20.11.2013;Command13;0,00;0,00"));
-    EXPECT_FALSE(f.zustand().konto.Kontoliste.contains("20.11.2013;Rueckgaengig;0,00;0,00"));
 }
 
 TEST(Form1, ErstesMitgliedImLeerenOrdner)

@@ -59,7 +59,7 @@ protected:
         medien.punkte = {stickE, stickF};
         t.umgebung.wechselmedien = &medien;
         rahmen = std::make_unique<SicherungsRahmen>(zustand, t.umgebung);
-        rahmen->jahrLaden = [this] { ++geladen; };
+        QObject::connect(rahmen.get(), &SicherungsRahmen::jahrLaden, [this] { ++geladen; });
         balken = rahmen->findChild<QProgressBar*>("PB1");
         QObject::connect(balken, &QProgressBar::valueChanged, [this](int w) { werte.push_back(w); });
         t.meldungen.beimZeigen = [this](const GezeigteMeldung&) {
@@ -320,10 +320,10 @@ TEST_F(SicherungsRahmenTest, WiederherstellenFragtErstDasFenster)
     datei(ordnerE + "Config.ini", "vom Stick");
     datei(t.pfad("Config.ini"), "alt");
     int gefragt = 0;
-    rahmen->vorDemNeuLaden = [&] {
+    QObject::connect(rahmen.get(), &SicherungsRahmen::vorDemNeuLaden, [&](bool& weiter) {
         ++gefragt;
-        return false;
-    };
+        weiter = false;
+    });
     knopf("Command11")->click();
     EXPECT_EQ(gefragt, 1);
     EXPECT_EQ(inhalt(t.pfad("Config.ini")), "alt");

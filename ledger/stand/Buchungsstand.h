@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
 
     Stand stand(bool kasse) const { return ref(kasse).stand; }
 
+    // Called after every call that moves a state, e.g. so the window title can show unsaved changes.
+    std::function<void()> beiAenderung;
+
     // True while the ledger holds changes that are neither saved nor declined.
     bool ungespeichert(bool kasse) const { return stand(kasse) == Stand::Geaendert; }
 
@@ -37,7 +41,11 @@ public:
     bool KontoGeaendert() const { return ungespeichert(false) || ungespeichert(true); }
 
     // A posting, change or deletion in the ledger, or a carry-over line its file could not take.
-    void geaendert(bool kasse) { ref(kasse).stand = Stand::Geaendert; }
+    void geaendert(bool kasse)
+    {
+        ref(kasse).stand = Stand::Geaendert;
+        gemeldet();
+    }
 
     // The ledger's file now holds its list (its "Speichern", or a Yes to the question). Its changes can
     // no longer be undone.
@@ -46,6 +54,7 @@ public:
         Ledger& l = ref(kasse);
         l.stand = Stand::Gespeichert;
         l.schritte.clear();
+        gemeldet();
     }
 
     // The answer No to the ledger question: every changed ledger keeps its entries in memory but is
@@ -56,6 +65,7 @@ public:
             if (l->stand == Stand::Geaendert)
                 l->stand = Stand::Verworfen;
         }
+        gemeldet();
     }
 
     // A year was loaded (or the program started): both lists come from their files again.
@@ -65,6 +75,7 @@ public:
             l->stand = Stand::Unveraendert;
             l->schritte.clear();
         }
+        gemeldet();
     }
     // The ledger's list was read or started anew on its own (the cash box started at the switch).
     void geladen(bool kasse)
@@ -72,6 +83,7 @@ public:
         Ledger& l = ref(kasse);
         l.stand = Stand::Unveraendert;
         l.schritte.clear();
+        gemeldet();
     }
 
     // The name of the ledger's file of the loaded year when it exists but could not be read; empty
@@ -135,6 +147,7 @@ public:
         Schritt s = std::move(l.schritte.back());
         l.schritte.pop_back();
         l.stand = (l.stand == Stand::Verworfen && s.stand == Stand::Geaendert) ? Stand::Verworfen : s.stand;
+        gemeldet();
         return std::move(s.liste);
     }
 
@@ -152,6 +165,11 @@ private:
     };
 
     Ledger& ref(bool kasse) { return kasse ? m_kasse : m_konto; }
+    void gemeldet() const
+    {
+        if (beiAenderung)
+            beiAenderung();
+    }
     const Ledger& ref(bool kasse) const { return kasse ? m_kasse : m_konto; }
 
     Ledger m_konto;

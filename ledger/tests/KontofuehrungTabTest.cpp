@@ -99,10 +99,10 @@ protected:
 
     void SetUp() override
     {
-        tab->mitgliederlisteSetzen = [this](const QStringList& zeilen) {
+        QObject::connect(tab.get(), &KontofuehrungTab::mitgliederlisteSetzen, [this](const QStringList& zeilen) {
             mitgliederliste = zeilen;
             ++mitgliederlistenAufrufe;
-        };
+        });
     }
 };
 
@@ -142,7 +142,10 @@ TEST_F(Kontofuehrung, SpaltenKoepfeAusrichtungUndBreiten)
     const int breite = static_cast<int>(v->width() / 5.12);
     for (int s = 0; s < 5; ++s) {
         EXPECT_EQ(v->model()->headerData(s, Qt::Horizontal).toString(), koepfe[s]);
-        EXPECT_EQ(v->header()->sectionSize(s), breite) << s;
+        if (s == 1) // "Vorgang" takes what the others leave
+            EXPECT_EQ(v->header()->sectionSize(s), v->viewport()->width() - 4 * breite);
+        else
+            EXPECT_EQ(v->header()->sectionSize(s), breite) << s;
         EXPECT_EQ(bool(v->model()->headerData(s, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight), s >= 2)
             << s;
     }
@@ -154,6 +157,33 @@ TEST_F(Kontofuehrung, SpaltenKoepfeAusrichtungUndBreiten)
     for (int s = 0; s < 5; ++s)
         EXPECT_EQ(bool(wert(0, s, Qt::TextAlignmentRole).toInt() & Qt::AlignRight), s >= 2) << s;
     EXPECT_EQ(wert(0, 0, Qt::UserRole).toString(), "Zeile 1");
+}
+
+TEST_F(Kontofuehrung, GezogeneSpalteBehaeltIhreBreite)
+{
+    tab->spaltenSetzen();
+    tab->resize(1280, 720);
+    tab->show();
+    QCoreApplication::processEvents();
+    QTreeView* v = ansicht();
+    v->header()->resizeSection(3, 250); // what dragging the border of "Abheben" does
+    const auto pruefen = [&](const char* nach) {
+        const int breite = static_cast<int>(v->width() / 5.12);
+        EXPECT_EQ(v->header()->sectionSize(3), 250) << nach;
+        EXPECT_EQ(v->header()->sectionSize(0), breite) << nach;
+        EXPECT_EQ(v->header()->sectionSize(1), v->viewport()->width() - 3 * breite - 250) << nach;
+    };
+    pruefen("gezogen");
+    tab->resize(1100, 720);
+    QCoreApplication::processEvents();
+    pruefen("schmaleres Fenster");
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;1,00;0,00"});
+    jahrLaden();
+    QCoreApplication::processEvents();
+    pruefen("Jahr neu geladen");
+    kind<QPushButton>("Command15")->click(); // the cash box
+    QCoreApplication::processEvents();
+    pruefen("Kasse");
 }
 
 TEST_F(Kontofuehrung, StartwerteUndKalender)

@@ -51,7 +51,7 @@ protected:
     {
         z.Jahr = QStringLiteral("2012");
         tab = std::make_unique<StammdatenTab>(z, t.umgebung);
-        tab->jahrLaden = [this] { jahrLaden(); };
+        QObject::connect(tab.get(), &StammdatenTab::jahrLaden, [this] { jahrLaden(); });
         tab->resize(1280, 720);
         tab->show();
         tab->activateWindow();

@@ -43,7 +43,7 @@ protected:
         z.AktuellesJahr = 2012;
         t.schreibe("Config.ini", kConfig);
         t.schreibe("Config1.ini", kConfig1);
-        tab.seitenZeichnen = [this] { ++gezeichnet; };
+        QObject::connect(&tab, &EinstellungenTab::seitenZeichnen, [this] { ++gezeichnet; });
         tab.resize(1280, 720);
         tab.show();
         tab.kalenderAufDatum(t.datum);
