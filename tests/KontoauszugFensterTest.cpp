@@ -7,6 +7,7 @@
 #include "Kontoauszugimport.h"
 #include "Testumgebung.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QComboBox>
@@ -265,6 +266,34 @@ TEST_F(KontoauszugFenster, UnlesbareDateiWirdMitMeldungAbgelehnt)
     EXPECT_TRUE(t.meldungen.gezeigt.empty());
 }
 
+// One Ctrl+Z takes the whole import back; its rows are then offered again.
+TEST_F(KontoauszugFenster, EinRueckgaengigNimmtDenGanzenAuszugZurueck)
+{
+    const QStringList vorher = fenster->zustand().konto.Kontoliste;
+    const QString saldo = feldtext(*fenster, "Label27");
+    ASSERT_TRUE(einlesen({daten("camt053_sammler.xml")}, uebernehmen));
+    ASSERT_EQ(fenster->zustand().konto.Kontoliste.size(), vorher.size() + 4);
+    ASSERT_TRUE(markiert(*fenster, QString::fromUtf8("Bäcker,Anna")));
+
+    fenster->activateWindow();
+    QApplication::setActiveWindow(fenster.get());
+    auto* ansicht = finde<QWidget>(*fenster, "ListView1");
+    ansicht->setFocus();
+    QTest::keyClick(ansicht, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(fenster->zustand().konto.Kontoliste, vorher);
+    EXPECT_EQ(feldtext(*fenster, "Label27"), saldo);
+    EXPECT_FALSE(markiert(*fenster, QString::fromUtf8("Bäcker,Anna")));
+    EXPECT_FALSE(fenster->zustand().buchungsstand.KontoGeaendert());
+
+    ASSERT_TRUE(einlesen({daten("camt053_sammler.xml")}, [&](KontoauszugDialog& d) {
+        const auto z = zeilen(d);
+        ASSERT_EQ(z.size(), 5u);
+        EXPECT_TRUE(z[1].haken);
+        EXPECT_FALSE(z[1].hinweis.contains("schon gebucht")) << z[1].hinweis.toStdString();
+        klicke(d, "Abbrechen");
+    }));
+}
+
 // The command is a public slot of the ledger tab and of the import, so a menu can trigger it.
 TEST_F(KontoauszugFenster, BefehlAlsSlot)
 {
@@ -272,6 +301,22 @@ TEST_F(KontoauszugFenster, BefehlAlsSlot)
     EXPECT_TRUE(QMetaObject::invokeMethod(fenster->kontofuehrung(), "kontoauszugEinlesen"));
     EXPECT_TRUE(QMetaObject::invokeMethod(fenster->kontoauszug(), "einlesen"));
     EXPECT_EQ(t.dateiauswahl.aufrufe.size(), 2u);
+
+    // The "Datei" menu's entry, and its Ctrl+S, which writes the side file as the button does.
+    auto* aktion = fenster->findChild<QAction*>(QStringLiteral("Aktion_Kontoauszug"));
+    ASSERT_NE(aktion, nullptr);
+    EXPECT_EQ(aktion->text(), QString::fromUtf8("Konto&auszug einlesen…"));
+    t.dateiauswahl.dateien.push_back({daten("csvcamt_umlaute.csv")});
+    bool gesehen = false;
+    imDialog(*fenster, uebernehmen, gesehen);
+    aktion->trigger();
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(t.dateiauswahl.aufrufe.size(), 3u);
+    auto* sichern = fenster->findChild<QAction*>(QStringLiteral("Aktion_Speichern"));
+    ASSERT_NE(sichern, nullptr);
+    sichern->trigger();
+    // Three rows: von Haller's payment was in the demo ledger already.
+    EXPECT_EQ(t.liesZeilen("Konto2013-Bankreferenzen.txt").size(), 3);
 }
 
 } // namespace
