@@ -16,6 +16,7 @@
 #include "Textdatei.h"
 #include "Zahlen.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -63,6 +64,7 @@ Form1::Form1(const Umgebung& umgebung, QWidget* parent) : QMainWindow(parent), m
     setObjectName(QStringLiteral("Form1"));
     aufbauen();
     menuesAufbauen();
+    zugriffstastenVergeben();
     zustandBeobachten();
     titelSetzen();
 }
@@ -253,6 +255,92 @@ void Form1::menuesAufbauen()
         connect(reiter, &QAction::triggered, this, [this, i] { m_tabs->setCurrentIndex(i); });
     }
     befehleFreigeben();
+}
+
+namespace {
+
+// The letter after the "&" of a caption, upper case; 0 when there is none.
+QChar zugriffstaste(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (text[i + 1] != u'&')
+                return text[i + 1].toUpper();
+            ++i;
+        }
+    }
+    return {};
+}
+
+// The caption with an access key on a letter not in belegt: the first letter of a word where it can,
+// else any letter; unchanged when every letter is taken. Only A-Z, which every keyboard has.
+QString mitZugriffstaste(const QString& text, QString& belegt)
+{
+    if (!zugriffstaste(text).isNull() || text.contains(u'&'))
+        return text;
+    auto frei = [&](qsizetype i) {
+        const QChar c = text[i].toUpper();
+        return c >= u'A' && c <= u'Z' && !belegt.contains(c);
+    };
+    qsizetype wahl = -1;
+    for (qsizetype i = 0; i < text.size() && wahl < 0; ++i)
+        if ((i == 0 || !text[i - 1].isLetterOrNumber()) && frei(i))
+            wahl = i;
+    for (qsizetype i = 0; i < text.size() && wahl < 0; ++i)
+        if (frei(i))
+            wahl = i;
+    if (wahl < 0)
+        return text;
+    belegt += text[wahl].toUpper();
+    return text.left(wahl) + u'&' + text.mid(wahl);
+}
+
+} // namespace
+
+void Form1::zugriffstastenVergeben()
+{
+    // Keys of the menu bar and the top area, which are there on every tab.
+    QString fest;
+    for (QAction* menue : menuBar()->actions())
+        fest += zugriffstaste(menue->text());
+    for (QWidget* w : centralWidget()->findChildren<QWidget*>()) {
+        if (m_tabs->isAncestorOf(w))
+            continue;
+        if (auto* k = qobject_cast<QAbstractButton*>(w))
+            fest += zugriffstaste(k->text());
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            fest += zugriffstaste(l->text());
+    }
+    // The buttons whose caption the program changes while it runs keep theirs as they are.
+    const QStringList wechselnd{QStringLiteral("Command15"), QStringLiteral("Command12_0")};
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        QString belegt = fest;
+        const QList<QWidget*> kinder = m_tabs->widget(i)->findChildren<QWidget*>();
+        // Keys set by the tab itself first, then buttons, switches and the labels of fields, in that order.
+        for (QWidget* w : kinder) {
+            if (auto* k = qobject_cast<QAbstractButton*>(w))
+                belegt += zugriffstaste(k->text());
+            else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+                belegt += zugriffstaste(l->text());
+        }
+        for (QWidget* w : kinder) {
+            if (auto* k = qobject_cast<QPushButton*>(w); k && !wechselnd.contains(k->objectName()))
+                k->setText(mitZugriffstaste(k->text(), belegt));
+        }
+        for (QWidget* w : kinder) {
+            auto* k = qobject_cast<QAbstractButton*>(w);
+            if (k && !qobject_cast<QPushButton*>(w))
+                k->setText(mitZugriffstaste(k->text(), belegt));
+        }
+        for (QWidget* w : kinder) {
+            // Labels named in the program show texts it sets; plain-text labels show "&" as it is; a key
+            // is no use for a field that takes no focus.
+            auto* l = qobject_cast<QLabel*>(w);
+            if (l && l->buddy() && l->buddy()->focusPolicy() != Qt::NoFocus && l->objectName().isEmpty()
+                && l->textFormat() != Qt::PlainText)
+                l->setText(mitZugriffstaste(l->text(), belegt));
+        }
+    }
 }
 
 void Form1::befehleFreigeben()

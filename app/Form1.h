@@ -80,6 +80,9 @@ private:
     void druckenAusloesen();
     void ueberGartolan();
     void befehleFreigeben();
+    // Gives the buttons, switches and field labels of every tab an access key that no other control
+    // on screen with it has (those of the menu bar and the top area included).
+    void zugriffstastenVergeben();
     void keineDatenMelden(const QString& jahr) const;
     // The member lists of jahr with last year's list, or nothing after its message (no file, unreadable).
     std::optional<Mitgliederlisten> mitgliederLesen(const QString& jahr) const;

@@ -35,7 +35,7 @@ TEST_F(JahresabschlussFenster, KassenberichtStimmtMitDerKontoansicht)
         GTEST_SKIP() << "pdftotext missing";
     auto* knopf = finde<QPushButton>(*fenster, "Kassenbericht");
     ASSERT_NE(knopf, nullptr);
-    EXPECT_EQ(knopf->text(), QString::fromUtf8("Kassenbericht…"));
+    EXPECT_EQ(knopf->text().remove(u'&'), QString::fromUtf8("Kassenbericht…")); // "&" marks the access key
     EXPECT_TRUE(knopf->isVisible());
     const QString kontostand = feldtext(*fenster, "Label27");
     EXPECT_EQ(kontostand, QString::fromUtf8("791,55 €"));
@@ -66,7 +66,7 @@ TEST_F(JahresabschlussFenster, ExportierenInDenGewaehltenOrdner)
     t.dateiauswahl.ordner.push_back(t.pfad("stick"));
     auto* knopf = finde<QPushButton>(*fenster, "Exportieren");
     ASSERT_NE(knopf, nullptr);
-    EXPECT_EQ(knopf->text(), QString::fromUtf8("Exportieren…"));
+    EXPECT_EQ(knopf->text().remove(u'&'), QString::fromUtf8("Exportieren…")); // "&" marks the access key
     klicke(*fenster, "Exportieren");
 
     const QStringList zeilen = QString::fromUtf8(t.lies("stick/Mitglieder2013.csv")).split(QStringLiteral("\r\n"));

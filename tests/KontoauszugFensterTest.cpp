@@ -104,7 +104,7 @@ TEST_F(KontoauszugFenster, EinlesenBuchenMarkierenUndNichtsDoppelt)
 {
     auto* knopf = finde<QPushButton>(*fenster, "Kontoauszug");
     ASSERT_NE(knopf, nullptr);
-    EXPECT_EQ(knopf->text(), QString::fromUtf8("Kontoauszug einlesen…"));
+    EXPECT_EQ(knopf->text().remove(u'&'), QString::fromUtf8("Kontoauszug einlesen…")); // "&" marks the access key
     EXPECT_TRUE(knopf->isVisible());
     const QByteArray dateiVorher = t.lies("Konto2013.jb");
     const qsizetype vorher = fenster->zustand().konto.Kontoliste.size();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -379,4 +380,70 @@ TEST_F(Hauptfenster, BeendenMitAbbrechenBleibtOffenUndVerliertNichts)
         EXPECT_EQ(t.lies("Config.ini"), preiseVorher) << fall.was;
         f.reset();
     }
+}
+
+namespace {
+
+QChar tasteVon(const QString& text)
+{
+    const qsizetype i = text.indexOf(u'&');
+    return i >= 0 && i + 1 < text.size() ? text[i + 1].toUpper() : QChar();
+}
+
+} // namespace
+
+TEST_F(Hauptfenster, ZugriffstastenSindJeReiterEindeutigUndFuehrenZumFeld)
+{
+    int beschriftungen = 0;
+    for (int i = 0; i < tabs()->count(); ++i) {
+        tabs()->setCurrentIndex(i);
+        QApplication::processEvents();
+        // Every access key on screen with this tab: menu bar, top area and the tab's own controls.
+        QMap<QChar, QString> tasten;
+        const auto eintragen = [&](const QString& text, const QString& wer) {
+            const QChar c = tasteVon(text);
+            if (c.isNull())
+                return;
+            EXPECT_FALSE(tasten.contains(c)) << "tab " << i << ": Alt+" << QString(c).toStdString() << " for "
+                                             << tasten.value(c).toStdString() << " and " << wer.toStdString();
+            tasten.insert(c, wer);
+        };
+        for (QAction* m : f->menuBar()->actions())
+            eintragen(m->text(), m->text());
+        for (QWidget* w : f->centralWidget()->findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            if (auto* k = qobject_cast<QAbstractButton*>(w))
+                eintragen(k->text(), k->text());
+            else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+                eintragen(l->text(), l->text());
+        }
+        EXPECT_GE(tasten.size(), 5) << "tab " << i;
+
+        // Alt and the key of a field's label put the focus into that field.
+        for (QLabel* l : tabs()->widget(i)->findChildren<QLabel*>()) {
+            const QChar c = tasteVon(l->text());
+            if (c.isNull() || !l->buddy() || !l->isVisible() || !l->buddy()->isEnabled())
+                continue;
+            finde(*f, "Text2")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), c.toLower().toLatin1(), Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), l->buddy()) << "tab " << i << ": " << l->text().toStdString();
+            ++beschriftungen;
+        }
+    }
+    EXPECT_GT(beschriftungen, 20);
+
+    // A button's key presses it, on its own tab only.
+    tabs()->setCurrentIndex(0);
+    auto* neu = finde<QPushButton>(*f, "Command14");
+    const QChar c = tasteVon(neu->text());
+    ASSERT_FALSE(c.isNull());
+    EXPECT_EQ(neu->text().remove(u'&'), "Neu Anlegen");
+    QSignalSpy geklickt(neu, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), c.toLower().toLatin1(), Qt::AltModifier);
+    EXPECT_TRUE(geklickt.count() == 1 || geklickt.wait(1000));
+    tabs()->setCurrentIndex(2);
+    QTest::keyClick(QApplication::focusWidget(), c.toLower().toLatin1(), Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(geklickt.count(), 1);
 }
