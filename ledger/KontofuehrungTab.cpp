@@ -2,6 +2,7 @@
 #include "KontofuehrungTab.h"
 
 #include "Hinweis.h"
+#include "Listen.h"
 
 #include "Buchen.h"
 #include "Felder.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeView>
@@ -35,16 +35,6 @@
 namespace {
 
 constexpr auto kRechts = Qt::AlignRight | Qt::AlignVCenter;
-
-// Rows a little taller than the font, so the dots of capital umlauts (Ö, Ü) are not cut off.
-class LuftigeZeilen : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
-    }
-};
 
 QLabel* beschriftung(const QString& text, QWidget* fuer)
 {
@@ -91,7 +81,7 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     });
     // A reset of the rows (another ledger, another year) resets the header too: the widths come back.
     connect(m_modell, &QAbstractItemModel::modelReset, this, &KontofuehrungTab::spaltenbreitenSetzen);
-    m_ansicht->setItemDelegate(new LuftigeZeilen(m_ansicht));
+    listen::einrichten(m_ansicht);
     m_ansicht->installEventFilter(this);
 
     // Booking fields with their labels above them.
@@ -132,7 +122,7 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
 
     m_vorgaenge = new QListWidget;
     m_vorgaenge->setObjectName(QStringLiteral("List9"));
-    m_vorgaenge->setItemDelegate(new LuftigeZeilen(m_vorgaenge));
+    listen::einrichten(m_vorgaenge);
     m_vorgaenge->addItems(kontoansicht::wiederkehrendeVorgaenge());
     auto* vorgaengeSpalte = new QVBoxLayout;
     vorgaengeSpalte->addWidget(beschriftung(QStringLiteral("sich wiederholende Vorgänge"), m_vorgaenge));
@@ -176,7 +166,7 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     m_namen = new QListWidget;
     m_namen->setObjectName(QStringLiteral("List4"));
     m_namen->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_namen->setItemDelegate(new LuftigeZeilen(m_namen));
+    listen::einrichten(m_namen);
     m_raten = new QLineEdit;
     m_raten->setObjectName(QStringLiteral("Text11"));
     m_raten->setReadOnly(true);
@@ -212,7 +202,11 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     connect(m_speichern, &QPushButton::clicked, this, [this] { Speichern(); });
     connect(m_wechseln, &QPushButton::clicked, this, &KontofuehrungTab::wechselnGeklickt);
     connect(m_vorgaenge, &QListWidget::itemClicked, this, &KontofuehrungTab::vorgangGewaehlt);
+    connect(m_vorgaenge, &QListWidget::itemActivated, this, &KontofuehrungTab::vorgangGewaehlt);
     connect(m_namen, &QListWidget::itemClicked, this, &KontofuehrungTab::namenGewaehlt);
+    // The arrow keys, Home/End and typing a name pick a member as a click does; the program itself
+    // only ever leaves no name current, which picks nothing.
+    connect(m_namen, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* jetzt) { namenGewaehlt(jetzt); });
 
     // Esc and Ctrl+Z in the booking fields, and a click on the empty area of the view, are watched.
     for (QLineEdit* f : m_felder)
@@ -227,6 +221,7 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     connect(m_rueckgaengig, &QAction::triggered, this, &KontofuehrungTab::rueckgaengig);
 
     spaltenSetzen();
+    farbenSetzen();
 }
 
 void KontofuehrungTab::spaltenSetzen()
@@ -286,16 +281,13 @@ void KontofuehrungTab::KontoAnzeigen()
     // A reload or the other ledger starts the view over; a posting changes it in place.
     const bool neu = neuGelesen || m_andereListe;
     m_andereListe = false;
-    m_modell->grauSetzen(palette().brush(QPalette::Disabled, QPalette::Text));
     m_modell->setzen(konto.Buchungsliste(), neu);
     if (!neu)
         m_ansicht->selectionModel()->clear(); // the pick ends with every refresh
 
     okBeschriften();
     m_saldo->setText(m_modell->saldoText());
-    QPalette farbe = m_saldo->palette();
-    farbe.setColor(QPalette::WindowText, m_modell->negativ() ? Qt::red : Qt::black);
-    m_saldo->setPalette(farbe);
+    farbenSetzen();
 
     emit mitgliederlisteSetzen(kontoansicht::mitgliederzeilen(m_zustand.mitglieder.Namensliste, m_zustand.Jahr, m_umgebung));
 
@@ -319,7 +311,7 @@ void KontofuehrungTab::namenSetzen(const QStringList& list4, const std::vector<b
         for (int i = 0; i < m_namen->count(); ++i)
             if (m_namen->item(i)->checkState() != haken(i))
                 m_namen->item(i)->setCheckState(haken(i));
-        m_namen->selectionModel()->clear();
+        listen::zeileSetzen(m_namen, -1);
         return;
     }
     // All rows in one insertion; flags and marks are set before the view looks at them.
@@ -336,6 +328,19 @@ void KontofuehrungTab::namenSetzen(const QStringList& list4, const std::vector<b
     }
     if (m_namen->count() > 0)
         emit modell->dataChanged(modell->index(0, 0), modell->index(m_namen->count() - 1, 0));
+    listen::zeileSetzen(m_namen, -1);
+}
+
+void KontofuehrungTab::farbenSetzen()
+{
+    const QPalette& p = palette();
+    m_modell->grauSetzen(p.brush(QPalette::Disabled, QPalette::Text));
+    m_modell->rotSetzen(Kontomodell::rotAuf(p.color(QPalette::Base)));
+    // The balance in the palette's own text colour, red below 0: an empty palette inherits every role.
+    QPalette saldo;
+    if (m_modell->negativ())
+        saldo.setColor(QPalette::WindowText, Kontomodell::rotAuf(p.color(QPalette::Window)));
+    m_saldo->setPalette(saldo);
 }
 
 bool KontofuehrungTab::Speichern()
@@ -446,6 +451,16 @@ bool KontofuehrungTab::eventFilter(QObject* objekt, QEvent* ereignis)
         QTimer::singleShot(0, feld, &QLineEdit::selectAll);
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+void KontofuehrungTab::changeEvent(QEvent* ereignis)
+{
+    // A palette changed while the program runs (a dark desktop theme) recolours rows and balance.
+    if (ereignis->type() == QEvent::PaletteChange && m_modell && m_saldo) {
+        farbenSetzen();
+        m_ansicht->viewport()->update();
+    }
+    QWidget::changeEvent(ereignis);
 }
 
 void KontofuehrungTab::kalenderGewaehlt(QDate datum)

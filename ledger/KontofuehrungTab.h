@@ -86,6 +86,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // Leaving the tab ends picking.
     void hideEvent(QHideEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     void kalenderGewaehlt(QDate datum);
@@ -99,6 +100,8 @@ private:
     void vorgangGewaehlt(QListWidgetItem* item);
     void namenGewaehlt(QListWidgetItem* item);
     void spaltenbreitenSetzen();
+    // The grey and red of the rows and the balance label's colour, from the tab's palette.
+    void farbenSetzen();
     // List4 shows list4 with its marks; unchanged names keep their rows and only changed marks are set.
     void namenSetzen(const QStringList& list4, const std::vector<bool>& marken);
     void zeige(const std::vector<kontodatei::Meldung>& meldungen);

@@ -7,6 +7,8 @@
 #include "Zahlen.h"
 
 #include <QDate>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <optional>
 
@@ -18,7 +20,16 @@ constexpr int kSpalten = 5;
 
 } // namespace
 
-Kontomodell::Kontomodell(QObject* parent) : QAbstractTableModel(parent) {}
+Kontomodell::Kontomodell(QObject* parent)
+    : QAbstractTableModel(parent), m_rot(rotAuf(QGuiApplication::palette().color(QPalette::Base)))
+{
+}
+
+QColor Kontomodell::rotAuf(const QColor& grund)
+{
+    // Plain red loses its contrast on a dark ground; there it is lightened towards the text.
+    return grund.lightness() < 128 ? QColor(255, 110, 100) : QColor(Qt::red);
+}
 
 namespace {
 
@@ -179,11 +190,7 @@ QVariant Kontomodell::data(const QModelIndex& index, int role) const
     const Posten& p = m_posten[static_cast<std::size_t>(zeile)];
     switch (role) {
     case Qt::DisplayRole:
-        if (m_zwischenZeile != zeile) {
-            m_zwischenSpalten = kontoansicht::zeile(m_zeilen[zeile], zeile, p.saldo).spalten;
-            m_zwischenZeile = zeile;
-        }
-        return m_zwischenSpalten[static_cast<std::size_t>(spalte)];
+        return spalten(zeile)[static_cast<std::size_t>(spalte)];
     case Qt::UserRole:
         return spalte == 0 ? QVariant(QStringLiteral("Zeile ") + QString::number(zeile + 1)) : QVariant();
     case Qt::TextAlignmentRole:
@@ -191,10 +198,24 @@ QVariant Kontomodell::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return p.gueltig ? QVariant() : QVariant(kUnsoliderHinweis);
     case Qt::ForegroundRole:
-        return p.gueltig || m_grau.style() == Qt::NoBrush ? QVariant() : QVariant(m_grau);
+        if (!p.gueltig)
+            return m_grau.style() == Qt::NoBrush ? QVariant() : QVariant(m_grau);
+        // Red as the balance label: for a balance shown below 0, not for a residue shown as 0,00.
+        if (spalte == kSpalten - 1 && m_rot.style() != Qt::NoBrush && spalten(zeile)[kSpalten - 1].startsWith(u'-'))
+            return m_rot;
+        return {};
     default:
         return {};
     }
+}
+
+const std::array<QString, 5>& Kontomodell::spalten(qsizetype zeile) const
+{
+    if (m_zwischenZeile != zeile) {
+        m_zwischenSpalten = kontoansicht::zeile(m_zeilen[zeile], zeile, m_posten[static_cast<std::size_t>(zeile)].saldo).spalten;
+        m_zwischenZeile = zeile;
+    }
+    return m_zwischenSpalten;
 }
 
 QVariant Kontomodell::headerData(int section, Qt::Orientation orientation, int role) const

@@ -4,8 +4,10 @@
 
 #include <QAbstractTableModel>
 #include <QBrush>
+#include <QColor>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 class Kontomodell : public QAbstractTableModel {
@@ -25,9 +27,14 @@ public:
 
     // The text colour of lines that are no sound entry.
     void grauSetzen(const QBrush& grau) { m_grau = grau; }
+    // The text colour of running balances below 0 (at first rotAuf the application's base colour).
+    void rotSetzen(const QBrush& rot) { m_rot = rot; }
+    // Red that reads on grund: plain red on a light ground, a lighter red on a dark one.
+    static QColor rotAuf(const QColor& grund);
 
     // Display: the five columns of kontoansicht::aufbauen; Qt::UserRole of column 0: "Zeile " + (row + 1);
-    // the three amount columns right-aligned; lines that are no sound entry grey with a tooltip.
+    // the three amount columns right-aligned; lines that are no sound entry grey with a tooltip; a running
+    // balance shown below 0 red.
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -43,11 +50,13 @@ private:
         bool gueltig = false;
     };
     static Posten lesen(const QString& zeile);
+    const std::array<QString, 5>& spalten(qsizetype zeile) const;
     void saldenAb(qsizetype von);
 
     QStringList m_zeilen;
     std::vector<Posten> m_posten;
     QBrush m_grau;
+    QBrush m_rot;
     // The texts of the row asked last: a painted row asks for each of its cells and several roles.
     mutable qsizetype m_zwischenZeile = -1;
     mutable std::array<QString, 5> m_zwischenSpalten;

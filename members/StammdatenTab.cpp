@@ -2,6 +2,7 @@
 #include "StammdatenTab.h"
 
 #include "Hinweis.h"
+#include "Listen.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -154,8 +155,9 @@ void StammdatenTab::aufbauen()
     m_liste->setHeaderLabels({QStringLiteral("Namen")});
     m_liste->setRootIsDecorated(false);
     m_liste->setItemsExpandable(false);
-    m_liste->setUniformRowHeights(true);
     m_liste->setSortingEnabled(false);
+    m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    listen::einrichten(m_liste);
     m_liste->header()->setStretchLastSection(true);
     m_liste->header()->setSectionsMovable(false);
     auto* listenLabel = new QLabel(QStringLiteral("Mitglieder Namen"));
@@ -179,6 +181,13 @@ void StammdatenTab::aufbauen()
     for (int i : kZaehlerFeld)
         connect(m_text1[i], &QLineEdit::textChanged, this, &StammdatenTab::verbrauchAnzeigen);
     connect(m_liste, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* z, int) { mitgliedGeklickt(z); });
+    connect(m_liste, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* z, int) { mitgliedGeklickt(z); });
+    // The current row is the member shown: the arrow keys, Home/End and typing a name show a member as
+    // a click does.
+    connect(m_liste, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* jetzt) {
+        if (!m_zeileWirdGesetzt && jetzt)
+            mitgliedGeklickt(jetzt);
+    });
     connect(m_neu, &QPushButton::clicked, this, &StammdatenTab::neuAnlegen);
     connect(m_speichern, &QPushButton::clicked, this, &StammdatenTab::speichern);
     connect(m_loeschen, &QPushButton::clicked, this, &StammdatenTab::loeschen);
@@ -200,6 +209,7 @@ void StammdatenTab::MitgliedAnzeigen()
 {
     FelderLeeren(Gruppe::Mitgliedsdaten);
     FelderLeeren(Gruppe::Zaehler);
+    zeileZeigen();
     const Mitgliederlisten& listen = m_zustand.mitglieder;
     if (!mb::gibtMitglied(listen, m_zustand.MitgliedIndex))
         return;
@@ -222,6 +232,15 @@ void StammdatenTab::mitgliederlisteSetzen(const QStringList& zeilen)
         neu.append(z);
     }
     m_liste->addTopLevelItems(neu);
+    zeileZeigen();
+}
+
+void StammdatenTab::zeileZeigen()
+{
+    const int index = m_zustand.MitgliedIndex;
+    m_zeileWirdGesetzt = true;
+    listen::zeileSetzen(m_liste, mb::gibtMitglied(m_zustand.mitglieder, index) ? index : -1);
+    m_zeileWirdGesetzt = false;
 }
 
 void StammdatenTab::ueberschriftSetzen(const QString& text) { m_ueberschrift->setText(text); }
@@ -244,9 +263,12 @@ bool StammdatenTab::eventFilter(QObject* objekt, QEvent* ereignis)
 void StammdatenTab::mitgliedGeklickt(QTreeWidgetItem* zeile)
 {
     const int index = m_liste->indexOfTopLevelItem(zeile);
-    // A row without a member behind it (a list not yet rebuilt) selects nothing.
-    if (!mb::gibtMitglied(m_zustand.mitglieder, index))
+    // A row without a member behind it (a list not yet rebuilt) selects nothing; the member shown keeps
+    // its row.
+    if (!mb::gibtMitglied(m_zustand.mitglieder, index)) {
+        zeileZeigen();
         return;
+    }
     m_zustand.MitgliedIndex = static_cast<qint16>(index);
     MitgliedAnzeigen();
 }
@@ -306,6 +328,7 @@ void StammdatenTab::neuAnlegen()
     m_zustand.AngeklicktesFeld.clear();
     FelderLeeren(Gruppe::Mitgliedsdaten);
     FelderLeeren(Gruppe::Zaehler);
+    zeileZeigen(); // no member shown, no row current
     m_text3[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -323,8 +346,10 @@ void StammdatenTab::speichern()
         return;
     if (vorhanden)
         m_zustand.AngeklicktesFeld.clear();
-    FelderLeeren(Gruppe::Mitgliedsdaten);
-    m_zustand.MitgliedIndex = -1;
+    // The member just saved stays shown and current (a new one at the end of the list), through the
+    // reload and also when the reload fails, so the fields never stand empty over a selected member.
+    m_zustand.MitgliedIndex = static_cast<qint16>(vorhanden ? index : m_zustand.mitglieder.Mitgliedsliste.size() - 1);
+    MitgliedAnzeigen();
     neuLaden();
 }
 

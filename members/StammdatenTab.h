@@ -26,13 +26,15 @@ public:
     // mitgliederlisteSetzen, ueberschriftSetzen and MitgliedAnzeigen.
     StammdatenTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
 
-    // Shows the member at MitgliedIndex (fields 0-11, the readings and both consumptions). An index
-    // outside the member list leaves every field empty.
+    // Shows the member at MitgliedIndex (fields 0-11, the readings and both consumptions) and makes its
+    // row of ListView2 the current one. An index outside the member list leaves every field empty and
+    // no row current.
     void MitgliedAnzeigen();
     // Empties the member data fields (Text3) or the meter fields (Text1). The ledgers' edit state is not
     // touched: unsaved postings stay asked about.
     void FelderLeeren(Gruppe gruppe);
-    // The rows of the member list ListView2, one per line of Namensliste (with any marker appended).
+    // The rows of the member list ListView2, one per line of Namensliste (with any marker appended);
+    // the row of MitgliedIndex stays the current one.
     void mitgliederlisteSetzen(const QStringList& zeilen);
     // The heading Label18, "Stammdaten " + Vereinsname.
     void ueberschriftSetzen(const QString& text);
@@ -53,6 +55,8 @@ protected:
 private:
     void aufbauen();
     void mitgliedGeklickt(QTreeWidgetItem* zeile);
+    // The row of MitgliedIndex becomes the current one, without showing the member again.
+    void zeileZeigen();
     void neuAnlegen();
     void speichern();
     void loeschen();
@@ -76,4 +80,5 @@ private:
     QPushButton* m_neu = nullptr;           // Command14
     QPushButton* m_zaehlerOk = nullptr;     // Command2
     QTreeWidget* m_liste = nullptr;         // ListView2
+    bool m_zeileWirdGesetzt = false;        // the program moves the current row: no member to show
 };

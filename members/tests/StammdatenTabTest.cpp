@@ -251,11 +251,97 @@ TEST_F(StammdatenTabTest, KlickInDieListeZeigtDasMitglied)
     EXPECT_EQ(text1(2)->text(), "7,5");
     EXPECT_TRUE(text1(5)->text().isEmpty());
 
-    // A row left over from an earlier list has no member behind it: nothing changes.
+    // A row left over from an earlier list has no member behind it: nothing changes, and the member
+    // shown keeps its row.
     tab->mitgliederlisteSetzen({"Muster,Erika", "Meier,Anna", "Kurz,Karl", "Alt,Otto"});
     zeileKlicken(4);
     EXPECT_EQ(z.MitgliedIndex, 1);
     EXPECT_EQ(text3(0)->text(), "Meier");
+    EXPECT_EQ(liste()->currentItem(), liste()->topLevelItem(1));
+    EXPECT_EQ(liste()->selectedItems(), QList<QTreeWidgetItem*>{liste()->topLevelItem(1)});
+}
+
+// The current row is the member shown, whichever way the user moves it.
+TEST_F(StammdatenTabTest, TastaturZeigtDasMitgliedDerAktuellenZeile)
+{
+    const QString oezdemir = QString::fromUtf8("Özdemir;Ayse;Am Hang 4;12345 Musterstadt;;20;280;0;0,00;0,00;0,00;0,00;500;;40;");
+    struct Fall {
+        const char* name;
+        std::vector<Qt::Key> tasten;
+        QString tippen; // type-ahead after the keys
+        int zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {"Runter", {Qt::Key_Down}, {}, 1},
+        {"RunterRunter", {Qt::Key_Down, Qt::Key_Down}, {}, 2},
+        {"Ende", {Qt::Key_End}, {}, 3},
+        {"EndeHoch", {Qt::Key_End, Qt::Key_Up}, {}, 2},
+        {"EndePos1", {Qt::Key_End, Qt::Key_Home}, {}, 0},
+        {"ObenBleibtOben", {Qt::Key_Up}, {}, 0},
+        {"Suche", {}, QStringLiteral("ku"), 2},
+        {"SucheUmlaut", {}, QString::fromUtf8("Ö"), 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        laden({kMuster, kMeier, kKurz, oezdemir});
+        liste()->setFocus(Qt::TabFocusReason);
+        for (Qt::Key taste : f.tasten)
+            QTest::keyClick(liste(), taste);
+        if (!f.tippen.isEmpty()) {
+            QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search, not the last one's continuation
+            schreibe(liste(), f.tippen);
+        }
+        EXPECT_EQ(z.MitgliedIndex, f.zeile);
+        const QStringList satz = QStringList{kMuster, kMeier, kKurz, oezdemir}[f.zeile].split(u';');
+        EXPECT_EQ(text3(0)->text(), satz[0]);
+        EXPECT_EQ(text3(2)->text(), satz[2]);
+        EXPECT_EQ(text1(0)->text(), satz[12]);
+        EXPECT_EQ(liste()->currentItem(), liste()->topLevelItem(f.zeile));
+        EXPECT_EQ(liste()->selectedItems(), QList<QTreeWidgetItem*>{liste()->topLevelItem(f.zeile)});
+    }
+}
+
+// Down, Down, Enter, a reading typed, "OK": the reading goes into the member highlighted, who stays
+// shown and highlighted after the reload.
+TEST_F(StammdatenTabTest, OkNachTastaturauswahlSpeichertInDenRichtigenSatz)
+{
+    laden({kMuster, kMeier, kKurz});
+    liste()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(liste(), Qt::Key_Down);
+    QTest::keyClick(liste(), Qt::Key_Down);
+    QTest::keyClick(liste(), Qt::Key_Return);
+    ASSERT_EQ(text3(0)->text(), "Kurz");
+    tippe(text1(1), "77");
+    klicke("Command2");
+    EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kMeier, "Kurz;Karl;Ulmenweg 1;;;19;250;0;0,00;0,00;0,00;0,00;;77;;"}));
+    EXPECT_EQ(ladungen, 1);
+    EXPECT_EQ(z.MitgliedIndex, 2);
+    EXPECT_EQ(text1(1)->text(), "77");
+    EXPECT_EQ(liste()->currentItem(), liste()->topLevelItem(2));
+
+    // From there on the keys go on from the member saved.
+    liste()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(liste(), Qt::Key_Up);
+    EXPECT_EQ(text3(0)->text(), "Meier");
+}
+
+// After "Neu Anlegen" no member is shown and no row is current; tabbing into the list must not pick
+// the first member and throw away what was typed.
+TEST_F(StammdatenTabTest, TabulatorInDieListeBehaeltDenNeuenSatz)
+{
+    laden({kMuster, kMeier});
+    klicke("Command14");
+    EXPECT_EQ(liste()->currentItem(), nullptr);
+    EXPECT_TRUE(liste()->selectedItems().isEmpty());
+    schreibe(text3(0), "Neu");
+    liste()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(z.MitgliedIndex, -1);
+    EXPECT_EQ(text3(0)->text(), "Neu");
+    // A key press is a choice, though.
+    QTest::keyClick(liste(), Qt::Key_Down);
+    EXPECT_EQ(z.MitgliedIndex, 0);
+    EXPECT_EQ(text3(0)->text(), "Muster");
 }
 
 TEST_F(StammdatenTabTest, FeldklickMerktDenText)
@@ -295,8 +381,11 @@ TEST_F(StammdatenTabTest, NeuAnlegenUndSpeichernHaengtAn)
     EXPECT_EQ(ladungen, 1);
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kMeier, "Neu;Nina;;;;;;;;;;;;;;"}));
     EXPECT_EQ(liste()->topLevelItem(2)->text(0), "Neu,Nina");
-    EXPECT_EQ(z.MitgliedIndex, 0);
-    EXPECT_EQ(text3(0)->text(), "Muster");
+    // The new member stays shown and highlighted after the reload.
+    EXPECT_EQ(z.MitgliedIndex, 2);
+    EXPECT_EQ(text3(0)->text(), "Neu");
+    EXPECT_EQ(liste()->currentItem(), liste()->topLevelItem(2));
+    EXPECT_TRUE(liste()->topLevelItem(2)->isSelected());
 }
 
 TEST_F(StammdatenTabTest, SpeichernGleichNachNeuAnlegenHaengtLeerenSatzAn)
@@ -335,8 +424,10 @@ TEST_F(StammdatenTabTest, GeaenderteStrasseAendertNurDieseZeile)
     EXPECT_EQ(t.lies(kDatei), erwartet);
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, meier, kKurz}));
     EXPECT_EQ(ladungen, 1);
-    EXPECT_EQ(z.MitgliedIndex, 0);
-    EXPECT_EQ(text3(0)->text(), "Muster");
+    // The member just edited stays shown and highlighted.
+    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(text3(2)->text(), "Lindenallee 7");
+    EXPECT_EQ(liste()->currentItem(), liste()->topLevelItem(1));
 }
 
 TEST_F(StammdatenTabTest, LoeschenRuecktDieSpaeterenAuf)
@@ -631,10 +722,6 @@ TEST_F(StammdatenTabTest, AllesLesbarBei1280x720)
 // ("Özdemir" of the demo club) and the descenders at the bottom.
 TEST_F(StammdatenTabTest, ListenzeilenZeigenGrosseUmlauteGanz)
 {
-    constexpr bool kZeilenZuNiedrig = true; // set to false once the lists get taller rows
-    if (kZeilenZuNiedrig)
-        GTEST_SKIP() << "the rows of ListView2 are one pixel lower than the dots of a capital umlaut need "
-                    "(\"Özdemir\" loses its top row of ink)";
     if (!t.demoKopieren())
         GTEST_SKIP() << "demo club not found";
     z.Jahr = QStringLiteral("2013");
