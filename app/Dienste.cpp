@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -59,10 +60,14 @@ Antwort QtMeldungen::zeige(const QString& text, const QString& titel, Knoepfe kn
 QtDruckdienst::QtDruckdienst() = default;
 QtDruckdienst::~QtDruckdienst() = default;
 
-QPrinter* QtDruckdienst::druckerWaehlen(QWidget* eltern)
+QPrinter* QtDruckdienst::druckerWaehlen(QWidget* eltern, const Druckvorschlag& vorschlag)
 {
     if (!m_drucker)
         m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_drucker->setDocName(vorschlag.titel);
+    // A file printed to last time gives way to this command's file; a printer chosen last stays chosen.
+    if (!vorschlag.dateipfad.isEmpty() && !m_drucker->outputFileName().isEmpty())
+        m_drucker->setOutputFileName(vorschlag.dateipfad);
     // The pages to print come from the fields "Seite" and "bis" of the tab; a second range in the dialog
     // would be applied on top of it by some print systems.
     m_drucker->setPrintRange(QPrinter::AllPages);
@@ -71,6 +76,9 @@ QPrinter* QtDruckdienst::druckerWaehlen(QWidget* eltern)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // The file field of Qt's own dialog (it has no interface for it); other dialogs keep their proposal.
+    if (auto* datei = dialog.findChild<QLineEdit*>(QStringLiteral("filename")); datei && !vorschlag.dateipfad.isEmpty())
+        datei->setText(vorschlag.dateipfad);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return m_drucker.get();

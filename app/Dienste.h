@@ -16,7 +16,8 @@ class QtDruckdienst : public Druckdienst {
 public:
     QtDruckdienst();
     ~QtDruckdienst() override;
-    QPrinter* druckerWaehlen(QWidget* eltern) override;
+    using Druckdienst::druckerWaehlen;
+    QPrinter* druckerWaehlen(QWidget* eltern, const Druckvorschlag& vorschlag) override;
 
 private:
     std::unique_ptr<QPrinter> m_drucker; // kept, so the dialog offers the last choice again

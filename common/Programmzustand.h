@@ -75,7 +75,7 @@ struct Vorschauzustand {
     qint16 AktuelleSeite = 1; // page shown, from 1
     qint32 Scrollversatz = 0; // 0 or negative, pixels
     QString Seitenauswahl;    // page selection list for printing; empty selects every page
-    bool AllesDrucken = true; // the "Alles"/"Seiten" option; nothing reads it
+    bool AllesDrucken = true; // the "Alles"/"Seiten" option: every page, or the range "Seite" to "bis"
 };
 
 struct Programmzustand {

@@ -22,12 +22,21 @@ public:
     virtual Antwort zeige(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol) = 0;
 };
 
+// What a print command proposes to the print dialog. Both may be empty: then the dialog keeps its own.
+struct Druckvorschlag {
+    QString titel;     // the document's name, for the printer queue and the title of a PDF file
+    QString dateipfad; // absolute path offered when the user prints to a file
+};
+
 // The system print dialog. Returns the printer the user chose, configured and owned by the service
-// (valid until the next call), or nullptr when the user cancelled.
+// (valid until the next call), or nullptr when the user cancelled. The caller sets the document
+// name on the printer itself; the service only offers vorschlag in the dialog.
 class Druckdienst {
 public:
     virtual ~Druckdienst() = default;
-    virtual QPrinter* druckerWaehlen(QWidget* eltern) = 0;
+    virtual QPrinter* druckerWaehlen(QWidget* eltern, const Druckvorschlag& vorschlag) = 0;
+    // The print dialog with nothing proposed.
+    QPrinter* druckerWaehlen(QWidget* eltern) { return druckerWaehlen(eltern, Druckvorschlag{}); }
 };
 
 // One mounted removable file system.

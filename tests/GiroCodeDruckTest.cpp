@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -28,6 +29,7 @@ void tab(const QWidget& f, int index)
 void drucken(const Form1& f, const QString& von, const QString& bis)
 {
     tab(f, 1);
+    finde<QRadioButton>(f, "Option2")->click(); // the range of the fields, not "Alles"
     ersetze(f, "Text8_0", von);
     ersetze(f, "Text8_1", bis);
     klicke(f, "Command6");

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +123,7 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     EXPECT_EQ(feldtext(f, "Text9"), "12");
     klicke(f, "Command9_0");
     EXPECT_EQ(feldtext(f, "Text7"), "2");
+    finde<QRadioButton>(f, "Option2")->click();
     ersetze(f, "Text8_0", "1");
     ersetze(f, "Text8_1", "12");
     klicke(f, "Command6");

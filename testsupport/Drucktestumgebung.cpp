@@ -6,9 +6,10 @@
 FakeDruckdienst::FakeDruckdienst(QString pfad) : pdfPfad(std::move(pfad)) {}
 FakeDruckdienst::~FakeDruckdienst() = default;
 
-QPrinter* FakeDruckdienst::druckerWaehlen(QWidget*)
+QPrinter* FakeDruckdienst::druckerWaehlen(QWidget*, const Druckvorschlag& v)
 {
     ++aufrufe;
+    vorschlag = v;
     if (abbrechen)
         return nullptr;
     m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);

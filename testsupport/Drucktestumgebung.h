@@ -12,10 +12,12 @@ class FakeDruckdienst : public Druckdienst {
 public:
     explicit FakeDruckdienst(QString pdfPfad);
     ~FakeDruckdienst() override;
-    QPrinter* druckerWaehlen(QWidget* eltern) override;
+    using Druckdienst::druckerWaehlen;
+    QPrinter* druckerWaehlen(QWidget* eltern, const Druckvorschlag& vorschlag) override;
     bool abbrechen = false;
     int aufrufe = 0;
     QString pdfPfad;
+    Druckvorschlag vorschlag; // what the last call proposed
 
 private:
     std::unique_ptr<QPrinter> m_drucker;
