@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace mitgliedsbearbeitung {
@@ -75,6 +77,48 @@ Ergebnis pruefen(const Satzfelder& f, const Satzfelder* gespeichert)
     return Ergebnis::erfolg();
 }
 
+namespace {
+
+// Readings are decimal figures; their binary doubles are not (1000,3 - 950,2 is 50,0999999999999).
+// A consumption is therefore reckoned in whole units of the last decimal typed, so the figure shown
+// and the thresholds of the questions see exactly what the treasurer typed.
+constexpr int kMaxStellen = 6;
+
+// The digits typed after the decimal comma of a reading, at most kMaxStellen.
+int nachkommastellen(const QString& text)
+{
+    const qsizetype komma = text.indexOf(u',');
+    if (komma < 0)
+        return 0;
+    int n = 0;
+    for (qsizetype i = komma + 1; i < text.size() && text[i].isDigit() && n < kMaxStellen; ++i)
+        ++n;
+    return n;
+}
+
+// A reading in units of 10^-stellen; nullopt beyond what a 64-bit count holds exactly.
+std::optional<qint64> skaliert(double wert, int stellen)
+{
+    const double x = std::round(wert * std::pow(10.0, stellen));
+    if (!std::isfinite(x) || std::fabs(x) > 9e15)
+        return std::nullopt;
+    return static_cast<qint64>(x);
+}
+
+// The consumption ende - anfang in units of 10^-stellen.
+std::optional<qint64> differenz(double anfang, double ende, int stellen)
+{
+    const auto a = skaliert(anfang, stellen);
+    const auto e = skaliert(ende, stellen);
+    if (!a || !e)
+        return std::nullopt;
+    return *e - *a;
+}
+
+double alsZahl(qint64 einheiten, int stellen) { return static_cast<double>(einheiten) / std::pow(10.0, stellen); }
+
+} // namespace
+
 QString verbrauch(const QString& anfang, const QString& ende)
 {
     if (anfang.isEmpty() || ende.isEmpty())
@@ -83,7 +127,10 @@ QString verbrauch(const QString& anfang, const QString& ende)
     const auto e = zahlen::leseDouble(ende);
     if (!a || !e)
         return QString();
-    return zahlen::text(*e - *a); // shortest form: "76", "7,5", "-3"
+    const int stellen = std::max(nachkommastellen(anfang), nachkommastellen(ende));
+    if (const auto d = differenz(*a, *e, stellen))
+        return zahlen::text(alsZahl(*d, stellen)); // shortest form: "76", "7,5", "-3"
+    return zahlen::text(*e - *a);
 }
 
 namespace {
@@ -101,7 +148,13 @@ QString mitTausenderpunkten(double wert)
     return t;
 }
 
-std::optional<double> verbrauchWert(const QString& anfang, const QString& ende)
+// The two readings of a meter as numbers, or nullopt when either is empty or no number.
+struct Staende {
+    double anfang = 0;
+    double ende = 0;
+    int stellen = 0;
+};
+std::optional<Staende> staende(const QString& anfang, const QString& ende)
 {
     if (anfang.trimmed().isEmpty() || ende.trimmed().isEmpty())
         return std::nullopt;
@@ -109,7 +162,37 @@ std::optional<double> verbrauchWert(const QString& anfang, const QString& ende)
     const auto e = zahlen::leseDouble(ende);
     if (!a || !e)
         return std::nullopt;
-    return *e - *a;
+    return Staende{*a, *e, std::max(nachkommastellen(anfang), nachkommastellen(ende))};
+}
+
+// This year's and last year's consumption in units of the finest decimal typed in either year, or in
+// whole units when the readings are too large to count that finely.
+struct Verbraeuche {
+    qint64 jetzt = 0;
+    bool mitVorjahr = false;
+    qint64 vorjahr = 0;
+    int stellen = 0;
+};
+std::optional<Verbraeuche> verbrauche(const Staende& jetzt, const std::optional<Staende>& vorher)
+{
+    const int fein = std::max(jetzt.stellen, vorher ? vorher->stellen : 0);
+    for (const int stellen : {fein, 0}) {
+        const auto v = differenz(jetzt.anfang, jetzt.ende, stellen);
+        if (!v)
+            continue;
+        Verbraeuche r;
+        r.jetzt = *v;
+        r.stellen = stellen;
+        if (vorher) {
+            const auto alt = differenz(vorher->anfang, vorher->ende, stellen);
+            if (!alt && stellen > 0)
+                continue;
+            r.mitVorjahr = alt.has_value();
+            r.vorjahr = alt.value_or(0);
+        }
+        return r;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -126,20 +209,25 @@ QStringList zaehlerFragen(const Satzfelder& f, const QString& vorjahrSatz)
     QStringList fragen;
     for (const Zaehler& z : kZaehler) {
         const auto a = static_cast<std::size_t>(z.anfang);
-        const auto v = verbrauchWert(f[a], f[a + 1]);
+        const auto jetzt = staende(f[a], f[a + 1]);
+        if (!jetzt)
+            continue;
+        const auto vorher = vorjahrSatz.isEmpty() ? std::nullopt : staende(vorjahr[a], vorjahr[a + 1]);
+        const auto v = verbrauche(*jetzt, vorher);
         if (!v)
             continue;
         const QString name = QString::fromUtf8(z.name);
-        if (*v < 0) {
+        if (v->jetzt < 0) {
             fragen << QStringLiteral("Der Endstand %1 ist kleiner als der Anfangsstand. Trotzdem speichern?").arg(name);
             continue;
         }
-        const auto alt = vorjahrSatz.isEmpty() ? std::nullopt : verbrauchWert(vorjahr[a], vorjahr[a + 1]);
-        if (alt && *v > 3.0 * *alt && *v - *alt >= 100.0) {
+        const qint64 hundert = skaliert(100.0, v->stellen).value_or(100);
+        if (v->mitVorjahr && v->jetzt > 3 * v->vorjahr && v->jetzt - v->vorjahr >= hundert) {
             const QString einheit = QString::fromUtf8(z.einheit);
             fragen << QStringLiteral("Der %1verbrauch von %2 %3 ist mehr als dreimal so hoch wie im Vorjahr (%4 %3). "
                                      "Trotzdem speichern?")
-                          .arg(name, mitTausenderpunkten(*v), einheit, mitTausenderpunkten(*alt));
+                          .arg(name, mitTausenderpunkten(alsZahl(v->jetzt, v->stellen)), einheit,
+                               mitTausenderpunkten(alsZahl(v->vorjahr, v->stellen)));
         }
     }
     return fragen;

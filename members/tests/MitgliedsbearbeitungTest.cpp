@@ -32,6 +32,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Verbrauch,
                                            VerbrauchFall{"Komma", "12,5", "20", "7,5"},
                                            VerbrauchFall{"Negativ", "20", "17", "-3"},
                                            VerbrauchFall{"OhneRundungsrest", "12,5", "20,1", "7,6"},
+                                           // 1000,3 - 950,2 is 50,0999999999999 in binary; the readings have one decimal.
+                                           VerbrauchFall{"OhneRundungsrestBeiGrossenStaenden", "950,2", "1000,3", "50,1"},
+                                           VerbrauchFall{"OhneRundungsrestDreiStellen", "98765,432", "99999,1", "1233,668"},
+                                           VerbrauchFall{"OhneRundungsrestNegativ", "1000,3", "950,2", "-50,1"},
                                            VerbrauchFall{"Gleich", "340", "340", "0"},
                                            VerbrauchFall{"Tausenderpunkt", "1.045", "1.121", "76"},
                                            VerbrauchFall{"Leerzeichen", " 1045 ", "1121", "76"},
@@ -207,6 +211,18 @@ INSTANTIATE_TEST_SUITE_P(
         LesungFall{"GrosseZahlen", {"0", "1234567"}, {"130", "160"}, kVorjahr,
                    {"Der Stromverbrauch von 1.234.567 KWh ist mehr als dreimal so hoch wie im Vorjahr (310 KWh). "
                     "Trotzdem speichern?"}},
+        // Readings with decimals: the thresholds hold for the decimal figures, not for their binary residues.
+        LesungFall{"GenauDreifachMitKommastellen", {"1310", "1600"}, {"2000,2", "2150,5"},
+                   "Muster;Erika;;;;;;;;;;;1000;1310;950,2;1000,3", {}},
+        LesungFall{"GenauHundertMehrMitKommastellen", {"1310", "1600"}, {"2000,2", "2100,5"},
+                   "Muster;Erika;;;;;;;;;;;1000;1310;0,1;0,4",
+                   {"Der Wasserverbrauch von 100,3 m³ ist mehr als dreimal so hoch wie im Vorjahr (0,3 m³). "
+                    "Trotzdem speichern?"}},
+        LesungFall{"VorjahrMitKommastellenOhneRest", {"1310", "1600"}, {"2000,2", "2151"},
+                   "Muster;Erika;;;;;;;;;;;1000;1310;950,2;1000,3",
+                   {"Der Wasserverbrauch von 150,8 m³ ist mehr als dreimal so hoch wie im Vorjahr (50,1 m³). "
+                    "Trotzdem speichern?"}},
+        LesungFall{"GleichMitKommastellenNichtKleiner", {"1310", "1600"}, {"0,3", "0,30"}, kVorjahr, {}},
         LesungFall{"KleinerUndDreifach", {"1310", "1000"}, {"130", "400"}, kVorjahr,
                    {kStromKleiner, "Der Wasserverbrauch von 270 m³ ist mehr als dreimal so hoch wie im Vorjahr (30 m³). "
                                    "Trotzdem speichern?"}}),
