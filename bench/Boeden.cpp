@@ -74,10 +74,11 @@ struct Verein {
         v.jahr = 2013;
         synthetischenVereinSchreiben(ordner.path(), v);
         umgebung.datenordner = ordner.path();
-        umgebung.heute = [] { return QDate(2013, 11, 20); };
+        umgebung.heute = [this] { return QDate(2013, 11, 20).addDays(tage); };
         umgebung.meldungen = &meldungen;
     }
     QTemporaryDir ordner;
+    int tage = 0; // moves today's date, so a load cannot keep the statement run of the load before
     StilleMeldungen meldungen;
     Umgebung umgebung;
 };
@@ -142,6 +143,8 @@ void BM_Laden(benchmark::State& state)
     zeigen(f);
     Vergleich v;
     for (auto _ : state) {
+        // Another date in the closing line: every load lays out its totals anew, as a load of other files.
+        t.tage = 1 - t.tage;
         const double boden = lesenUndTeilen(t.umgebung);
         const double figur = ms([&f] { f.JahrLaden(); });
         v.add(state, figur, boden, malen());

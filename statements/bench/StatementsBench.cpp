@@ -1,5 +1,5 @@
-// Benchmarks of the statements: laying out every page of synthetic clubs, rendering one page at
-// 96 dpi, printing 1,000 pages to PDF.
+// Benchmarks of the statements: laying out every page of synthetic clubs, the totals alone and the
+// first page of a run, rendering one page at 96 dpi, printing 1,000 pages to PDF.
 // Run: build/statements/bench/statements_bench --benchmark_repetitions=3
 #include "Abrechnung.h"
 #include "Drucken.h"
@@ -85,6 +85,30 @@ void BM_SeitenZeichnen(benchmark::State& state)
     state.counters["steps_per_page"] = static_cast<double>(schritte) / n;
 }
 BENCHMARK(BM_SeitenZeichnen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// What a load pays now: every member's total, no page; and then the one page shown first.
+void BM_SeitenlaufSummen(benchmark::State& state)
+{
+    const auto e = synthetischerVerein(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const abrechnung::Seitenlauf lauf(e);
+        benchmark::DoNotOptimize(lauf.Summenliste().size());
+    }
+}
+BENCHMARK(BM_SeitenlaufSummen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_SeitenlaufErsteSeite(benchmark::State& state)
+{
+    const auto e = synthetischerVerein(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const abrechnung::Seitenlauf lauf(e);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(lauf.seite(0).schritte.size());
+    }
+}
+// Each iteration pays a paused run of totals, so a fixed count keeps the benchmark short.
+BENCHMARK(BM_SeitenlaufErsteSeite)->Arg(100)->Arg(1000)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void BM_SeiteRendern(benchmark::State& state)
 {
