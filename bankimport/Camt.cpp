@@ -249,9 +249,11 @@ public:
         bool ganz = true;
         for (std::size_t i = 0; i < txs.size(); ++i) {
             const Knoten& tx = *txs[i];
-            const Knoten* txAmt = tx.pfad(u"AmtDtls/TxAmt/Amt");
-            if (!txAmt)
-                txAmt = tx.kind(u"Amt");
+            // The detail's own amount: since 001.04 "Amt", before that only in the amount details.
+            const Knoten* txAmt = tx.kind(u"Amt");
+            for (QStringView pfad : {u"AmtDtls/TxAmt/Amt", u"AmtDtls/InstdAmt/Amt"})
+                if (!txAmt)
+                    txAmt = tx.pfad(pfad);
             const auto txCent = betrag(txAmt);
             if (!txCent || *txCent < 0 || (!txAmt->waehrung.isEmpty() && txAmt->waehrung != QLatin1String("EUR"))) {
                 ganz = false;

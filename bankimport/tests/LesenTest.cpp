@@ -82,6 +82,39 @@ TEST(Camt, SammelbuchungWirdInIhreUmsaetzeGeteilt)
     EXPECT_TRUE(e.hinweise[0].text.contains("PDNG"));
 }
 
+// Batches as the versions write them: the amount of each detail in "Amt" (001.04 on), in
+// "AmtDtls/TxAmt" or in "AmtDtls/InstdAmt"; a debit detail inside a credit batch counts against it.
+TEST(Camt, SammelbuchungMitBetraegenJeDerVersion)
+{
+    auto tx = [](const char* betrag, const char* name, const char* richtung = "") {
+        return QString::fromUtf8("<TxDtls>%1%2<RltdPties><Dbtr><Nm>%3</Nm></Dbtr></RltdPties></TxDtls>")
+            .arg(QString::fromUtf8(betrag), *richtung ? QStringLiteral("<CdtDbtInd>%1</CdtDbtInd>").arg(richtung) : QString(),
+                 QString::fromUtf8(name));
+    };
+    const QString buchung =
+        QStringLiteral("<Ntry><Amt Ccy=\"EUR\">25.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><Sts>BOOK</Sts>"
+                       "<BookgDt><Dt>2013-06-01</Dt></BookgDt><AcctSvcrRef>B1</AcctSvcrRef><NtryDtls>") +
+        tx("<Amt Ccy=\"EUR\">10.00</Amt>", "Eins") + tx("<AmtDtls><TxAmt><Amt Ccy=\"EUR\">20.00</Amt></TxAmt></AmtDtls>", "Zwei") +
+        tx("<AmtDtls><InstdAmt><Amt Ccy=\"EUR\">5.00</Amt></InstdAmt></AmtDtls>", "Drei", "DBIT") + QStringLiteral("</NtryDtls></Ntry>");
+    const Leseergebnis e = lesen(camtDokument("04", buchung), "b.xml");
+    ASSERT_TRUE(e.fehler.isEmpty()) << e.fehler.toStdString();
+    ASSERT_EQ(e.umsaetze.size(), 3u);
+    EXPECT_EQ(e.umsaetze[0].cent, 1000);
+    EXPECT_EQ(e.umsaetze[1].cent, 2000);
+    EXPECT_EQ(e.umsaetze[2].cent, -500);
+    EXPECT_EQ(e.umsaetze[2].referenz, "B1/3");
+    EXPECT_TRUE(e.hinweise.empty());
+
+    // Without the single amounts the batch stays one transaction as the bank booked it.
+    QString ohne = buchung;
+    ohne.replace(QStringLiteral("<TxDtls><Amt Ccy=\"EUR\">10.00</Amt>"), QStringLiteral("<TxDtls>"));
+    const Leseergebnis eins = lesen(camtDokument("04", ohne), "b.xml");
+    ASSERT_TRUE(eins.fehler.isEmpty()) << eins.fehler.toStdString();
+    ASSERT_EQ(eins.umsaetze.size(), 1u);
+    EXPECT_EQ(eins.umsaetze[0].cent, 2500);
+    EXPECT_EQ(eins.umsaetze[0].referenz, "B1");
+}
+
 class CamtVersion : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CamtVersion, JedeVersionLiestDieselbeBuchung)
