@@ -18,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFont>
@@ -327,10 +329,12 @@ void Form1::zugriffstastenVergeben()
             if (auto* k = qobject_cast<QPushButton*>(w); k && !wechselnd.contains(k->objectName()))
                 k->setText(mitZugriffstaste(k->text(), belegt));
         }
+        // Check boxes and option buttons; the tool buttons inside the calendars show month names.
         for (QWidget* w : kinder) {
-            auto* k = qobject_cast<QAbstractButton*>(w);
-            if (k && !qobject_cast<QPushButton*>(w))
+            if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+                auto* k = static_cast<QAbstractButton*>(w);
                 k->setText(mitZugriffstaste(k->text(), belegt));
+            }
         }
         for (QWidget* w : kinder) {
             // Labels named in the program show texts it sets; plain-text labels show "&" as it is; a key

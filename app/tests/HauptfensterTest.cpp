@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -432,6 +433,9 @@ TEST_F(Hauptfenster, ZugriffstastenSindJeReiterEindeutigUndFuehrenZumFeld)
         }
     }
     EXPECT_GT(beschriftungen, 20);
+    // The calendars' month and year buttons show what the calendar sets, never an access key.
+    for (QToolButton* k : f->findChildren<QToolButton*>())
+        EXPECT_FALSE(k->text().contains(u'&')) << k->text().toStdString();
 
     // A button's key presses it, on its own tab only.
     tabs()->setCurrentIndex(0);
