@@ -15,6 +15,8 @@ Antwort QtMeldungen::zeige(const QString& text, const QString& titel, Knoepfe kn
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(titel);
+    // Messages carry member names, file names and texts from files: shown as they stand, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (symbol) {
     case Symbol::Keins: box.setIcon(QMessageBox::NoIcon); break;
