@@ -152,11 +152,17 @@ TEST_F(Kontofuehrung, SpaltenKoepfeAusrichtungUndBreiten)
     v->resize(v->width() + 100, v->height());
     EXPECT_EQ(v->header()->sectionSize(0), static_cast<int>(v->width() / 5.12));
 
+    std::array<int, 5> vorher{};
+    for (int s = 0; s < 5; ++s)
+        vorher[static_cast<std::size_t>(s)] = v->header()->sectionSize(s);
     t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;1,00;0,00"});
     jahrLaden();
     for (int s = 0; s < 5; ++s)
         EXPECT_EQ(bool(wert(0, s, Qt::TextAlignmentRole).toInt() & Qt::AlignRight), s >= 2) << s;
     EXPECT_EQ(wert(0, 0, Qt::UserRole).toString(), "Zeile 1");
+    // A year load starts the view over; the columns keep their widths.
+    for (int s = 0; s < 5; ++s)
+        EXPECT_EQ(v->header()->sectionSize(s), vorher[static_cast<std::size_t>(s)]) << s;
 }
 
 TEST_F(Kontofuehrung, GezogeneSpalteBehaeltIhreBreite)
