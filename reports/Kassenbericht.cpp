@@ -235,10 +235,13 @@ class Satz {
 public:
     explicit Satz(const Bericht& b) : m_bericht(b) { neueSeite(); }
 
-    void platz(float hoehe)
+    // Begins a new page when hoehe no longer fits on this one; true when it did.
+    bool platz(float hoehe)
     {
-        if (m_y + hoehe > kUnten)
-            neueSeite();
+        if (m_y + hoehe <= kUnten)
+            return false;
+        neueSeite();
+        return true;
     }
     void abstand(float h) { m_y += h; }
     void ueberschrift(const QString& text, quint8 groesse = 12)
@@ -306,15 +309,22 @@ private:
     float m_y = kOben;
 };
 
+const QString kErklaerung =
+    QStringLiteral("Die Kontoführung rechnet ihren Kontostand auf etwa 7 Stellen genau, die Rechnung jede Buchung auf den Cent.");
+
 void pruefung(Satz& s, qint64 rechnerisch, qint64 endbestand)
 {
     s.zeile(QStringLiteral("Übertrag + Einnahmen − Ausgaben = Endbestand"), QString(), euro(rechnerisch));
     if (rechnerisch == endbestand)
         s.zeile(QStringLiteral("Die Rechnung stimmt mit dem Kontostand der Kontoführung überein."), QString(), QString(),
                 false, 12);
-    else
+    else {
         s.zeile(QStringLiteral("Differenz (Kontostand der Kontoführung − Rechnung)"), QString(),
                 euro(endbestand - rechnerisch), true, 12);
+        // The auditor learns where the cents come from: the ledger view's running balance is a single
+        // (about seven digits), the reckoning adds the printed amounts exactly.
+        s.zeile(kErklaerung, QString(), QString(), false, 12);
+    }
 }
 
 void seite(Satz& s, const Posten& p) { s.zeile(p.text, anzahlText(p.anzahl), euro(p.summe), false, 12); }
@@ -364,12 +374,18 @@ void mitgliederteil(Satz& s, const QString& titel, const std::vector<Mitgliedspo
         s.zeile(leer, QString(), QString(), false, 12);
         return;
     }
+    // A list that runs on to the next page says there what it is, so no page holds names and amounts
+    // (or their sum) without their heading.
+    const QString fortsetzung = titel + QStringLiteral(" (Fortsetzung)");
     for (const Mitgliedsposten& p : posten) {
-        s.platz(Satz::kZeile);
+        if (s.platz(Satz::kZeile))
+            s.ueberschrift(fortsetzung);
         const float y = s.y();
         s.seite().text(kLinks + 12, y, p.gartennummer, Satz::kGroesse, false);
         s.zeile(p.name, QString(), euro(p.summe), false, 70);
     }
+    if (s.platz(Satz::kZeile + 4))
+        s.ueberschrift(fortsetzung);
     s.summenstrich();
     const QString anzahl = posten.size() == 1 ? QStringLiteral("1 Mitglied") : QStringLiteral("%1 Mitglieder").arg(posten.size());
     s.zeile(summentext.arg(anzahl), QString(), euro(summe), true);

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Übertrag aus 2011 -12,50 €", "Eon Avacon 1 Buchung 20,00 €", "BV Pacht 1 Buchung 1.100,00 €",
                    "Endbestand (Kontostand der Kontoführung) -1.092,50 €",
                    "Übertrag + Einnahmen − Ausgaben = Endbestand -1.092,50 €"},
-                  {"Differenz"}},
+                  {"Differenz", "auf etwa 7 Stellen genau"}},
         // A balance of six digits before the comma has no cent left in single precision: the ledger
         // view shows 123456,80 for 123456,78. The report prints the gap instead of hiding it.
         Kontofall{"FliesskommarestWirdGezeigt",
@@ -130,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "04.02.2012;Kaffeekasse an Konto;0,00;0,30"},
                   {"Endbestand (Kontostand der Kontoführung) 123.456,80 €",
                    "Übertrag + Einnahmen − Ausgaben = Endbestand 123.456,78 €",
-                   "Differenz (Kontostand der Kontoführung − Rechnung) 0,02 €", "Sonstige Einnahmen 3 Buchungen 0,30 €",
+                   "Differenz (Kontostand der Kontoführung − Rechnung) 0,02 €",
+                   "Die Kontoführung rechnet ihren Kontostand auf etwa 7 Stellen genau, die Rechnung jede Buchung auf den Cent.",
+                   "Sonstige Einnahmen 3 Buchungen 0,30 €",
                    "Die Rechnung stimmt mit dem Kontostand der Kontoführung überein."},
                   {}},
         Kontofall{"FliesskommarestNachUnten",
@@ -246,8 +248,17 @@ TEST(Kassenbericht, SeitenNummeriertAufA4)
     drucken(t, z);
     const int n = pdfSeitenzahl(t.drucker->pdfPfad);
     ASSERT_GE(n, 3);
-    for (int s = 1; s <= n; ++s)
-        EXPECT_TRUE(pdfSeite(t.drucker->pdfPfad, s).contains(QStringLiteral("Seite %1 von %2").arg(s).arg(n))) << s;
+    static const QRegularExpression posten(QStringLiteral("Vor Name\\d+ "));
+    for (int s = 1; s <= n; ++s) {
+        const QString seite = pdfSeite(t.drucker->pdfPfad, s);
+        EXPECT_TRUE(seite.contains(QStringLiteral("Seite %1 von %2").arg(s).arg(n))) << s;
+        // Where the list runs on, the page names it before its first member.
+        if (s > 1 && seite.contains(posten)) {
+            const qsizetype kopf = seite.indexOf(QStringLiteral("Offene Posten (Fortsetzung)"));
+            EXPECT_GE(kopf, 0) << s;
+            EXPECT_LT(kopf, seite.indexOf(posten)) << s;
+        }
+    }
     const QString text = pdfText(t.drucker->pdfPfad);
     EXPECT_TRUE(text.contains(QStringLiteral("Summe offene Posten (90 Mitglieder) 900,00 €")));
     EXPECT_EQ(text.count(QStringLiteral("Kassenprüfer")), 2);
