@@ -40,6 +40,7 @@ KontoauszugDialog::KontoauszugDialog(std::vector<Vorschlag> vorschlaege, const K
     auto* kopf = new QLabel(zusammenfassung);
     kopf->setObjectName(QStringLiteral("Zusammenfassung"));
     kopf->setWordWrap(true);
+    kopf->setTextFormat(Qt::PlainText);
     layout->addWidget(kopf);
 
     m_tabelle = new QTableWidget(static_cast<int>(m_vorschlaege.size()), Spalten);
@@ -62,7 +63,8 @@ KontoauszugDialog::KontoauszugDialog(std::vector<Vorschlag> vorschlaege, const K
         m_tabelle->setItem(zeile, Datum, datum);
         auto* text = new QTableWidgetItem;
         text->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-        text->setToolTip(v.umsatz.position);
+        // Where the row stands in its file; the file name is shown as named, never read as markup.
+        text->setToolTip(QStringLiteral("<p>") + v.umsatz.position.toHtmlEscaped() + QStringLiteral("</p>"));
         m_tabelle->setItem(zeile, Text, text);
         auto* betrag = new QTableWidgetItem(betragSpalte(v));
         betrag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
