@@ -20,6 +20,55 @@ struct Preise {
     bool operator==(const Preise&) const = default;
 };
 
+// The seven yearly prices of Config.ini as texts, in the order of their keys there.
+struct Preistexte {
+    QString stromkosten, wasserkosten, energiepauschale, beitrag, pacht, steuer, flaeche;
+
+    static constexpr std::size_t kAnzahl = 7;
+    // Price i in the order of the keys, 0 stromkosten to 6 flaeche; i must be below kAnzahl.
+    QString& operator[](std::size_t i) { return this->*felder()[i]; }
+    const QString& operator[](std::size_t i) const { return this->*felder()[i]; }
+    bool operator==(const Preistexte&) const = default;
+
+private:
+    static const std::array<QString Preistexte::*, kAnzahl>& felder()
+    {
+        static constexpr std::array<QString Preistexte::*, kAnzahl> f = {
+            &Preistexte::stromkosten, &Preistexte::wasserkosten, &Preistexte::energiepauschale, &Preistexte::beitrag,
+            &Preistexte::pacht,       &Preistexte::steuer,       &Preistexte::flaeche};
+        return f;
+    }
+};
+
+// The six club-data texts of Config1.ini's section "Daten" (salutation and GiroCode aside), in the
+// order of their keys there.
+struct Vereinstexte {
+    QString bankname, iban, bic, ansprechpartner1, ansprechpartner2, kassenwartName;
+
+    static constexpr std::size_t kAnzahl = 6;
+    // Text i in the order of the keys, 0 bankname to 5 kassenwartName; i must be below kAnzahl.
+    QString& operator[](std::size_t i) { return this->*felder()[i]; }
+    const QString& operator[](std::size_t i) const { return this->*felder()[i]; }
+    bool operator==(const Vereinstexte&) const = default;
+
+private:
+    static const std::array<QString Vereinstexte::*, kAnzahl>& felder()
+    {
+        static constexpr std::array<QString Vereinstexte::*, kAnzahl> f = {
+            &Vereinstexte::bankname,         &Vereinstexte::iban,             &Vereinstexte::bic,
+            &Vereinstexte::ansprechpartner1, &Vereinstexte::ansprechpartner2, &Vereinstexte::kassenwartName};
+        return f;
+    }
+};
+
+// The price texts as last loaded (the prices) or saved: a price that still reads as loaded is saved as
+// it stands, and "Zurücksetzen" puts back every text that is not empty. Nothing fills ueberweisdatum
+// as yet, so the date is put back only where a caller set it.
+struct AltePreistexte {
+    Preistexte preise;
+    QString ueberweisdatum;
+};
+
 // The club data of Config1.ini.
 struct Vereinsdaten {
     QString Bankname, IBAN, BIC, Ansprechpartner1, Ansprechpartner2, KassenwartName, KassenwartAnrede;
@@ -94,8 +143,8 @@ struct Programmzustand {
     Mitgliederlisten mitglieder;
     Preise preise;
     Vereinsdaten verein;
-    std::array<QString, 11> AltePreise;
-    std::array<QString, 6> AlteVereinsdaten;
+    AltePreistexte AltePreise;      // the settings as last loaded or saved
+    Vereinstexte AlteVereinsdaten;
     QStringList Summenliste; // statement total of member i, as text (List7)
     Kontozustand konto;
     Vorschauzustand vorschau;

@@ -21,7 +21,7 @@ const QString kAnrede = QStringLiteral("Anrede");
 void preiseLesen(const QString& abschnitt, const QByteArray& inhalt, Einstellungsfelder& f)
 {
     for (std::size_t i = 0; i < kPreisschluessel.size(); ++i)
-        f.Text4[i] = modini::wertAus(inhalt, abschnitt, kPreisschluessel[i]);
+        f.preise[i] = modini::wertAus(inhalt, abschnitt, kPreisschluessel[i]);
 }
 
 // The contents of an INI file that exists, read once for all its keys; a file that cannot be read gives
@@ -37,26 +37,26 @@ Ergebnis inhaltLesen(const QString& pfad, QByteArray& inhalt)
 
 void preisvariablenSetzen(Preise& p, const Einstellungsfelder& f)
 {
-    p.Stromkosten = f.Text4[0];
-    p.Wasserkosten = f.Text4[1];
-    p.Energiepauschale = f.Text4[2];
-    p.Beitrag = f.Text4[3];
-    p.Pacht = f.Text4[4];
-    p.Steuer = f.Text4[5];
-    p.Flaeche = f.Text4[6];
-    p.Abrechnungsdatum = f.Label7;
-    p.Ueberweisdatum = f.Text4[8];
+    p.Stromkosten = f.preise.stromkosten;
+    p.Wasserkosten = f.preise.wasserkosten;
+    p.Energiepauschale = f.preise.energiepauschale;
+    p.Beitrag = f.preise.beitrag;
+    p.Pacht = f.preise.pacht;
+    p.Steuer = f.preise.steuer;
+    p.Flaeche = f.preise.flaeche;
+    p.Abrechnungsdatum = f.abrechnungsdatum;
+    p.Ueberweisdatum = f.ueberweisdatum;
 }
 
 void vereinsvariablenSetzen(Vereinsdaten& v, const Einstellungsfelder& f)
 {
-    v.Bankname = f.Text6[0];
-    v.IBAN = f.Text6[1];
-    v.BIC = f.Text6[2];
-    v.Ansprechpartner1 = f.Text6[3];
-    v.Ansprechpartner2 = f.Text6[4];
-    v.KassenwartName = f.Text6[5];
-    v.KassenwartAnrede = f.C1;
+    v.Bankname = f.verein.bankname;
+    v.IBAN = f.verein.iban;
+    v.BIC = f.verein.bic;
+    v.Ansprechpartner1 = f.verein.ansprechpartner1;
+    v.Ansprechpartner2 = f.verein.ansprechpartner2;
+    v.KassenwartName = f.verein.kassenwartName;
+    v.KassenwartAnrede = f.anrede;
     v.GiroCode = f.GiroCode;
 }
 
@@ -65,9 +65,9 @@ QList<IniEintrag> preiseintraege(const Einstellungsfelder& f)
 {
     QList<IniEintrag> e;
     for (std::size_t i = 0; i < kPreisschluessel.size(); ++i)
-        e.append({kPreisschluessel[i], f.Text4[i]});
-    e.append({kAbrechnungsdatum, f.Label7});
-    e.append({kUeberweisdatum, f.Text4[8]});
+        e.append({kPreisschluessel[i], f.preise[i]});
+    e.append({kAbrechnungsdatum, f.abrechnungsdatum});
+    e.append({kUeberweisdatum, f.ueberweisdatum});
     return e;
 }
 
@@ -84,8 +84,8 @@ Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vere
     QString vorauszahlungWasser;
     if (!textdatei::existiert(preisPfad)) {
         for (std::size_t i = 0; i < kPreisschluessel.size(); ++i)
-            f.Text4[i] = QStringLiteral("0,00");
-        f.Text4[8] = QStringLiteral("0,00");
+            f.preise[i] = QStringLiteral("0,00");
+        f.ueberweisdatum = QStringLiteral("0,00");
         // Reading the missing file would give these; a year loaded before must not leave its values.
         z.preise.StromkostenVorjahr.clear();
         z.preise.WasserkostenVorjahr.clear();
@@ -95,8 +95,8 @@ Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vere
         preiseLesen(z.Jahr, inhalt, f);
         vorauszahlungStrom = modini::wertAus(inhalt, z.Jahr, kVorauszahlungStrom);
         vorauszahlungWasser = modini::wertAus(inhalt, z.Jahr, kVorauszahlungWasser);
-        f.Label7 = modini::wertAus(inhalt, z.Jahr, kAbrechnungsdatum);
-        f.Text4[8] = modini::wertAus(inhalt, z.Jahr, kUeberweisdatum);
+        f.abrechnungsdatum = modini::wertAus(inhalt, z.Jahr, kAbrechnungsdatum);
+        f.ueberweisdatum = modini::wertAus(inhalt, z.Jahr, kUeberweisdatum);
 
         const QString vorjahr = zahlen::jahrPlus(z.Jahr, -1);
         z.preise.StromkostenVorjahr = modini::wertAus(inhalt, vorjahr, kPreisschluessel[0]);
@@ -105,68 +105,64 @@ Ergebnis laden(Programmzustand& z, const QString& preisPfad, const QString& vere
         // A new calendar year starts with last year's prices; the dates must be entered anew.
         bool zahl = false;
         const int jahr = z.Jahr.toInt(&zahl);
-        if (f.Text4[0].isEmpty() && zahl && jahr == z.AktuellesJahr) {
+        if (f.preise.stromkosten.isEmpty() && zahl && jahr == z.AktuellesJahr) {
             preiseLesen(vorjahr, inhalt, f);
-            f.Label7 = kBitteAktualisieren;
-            f.Text4[8] = kBitteAktualisieren;
+            f.abrechnungsdatum = kBitteAktualisieren;
+            f.ueberweisdatum = kBitteAktualisieren;
             merken(IniSchreibenMehrere(z.Jahr, preiseintraege(f), preisPfad));
         }
     }
 
     z.preise.VorauszahlungStrom = vorauszahlungStrom == u"1" ? 1 : 0;
     z.preise.VorauszahlungWasser = vorauszahlungWasser == u"1" ? 1 : 0;
-    f.Check1 = z.preise.VorauszahlungStrom == 1;
-    f.Check2 = z.preise.VorauszahlungWasser == 1;
+    f.vorauszahlungStrom = z.preise.VorauszahlungStrom == 1;
+    f.vorauszahlungWasser = z.preise.VorauszahlungWasser == 1;
 
     preisvariablenSetzen(z.preise, f);
-    for (std::size_t i = 0; i < kPreisschluessel.size(); ++i)
-        z.AltePreise[i] = f.Text4[i];
+    z.AltePreise.preise = f.preise;
 
     if (!textdatei::existiert(vereinsPfad)) {
-        for (QString& t : f.Text6)
-            t.clear();
+        f.verein = {};
         f.GiroCode = z.verein.GiroCode = true;
     } else {
         QByteArray inhalt;
         merken(inhaltLesen(vereinsPfad, inhalt));
         for (std::size_t i = 0; i < kVereinsschluessel.size(); ++i)
-            f.Text6[i] = modini::wertAus(inhalt, kDaten, kVereinsschluessel[i]);
-        f.C1 = modini::wertAus(inhalt, kDaten, kAnrede);
+            f.verein[i] = modini::wertAus(inhalt, kDaten, kVereinsschluessel[i]);
+        f.anrede = modini::wertAus(inhalt, kDaten, kAnrede);
         f.GiroCode = modini::wertAus(inhalt, kDaten, kGiroCodeSchluessel).trimmed() != u"0";
         vereinsvariablenSetzen(z.verein, f);
     }
-    for (std::size_t i = 0; i < f.Text6.size(); ++i)
-        z.AlteVereinsdaten[i] = f.Text6[i];
+    z.AlteVereinsdaten = f.verein;
     return ergebnis;
 }
 
 Ergebnis PreiseSpeichern(Programmzustand& z, const Einstellungsfelder& f, const QString& preisPfad)
 {
-    for (std::size_t i = 0; i < f.Text4.size(); ++i) {
-        if (i == 7)
-            continue;
-        if (auto m = cp1252::pruefeFeld(f.Text4[i], kPreisbeschriftung[i]))
+    for (std::size_t i = 0; i < Preistexte::kAnzahl; ++i) {
+        if (auto m = cp1252::pruefeFeld(f.preise[i], kPreisbeschriftung[i]))
             return Ergebnis::fehler(*m);
-        // Items 0 to 6 are amounts. Only what the user typed is checked: a text as loaded from the file
+        // The prices are amounts. Only what the user typed is checked: a text as loaded from the file
         // (its snapshot) is kept as it stands, and an empty one stays allowed.
-        if (i <= 6 && f.Text4[i] != z.AltePreise[i])
-            if (auto m = eingabe::pruefeBetrag(f.Text4[i], kPreisbeschriftung[i]))
+        if (f.preise[i] != z.AltePreise.preise[i])
+            if (auto m = eingabe::pruefeBetrag(f.preise[i], kPreisbeschriftung[i]))
                 return Ergebnis::fehler(*m);
     }
-    if (auto m = cp1252::pruefeFeld(f.Label7, kAbrechnungsdatum))
+    if (auto m = cp1252::pruefeFeld(f.ueberweisdatum, kUeberweisbeschriftung))
+        return Ergebnis::fehler(*m);
+    if (auto m = cp1252::pruefeFeld(f.abrechnungsdatum, kAbrechnungsdatum))
         return Ergebnis::fehler(*m);
 
     QList<IniEintrag> eintraege = preiseintraege(f);
-    eintraege.append({kVorauszahlungStrom, f.Check1 ? QStringLiteral("1") : QStringLiteral("0")});
-    eintraege.append({kVorauszahlungWasser, f.Check2 ? QStringLiteral("1") : QStringLiteral("0")});
+    eintraege.append({kVorauszahlungStrom, f.vorauszahlungStrom ? QStringLiteral("1") : QStringLiteral("0")});
+    eintraege.append({kVorauszahlungWasser, f.vorauszahlungWasser ? QStringLiteral("1") : QStringLiteral("0")});
     if (Ergebnis e = IniSchreibenMehrere(z.Jahr, eintraege, preisPfad); !e)
         return e;
 
-    z.preise.VorauszahlungStrom = f.Check1 ? 1 : 0;
-    z.preise.VorauszahlungWasser = f.Check2 ? 1 : 0;
+    z.preise.VorauszahlungStrom = f.vorauszahlungStrom ? 1 : 0;
+    z.preise.VorauszahlungWasser = f.vorauszahlungWasser ? 1 : 0;
     preisvariablenSetzen(z.preise, f);
-    for (std::size_t i = 0; i <= 7; ++i)
-        z.AltePreise[i] = f.Text4[i];
+    z.AltePreise.preise = f.preise;
     return Ergebnis::erfolg();
 }
 
@@ -174,40 +170,41 @@ Ergebnis VereinsdatenSpeichern(Programmzustand& z, const Einstellungsfelder& f, 
 {
     QList<IniEintrag> eintraege;
     for (std::size_t i = 0; i < kVereinsschluessel.size(); ++i) {
-        if (auto m = cp1252::pruefeFeld(f.Text6[i], kVereinsbeschriftung[i]))
+        if (auto m = cp1252::pruefeFeld(f.verein[i], kVereinsbeschriftung[i]))
             return Ergebnis::fehler(*m);
-        eintraege.append({kVereinsschluessel[i], f.Text6[i]});
+        eintraege.append({kVereinsschluessel[i], f.verein[i]});
     }
-    if (auto m = cp1252::pruefeFeld(f.C1, kAnrede))
+    if (auto m = cp1252::pruefeFeld(f.anrede, kAnrede))
         return Ergebnis::fehler(*m);
-    eintraege.append({kAnrede, f.C1});
+    eintraege.append({kAnrede, f.anrede});
     eintraege.append({kGiroCodeSchluessel, f.GiroCode ? QStringLiteral("1") : QStringLiteral("0")});
     if (Ergebnis e = IniSchreibenMehrere(kDaten, eintraege, vereinsPfad); !e)
         return e;
 
     vereinsvariablenSetzen(z.verein, f);
-    for (std::size_t i = 0; i < f.Text6.size(); ++i)
-        z.AlteVereinsdaten[i] = f.Text6[i];
+    z.AlteVereinsdaten = f.verein;
     return Ergebnis::erfolg();
 }
 
 void zuruecksetzen(Programmzustand& z, Einstellungsfelder& f)
 {
-    for (std::size_t i = 0; i < f.Text4.size(); ++i) {
-        if (i != 7 && !z.AltePreise[i].isEmpty())
-            f.Text4[i] = z.AltePreise[i];
+    for (std::size_t i = 0; i < Preistexte::kAnzahl; ++i) {
+        if (!z.AltePreise.preise[i].isEmpty())
+            f.preise[i] = z.AltePreise.preise[i];
     }
-    for (std::size_t i = 0; i < f.Text6.size(); ++i) {
+    if (!z.AltePreise.ueberweisdatum.isEmpty())
+        f.ueberweisdatum = z.AltePreise.ueberweisdatum;
+    for (std::size_t i = 0; i < Vereinstexte::kAnzahl; ++i) {
         if (!z.AlteVereinsdaten[i].isEmpty())
-            f.Text6[i] = z.AlteVereinsdaten[i];
+            f.verein[i] = z.AlteVereinsdaten[i];
     }
     f.GiroCode = z.verein.GiroCode;
 }
 
 int ersteGeaenderteVereinsangabe(const Programmzustand& z, const Einstellungsfelder& f)
 {
-    for (std::size_t i = 0; i < f.Text6.size(); ++i) {
-        if (f.Text6[i] != z.AlteVereinsdaten[i])
+    for (std::size_t i = 0; i < Vereinstexte::kAnzahl; ++i) {
+        if (f.verein[i] != z.AlteVereinsdaten[i])
             return static_cast<int>(i);
     }
     return -1;
@@ -216,10 +213,10 @@ int ersteGeaenderteVereinsangabe(const Programmzustand& z, const Einstellungsfel
 QStringList bankangabenHinweise(const Einstellungsfelder& f)
 {
     QStringList hinweise;
-    const bool ibanGueltig = iban::ibanGueltig(f.Text6[1]);
-    if (!ibanGueltig && (f.GiroCode || !f.Text6[1].trimmed().isEmpty()))
+    const bool ibanGueltig = iban::ibanGueltig(f.verein.iban);
+    if (!ibanGueltig && (f.GiroCode || !f.verein.iban.trimmed().isEmpty()))
         hinweise.append(kIbanUngueltig);
-    if (ibanGueltig && f.GiroCode && !f.Text6[2].trimmed().isEmpty() && !iban::bicGueltig(f.Text6[2]))
+    if (ibanGueltig && f.GiroCode && !f.verein.bic.trimmed().isEmpty() && !iban::bicGueltig(f.verein.bic))
         hinweise.append(kBicUngueltig);
     return hinweise;
 }

@@ -217,15 +217,15 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
 einstellungen::Einstellungsfelder EinstellungenTab::felderLesen() const
 {
     einstellungen::Einstellungsfelder f;
-    for (std::size_t i = 0; i < m_text4.size(); ++i)
-        if (m_text4[i])
-            f.Text4[i] = m_text4[i]->text();
-    f.Label7 = m_label7->text();
-    f.Check1 = m_check1->isChecked();
-    f.Check2 = m_check2->isChecked();
+    for (std::size_t i = 0; i < Preistexte::kAnzahl; ++i)
+        f.preise[i] = m_text4[i]->text();
+    f.ueberweisdatum = m_text4[8]->text();
+    f.abrechnungsdatum = m_label7->text();
+    f.vorauszahlungStrom = m_check1->isChecked();
+    f.vorauszahlungWasser = m_check2->isChecked();
     for (std::size_t i = 0; i < m_text6.size(); ++i)
-        f.Text6[i] = m_text6[i]->text();
-    f.C1 = m_c1->currentText();
+        f.verein[i] = m_text6[i]->text();
+    f.anrede = m_c1->currentText();
     f.GiroCode = m_giroCode->isChecked();
     return f;
 }
@@ -233,21 +233,24 @@ einstellungen::Einstellungsfelder EinstellungenTab::felderLesen() const
 void EinstellungenTab::felderSchreiben(const einstellungen::Einstellungsfelder& f)
 {
     // setText, setCurrentIndex and setEditText never emit textEdited or activated: these are no user edits.
-    for (std::size_t i = 0; i < m_text4.size(); ++i)
-        if (m_text4[i] && m_text4[i]->text() != f.Text4[i])
-            m_text4[i]->setText(f.Text4[i]);
-    m_label7->setText(f.Label7);
-    m_check1->setChecked(f.Check1);
-    m_check2->setChecked(f.Check2);
+    const auto zeigen = [](QLineEdit* feld, const QString& text) {
+        if (feld->text() != text)
+            feld->setText(text);
+    };
+    for (std::size_t i = 0; i < Preistexte::kAnzahl; ++i)
+        zeigen(m_text4[i], f.preise[i]);
+    zeigen(m_text4[8], f.ueberweisdatum);
+    m_label7->setText(f.abrechnungsdatum);
+    m_check1->setChecked(f.vorauszahlungStrom);
+    m_check2->setChecked(f.vorauszahlungWasser);
     m_giroCode->setChecked(f.GiroCode);
-    for (std::size_t i = 0; i < m_text6.size(); ++i)
-        if (m_text6[i]->text() != f.Text6[i])
-            m_text6[i]->setText(f.Text6[i]);
-    if (m_c1->currentText() != f.C1) {
-        const int eintrag = m_c1->findText(f.C1, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    for (std::size_t i = 0; i < Vereinstexte::kAnzahl; ++i)
+        zeigen(m_text6[i], f.verein[i]);
+    if (m_c1->currentText() != f.anrede) {
+        const int eintrag = m_c1->findText(f.anrede, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         m_c1->setCurrentIndex(eintrag);
         if (eintrag < 0)
-            m_c1->setEditText(f.C1);
+            m_c1->setEditText(f.anrede);
     }
 }
 
@@ -277,7 +280,7 @@ void EinstellungenTab::EinstellungenLaden()
                                             m_umgebung.pfad(einstellungen::kVereinsdatei), f);
     felderSchreiben(f);
     hinweis::warnen(m_umgebung, e);
-    m_alteAnrede = f.C1;
+    m_alteAnrede = f.anrede;
 }
 
 void EinstellungenTab::ueberschriftSetzen()
@@ -332,7 +335,7 @@ bool EinstellungenTab::VereinsdatenSpeichern()
         einstellungen::VereinsdatenSpeichern(m_zustand, f, m_umgebung.pfad(einstellungen::kVereinsdatei));
     if (!hinweis::warnen(m_umgebung, e))
         return false;
-    m_alteAnrede = f.C1;
+    m_alteAnrede = f.anrede;
     emit seitenZeichnen();
     m_zustand.einstellungsstand.gespeichert();
     hinweis::mitteilen(m_umgebung, kGespeichert);
@@ -344,7 +347,7 @@ void EinstellungenTab::EinstellungenZuruecksetzen()
     einstellungen::Einstellungsfelder f = felderLesen();
     einstellungen::zuruecksetzen(m_zustand, f);
     if (!m_alteAnrede.isEmpty())
-        f.C1 = m_alteAnrede;
+        f.anrede = m_alteAnrede;
     felderSchreiben(f);
 }
 
@@ -367,7 +370,7 @@ Antwort EinstellungenTab::preisfrage(bool mitAbbrechen)
     if (a == Antwort::Ja) {
         if (!PreiseSpeichern())
             return Antwort::Abbrechen;
-        m_zustand.AltePreise[0] = m_text4[0]->text();
+        m_zustand.AltePreise.preise.stromkosten = m_text4[0]->text();
         m_zustand.einstellungsstand.gespeichert();
         return Antwort::Ja;
     }
@@ -381,7 +384,7 @@ Antwort EinstellungenTab::preisfrage(bool mitAbbrechen)
 bool EinstellungenTab::vereinsdatenGeaendert() const
 {
     const einstellungen::Einstellungsfelder f = felderLesen();
-    return einstellungen::ersteGeaenderteVereinsangabe(m_zustand, f) >= 0 || f.C1 != m_alteAnrede
+    return einstellungen::ersteGeaenderteVereinsangabe(m_zustand, f) >= 0 || f.anrede != m_alteAnrede
         || f.GiroCode != m_zustand.verein.GiroCode;
 }
 
@@ -389,7 +392,7 @@ bool EinstellungenTab::vereinsfrage(bool mitAbbrechen)
 {
     const einstellungen::Einstellungsfelder f = felderLesen();
     const int i = einstellungen::ersteGeaenderteVereinsangabe(m_zustand, f);
-    if (i < 0 && f.C1 == m_alteAnrede && f.GiroCode == m_zustand.verein.GiroCode)
+    if (i < 0 && f.anrede == m_alteAnrede && f.GiroCode == m_zustand.verein.GiroCode)
         return true;
     const Antwort a = fragen(kVereinsfrage, mitAbbrechen);
     if (a == Antwort::Abbrechen)
@@ -400,7 +403,7 @@ bool EinstellungenTab::vereinsfrage(bool mitAbbrechen)
     }
     const QString vorher = i >= 0 ? m_zustand.AlteVereinsdaten[i] : QString();
     if (i >= 0)
-        m_zustand.AlteVereinsdaten[i] = f.Text6[i];
+        m_zustand.AlteVereinsdaten[i] = f.verein[i];
     if (!VereinsdatenSpeichern()) {
         // Nothing was saved: keep the difference visible to the next question and to the end of the program.
         if (i >= 0)

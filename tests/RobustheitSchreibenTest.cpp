@@ -105,7 +105,7 @@ std::vector<Schreibfall> schreibfaelle()
          [](Form1& f) {
              return wennNicht(feldtext(f, "Text4_1") == "2,35", "der Preis steht nicht mehr im Feld")
                     + wennNicht(!f.zustand().einstellungsstand.EinstellungenGespeichert(), "die Preise gelten als gespeichert")
-                    + wennNicht(f.zustand().preise.Wasserkosten == "2,20" && f.zustand().AltePreise[1] == "2,20",
+                    + wennNicht(f.zustand().preise.Wasserkosten == "2,20" && f.zustand().AltePreise.preise.wasserkosten == "2,20",
                                 "der gespeicherte Stand im Speicher ist verändert");
          },
          [](const QByteArray& b) { return b.contains("\r\nWasserkosten=2,35\r\n"); }},
@@ -114,7 +114,7 @@ std::vector<Schreibfall> schreibfaelle()
          [](Form1& f) {
              return wennNicht(feldtext(f, "Text6_0") == "Neue Bank", "der Bankname steht nicht mehr im Feld")
                     + wennNicht(!f.zustand().einstellungsstand.EinstellungenGespeichert(), "die Vereinsdaten gelten als gespeichert")
-                    + wennNicht(f.zustand().AlteVereinsdaten[0] == "Sparkasse Gartenstadt", "der Schnappschuss ist verändert");
+                    + wennNicht(f.zustand().AlteVereinsdaten.bankname == "Sparkasse Gartenstadt", "der Schnappschuss ist verändert");
          },
          [](const QByteArray& b) { return b.contains("\r\nBankname=Neue Bank\r\n"); }},
         {"Vereinsname eingeben", "V.dat", true, [](Form1& f) { tippe(finde(f, "Text5"), "KGV Nord"); },

@@ -221,8 +221,8 @@ TEST_F(Einstellungsreiter, WasDasProgrammEintraegtIstKeineBearbeitung)
             z.einstellungsstand.bearbeitet();
         tab.EinstellungenLaden();
         EXPECT_EQ(z.einstellungsstand.EinstellungenGespeichert(), gespeichert);
-        z.AltePreise[0] = "0,99";
-        z.AlteVereinsdaten[0] = "Andere Bank";
+        z.AltePreise.preise.stromkosten = "0,99";
+        z.AlteVereinsdaten.bankname = "Andere Bank";
         tab.EinstellungenZuruecksetzen();
         EXPECT_EQ(text("Text4_0"), "0,99");
         EXPECT_EQ(text("Text6_0"), "Andere Bank");
@@ -370,7 +370,7 @@ TEST_F(Einstellungsreiter, VerlassenNachPreisaenderungJaSpeichert)
     tab.beimVerlassen();
     EXPECT_EQ(t.meldungen.texte(), (QStringList{kPreisfrage, kGespeichert}));
     EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
-    EXPECT_EQ(z.AltePreise[0], "0,31");
+    EXPECT_EQ(z.AltePreise.preise.stromkosten, "0,31");
     EXPECT_EQ(IniLesen("2012", "Stromkosten", t.pfad("Config.ini")), "0,31");
     tab.beimVerlassen();
     EXPECT_EQ(t.meldungen.gezeigt.size(), 2u);
@@ -389,7 +389,7 @@ TEST_F(Einstellungsreiter, VereinsdatenFrageKommtBeimNaechstenWechsel)
     tab.beimVerlassen();
     EXPECT_EQ(fragen(), (QStringList{kPreisfrage, kVereinsfrage}));
     EXPECT_EQ(IniLesen("Daten", "Name", t.pfad("Config1.ini")), "Erika Fuchs");
-    EXPECT_EQ(z.AlteVereinsdaten[5], "Erika Fuchs");
+    EXPECT_EQ(z.AlteVereinsdaten.kassenwartName, "Erika Fuchs");
     EXPECT_EQ(z.verein.KassenwartName, "Erika Fuchs");
 
     tab.beimVerlassen();
@@ -480,7 +480,7 @@ TEST_F(Einstellungsreiter, BeendenMitMisslungenerSpeicherungBleibtUngespeichert)
     tab.beimBeenden();
     EXPECT_EQ(fragen(), QStringList{kVereinsfrage});
     EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
-    EXPECT_EQ(z.AlteVereinsdaten[0], "Sparkasse Gartenstadt");
+    EXPECT_EQ(z.AlteVereinsdaten.bankname, "Sparkasse Gartenstadt");
     EXPECT_EQ(text("Text6_0"), "Volksbank");
 }
 

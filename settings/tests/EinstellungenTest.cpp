@@ -23,7 +23,8 @@ protected:
     std::array<QString, 7> preisfelder() const
     {
         std::array<QString, 7> a;
-        std::copy_n(f.Text4.begin(), 7, a.begin());
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = f.preise[i];
         return a;
     }
 
@@ -69,10 +70,10 @@ TEST_F(Einstellungsdateien, HandgeschriebeneDateiLadenUndNurEigeneSchluesselSpei
     t.schreibe("Config.ini", kHandgeschrieben);
     ASSERT_OK(laden());
     EXPECT_EQ(preisfelder(), (Sieben{"0,27", "2,10", "25", "42,00", "0,21", "0,02", "0,05"}));
-    EXPECT_EQ(f.Label7, "15.11.2012");
-    EXPECT_EQ(f.Text4[8], "15.12.2012");
-    EXPECT_TRUE(f.Check1);
-    EXPECT_FALSE(f.Check2);
+    EXPECT_EQ(f.abrechnungsdatum, "15.11.2012");
+    EXPECT_EQ(f.ueberweisdatum, "15.12.2012");
+    EXPECT_TRUE(f.vorauszahlungStrom);
+    EXPECT_FALSE(f.vorauszahlungWasser);
     EXPECT_EQ(z.preise.VorauszahlungStrom, 1);
     EXPECT_EQ(z.preise.VorauszahlungWasser, 0);
     EXPECT_EQ(z.preise.StromkostenVorjahr, "0,25");
@@ -81,8 +82,8 @@ TEST_F(Einstellungsdateien, HandgeschriebeneDateiLadenUndNurEigeneSchluesselSpei
     EXPECT_EQ(z.preise.Ueberweisdatum, "15.12.2012");
     EXPECT_EQ(t.lies("Config.ini"), kHandgeschrieben) << "loading an existing year writes nothing";
 
-    f.Text4[0] = "0,30";
-    f.Check2 = true;
+    f.preise.stromkosten = "0,30";
+    f.vorauszahlungWasser = true;
     ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
     QByteArray erwartet = kHandgeschrieben;
     erwartet.replace("STROMKOSTEN = 0,27", "STROMKOSTEN=0,30");
@@ -94,21 +95,21 @@ TEST_F(Einstellungsdateien, HandgeschriebeneDateiLadenUndNurEigeneSchluesselSpei
 
 TEST_F(Einstellungsdateien, OhneConfigIni)
 {
-    f.Label7 = "15.11.2011";
-    f.Check1 = f.Check2 = true;
+    f.abrechnungsdatum = "15.11.2011";
+    f.vorauszahlungStrom = f.vorauszahlungWasser = true;
     z.preise.VorauszahlungStrom = 1;
     z.preise.StromkostenVorjahr = "0,99"; // left from a year loaded before
     ASSERT_OK(laden());
     EXPECT_EQ(preisfelder(), (Sieben{"0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
-    EXPECT_EQ(f.Text4[8], "0,00");
-    EXPECT_EQ(f.Label7, "15.11.2011");
+    EXPECT_EQ(f.ueberweisdatum, "0,00");
+    EXPECT_EQ(f.abrechnungsdatum, "15.11.2011");
     EXPECT_EQ(z.preise.Abrechnungsdatum, "15.11.2011");
-    EXPECT_FALSE(f.Check1);
-    EXPECT_FALSE(f.Check2);
+    EXPECT_FALSE(f.vorauszahlungStrom);
+    EXPECT_FALSE(f.vorauszahlungWasser);
     EXPECT_EQ(z.preise.VorauszahlungStrom, 0);
     EXPECT_EQ(z.preise.VorauszahlungWasser, 0);
     EXPECT_EQ(z.preise.StromkostenVorjahr, "");
-    EXPECT_EQ(z.AltePreise[0], "0,00");
+    EXPECT_EQ(z.AltePreise.preise.stromkosten, "0,00");
     EXPECT_TRUE(QDir(t.ordner()).entryList(QDir::Files).isEmpty()) << "no file is written";
 }
 
@@ -120,12 +121,12 @@ TEST_F(Einstellungsdateien, NeuesKalenderjahrUebernimmtDieVorjahrespreise)
     t.schreibe("Config.ini", vorher);
     ASSERT_OK(laden());
     EXPECT_EQ(preisfelder(), (Sieben{"0,25", "2,00", "25", "40", "0,20", "0,02", "0,05"}));
-    EXPECT_EQ(f.Label7, "Bitte aktualisieren");
-    EXPECT_EQ(f.Text4[8], "Bitte aktualisieren");
-    EXPECT_FALSE(f.Check1) << "the advance payments are not carried over";
+    EXPECT_EQ(f.abrechnungsdatum, "Bitte aktualisieren");
+    EXPECT_EQ(f.ueberweisdatum, "Bitte aktualisieren");
+    EXPECT_FALSE(f.vorauszahlungStrom) << "the advance payments are not carried over";
     EXPECT_EQ(z.preise.Stromkosten, "0,25");
     EXPECT_EQ(z.preise.Abrechnungsdatum, "Bitte aktualisieren");
-    EXPECT_EQ(z.AltePreise[6], "0,05");
+    EXPECT_EQ(z.AltePreise.preise.flaeche, "0,05");
     EXPECT_EQ(t.lies("Config.ini"),
               vorher + "[2012]\r\nStromkosten=0,25\r\nWasserkosten=2,00\r\nEnergiepauschale=25\r\nBeitrag=40\r\n"
                        "Pacht=0,20\r\nSteuer=0,02\r\n" + kFlaeche + "=0,05\r\nAbrechnungsdatum=Bitte aktualisieren\r\n"
@@ -143,7 +144,7 @@ TEST_F(Einstellungsdateien, OhneBeideJahreSchreibtLeerePreiseUndWiederholtSich)
         SCOPED_TRACE(start);
         ASSERT_OK(laden());
         EXPECT_EQ(preisfelder(), Sieben{});
-        EXPECT_EQ(f.Label7, "Bitte aktualisieren");
+        EXPECT_EQ(f.abrechnungsdatum, "Bitte aktualisieren");
         EXPECT_EQ(t.lies("Config.ini"), erwartet);
     }
 }
@@ -152,9 +153,9 @@ TEST_F(Einstellungsdateien, AbschnittOhneStromkostenWirdUeberschrieben)
 {
     t.schreibe("Config.ini", "[2011]\r\nStromkosten=0,25\r\n[2012]\r\nVorauszahlung Strom=1\r\nBeitrag=50\r\n");
     ASSERT_OK(laden());
-    EXPECT_EQ(f.Text4[0], "0,25");
-    EXPECT_EQ(f.Text4[3], "") << "every price comes from last year";
-    EXPECT_TRUE(f.Check1) << "the flag read from the year itself stays";
+    EXPECT_EQ(f.preise.stromkosten, "0,25");
+    EXPECT_EQ(f.preise.beitrag, "") << "every price comes from last year";
+    EXPECT_TRUE(f.vorauszahlungStrom) << "the flag read from the year itself stays";
     EXPECT_EQ(IniLesen("2012", "Beitrag", preise()), "");
     EXPECT_EQ(IniLesen("2012", "Vorauszahlung Strom", preise()), "1");
 }
@@ -166,11 +167,11 @@ TEST_F(Einstellungsdateien, FruehereJahreOhneAbschnittBleibenLeerUndUnveraendert
     for (const char* jahr : {"2011", "2013"}) {
         SCOPED_TRACE(jahr);
         z.Jahr = jahr;
-        f.Label7 = "alt";
+        f.abrechnungsdatum = "alt";
         ASSERT_OK(laden());
         EXPECT_EQ(preisfelder(), Sieben{});
-        EXPECT_EQ(f.Label7, "");
-        EXPECT_EQ(f.Text4[8], "");
+        EXPECT_EQ(f.abrechnungsdatum, "");
+        EXPECT_EQ(f.ueberweisdatum, "");
         EXPECT_EQ(t.lies("Config.ini"), vorher);
     }
 }
@@ -189,33 +190,33 @@ TEST_F(Einstellungsdateien, NurEinsSchaltetDieVorauszahlungEin)
         SCOPED_TRACE(fall.zeile);
         t.schreibe("Config.ini", QByteArray("[2012]\r\nStromkosten=0,27\r\n") + fall.zeile + "\r\n");
         z.preise.VorauszahlungStrom = 1 - fall.strom;
-        f.Check1 = fall.strom == 0;
+        f.vorauszahlungStrom = fall.strom == 0;
         ASSERT_OK(laden());
         EXPECT_EQ(z.preise.VorauszahlungStrom, fall.strom);
-        EXPECT_EQ(f.Check1, fall.strom == 1);
+        EXPECT_EQ(f.vorauszahlungStrom, fall.strom == 1);
     }
 }
 
 TEST_F(Einstellungsdateien, Vereinsdaten)
 {
-    f.C1 = "Frau";
+    f.anrede = "Frau";
     z.verein.Bankname = "Alte Bank";
     z.verein.KassenwartAnrede = "Frau";
-    f.Text6[1] = "vorher";
+    f.verein.iban = "vorher";
     ASSERT_OK(laden());
-    EXPECT_EQ(f.Text6, (std::array<QString, 6>{}));
-    EXPECT_EQ(f.C1, "Frau");
+    EXPECT_EQ(f.verein, Vereinstexte{});
+    EXPECT_EQ(f.anrede, "Frau");
     EXPECT_EQ(z.verein.Bankname, "Alte Bank") << "without Config1.ini the club variables stay";
-    EXPECT_EQ(z.AlteVereinsdaten, (std::array<QString, 6>{}));
+    EXPECT_EQ(z.AlteVereinsdaten, Vereinstexte{});
 
     t.schreibe("Config1.ini", "[Daten]\r\nBankname=Sparkasse Gartenstadt\r\nblz = DE44 1234\r\nKontonummer=SOLADES1GTS\r\n"
                               "Name1=B\xE4" "cker,Anna\r\nName=Dieter Fuchs\r\nAnrede=Dr.\r\n");
     ASSERT_OK(laden());
-    const std::array<QString, 6> erwartet = {"Sparkasse Gartenstadt", "DE44 1234", "SOLADES1GTS",
+    const Vereinstexte erwartet = {"Sparkasse Gartenstadt", "DE44 1234", "SOLADES1GTS",
                                              QString::fromUtf8("Bäcker,Anna"), "", "Dieter Fuchs"};
-    EXPECT_EQ(f.Text6, erwartet);
+    EXPECT_EQ(f.verein, erwartet);
     EXPECT_EQ(z.AlteVereinsdaten, erwartet);
-    EXPECT_EQ(f.C1, "Dr.");
+    EXPECT_EQ(f.anrede, "Dr.");
     EXPECT_EQ(z.verein.Bankname, "Sparkasse Gartenstadt");
     EXPECT_EQ(z.verein.IBAN, "DE44 1234");
     EXPECT_EQ(z.verein.BIC, "SOLADES1GTS");
@@ -231,10 +232,10 @@ TEST_F(Einstellungsdateien, PreiseSpeichernSchreibtNurDenAbschnittDesJahres)
     t.schreibe("Config.ini", vorher);
     z.Jahr = "2011";
     ASSERT_OK(laden());
-    f.Text4 = {"0,26", "2", "3", "4", "5", "6", "7", "", QString::fromUtf8("Ende März")};
-    f.Label7 = "15.11.2011";
-    f.Check1 = true;
-    z.AltePreise[7] = "x";
+    f.preise = {"0,26", "2", "3", "4", "5", "6", "7"};
+    f.ueberweisdatum = QString::fromUtf8("Ende März");
+    f.abrechnungsdatum = "15.11.2011";
+    f.vorauszahlungStrom = true;
     ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
     EXPECT_EQ(t.lies("Config.ini"), "[2011]\r\nStromkosten=0,26\r\nWasserkosten=2\r\nEnergiepauschale=3\r\nBeitrag=4\r\n"
                                     "Pacht=5\r\nSteuer=6\r\n" + kFlaeche + "=7\r\nAbrechnungsdatum=15.11.2011\r\n"
@@ -246,22 +247,22 @@ TEST_F(Einstellungsdateien, PreiseSpeichernSchreibtNurDenAbschnittDesJahres)
     EXPECT_EQ(z.preise.Ueberweisdatum, QString::fromUtf8("Ende März"));
     EXPECT_EQ(z.preise.VorauszahlungStrom, 1);
     EXPECT_EQ(z.preise.VorauszahlungWasser, 0);
-    EXPECT_EQ(z.AltePreise[0], "0,26");
-    EXPECT_EQ(z.AltePreise[6], "7");
-    EXPECT_EQ(z.AltePreise[7], "") << "Text4 item 7 does not exist and is empty";
-    EXPECT_EQ(z.AltePreise[8], "");
+    EXPECT_EQ(z.AltePreise.preise.stromkosten, "0,26");
+    EXPECT_EQ(z.AltePreise.preise.flaeche, "7");
+    EXPECT_EQ(z.AltePreise.ueberweisdatum, "") << "the save keeps no snapshot of the transfer date";
 }
 
 TEST_F(Einstellungsdateien, WerteWerdenGespeichertWieGetippt)
 {
-    f.Text4 = {" 0,30 ", "1.234,5", "", "", "", "", "", "", "bald"};
+    f.preise = {" 0,30 ", "1.234,5", "", "", "", "", ""};
+    f.ueberweisdatum = "bald";
     ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
     EXPECT_TRUE(t.lies("Config.ini").contains("Stromkosten= 0,30 \r\nWasserkosten=1.234,5\r\n"));
     EXPECT_EQ(z.preise.Stromkosten, " 0,30 ");
 
     // A text as it was loaded is kept as it stands, even when it is no number.
-    z.AltePreise[2] = "viel";
-    f.Text4[2] = "viel";
+    z.AltePreise.preise.energiepauschale = "viel";
+    f.preise.energiepauschale = "viel";
     ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
     EXPECT_TRUE(t.lies("Config.ini").contains("Energiepauschale=viel\r\n"));
 }
@@ -284,8 +285,9 @@ TEST_F(Einstellungsdateien, GetippterPreisOhneZahlWirdAbgelehnt)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.text);
-        f.Text4 = {"0,27", "2,20", "", "", "", "", "", "", "bald"};
-        f.Text4[fall.feld] = QString::fromUtf8(fall.text);
+        f.preise = {"0,27", "2,20", "", "", "", "", ""};
+        f.ueberweisdatum = "bald";
+        f.preise[fall.feld] = QString::fromUtf8(fall.text);
         const Ergebnis e = einstellungen::PreiseSpeichern(z, f, preise());
         ASSERT_FALSE(e.ok);
         EXPECT_TRUE(e.meldung.contains("\"" + QString::fromUtf8(fall.genannt) + "\"")) << e.meldung.toStdString();
@@ -300,12 +302,12 @@ TEST_F(Einstellungsdateien, MisslungeneSpeicherungAendertNichts)
     QDir(t.ordner()).mkdir("Config.ini");
     QDir(t.ordner()).mkdir("Config1.ini");
     z.preise.Stromkosten = "0,27";
-    z.AltePreise[0] = "0,27";
+    z.AltePreise.preise.stromkosten = "0,27";
     z.verein.IBAN = "DE alt";
-    z.AlteVereinsdaten[1] = "DE alt";
-    f.Text4[0] = "0,30";
-    f.Check1 = true;
-    f.Text6[1] = "DE neu";
+    z.AlteVereinsdaten.iban = "DE alt";
+    f.preise.stromkosten = "0,30";
+    f.vorauszahlungStrom = true;
+    f.verein.iban = "DE neu";
 
     const Ergebnis p = einstellungen::PreiseSpeichern(z, f, preise());
     EXPECT_FALSE(p.ok);
@@ -316,9 +318,9 @@ TEST_F(Einstellungsdateien, MisslungeneSpeicherungAendertNichts)
 
     EXPECT_EQ(z.preise.Stromkosten, "0,27");
     EXPECT_EQ(z.preise.VorauszahlungStrom, 0);
-    EXPECT_EQ(z.AltePreise[0], "0,27");
+    EXPECT_EQ(z.AltePreise.preise.stromkosten, "0,27");
     EXPECT_EQ(z.verein.IBAN, "DE alt");
-    EXPECT_EQ(z.AlteVereinsdaten[1], "DE alt");
+    EXPECT_EQ(z.AlteVereinsdaten.iban, "DE alt");
 }
 
 TEST_F(Einstellungsdateien, UnspeicherbaresZeichenNenntDasFeld)
@@ -330,13 +332,13 @@ TEST_F(Einstellungsdateien, UnspeicherbaresZeichenNenntDasFeld)
         bool preise;
     };
     Einstellungsfelder pacht;
-    pacht.Text4[4] = QString::fromUtf8("0,2\u2009");
+    pacht.preise.pacht = QString::fromUtf8("0,2\u2009");
     Einstellungsfelder termin;
-    termin.Text4[8] = QString::fromUtf8("15.12. ✓");
+    termin.ueberweisdatum = QString::fromUtf8("15.12. ✓");
     Einstellungsfelder name2;
-    name2.Text6[4] = QString::fromUtf8("Dvořák,Anton");
+    name2.verein.ansprechpartner2 = QString::fromUtf8("Dvořák,Anton");
     Einstellungsfelder anrede;
-    anrede.C1 = QString::fromUtf8("Herr ✓");
+    anrede.anrede = QString::fromUtf8("Herr ✓");
     for (const Fall& fall : {Fall{"Pacht", pacht, QString::fromUtf8("Pacht pro m²"), true},
                              Fall{"Termin", termin, QString::fromUtf8("Einzuzahlen bis Spätestens"), true},
                              Fall{"Name2", name2, "Name2", false}, Fall{"Anrede", anrede, "Anrede", false}}) {
@@ -351,38 +353,40 @@ TEST_F(Einstellungsdateien, UnspeicherbaresZeichenNenntDasFeld)
 
 TEST_F(Einstellungsdateien, VereinsdatenSpeichernLegtDieDateiAn)
 {
-    f.Text6 = {"Sparkasse", "DE44", "SOLA", QString::fromUtf8("Bäcker,Anna"), QString::fromUtf8("Krüger,Heinz"),
+    f.verein = {"Sparkasse", "DE44", "SOLA", QString::fromUtf8("Bäcker,Anna"), QString::fromUtf8("Krüger,Heinz"),
               "Dieter Fuchs"};
-    f.C1 = "Frau";
+    f.anrede = "Frau";
     ASSERT_OK(einstellungen::VereinsdatenSpeichern(z, f, verein()));
     EXPECT_EQ(t.lies("Config1.ini"), "[Daten]\r\nBankname=Sparkasse\r\nBLZ=DE44\r\nKontonummer=SOLA\r\nName1=B\xE4" "cker,Anna\r\n"
                                      "Name2=Kr\xFCger,Heinz\r\nName=Dieter Fuchs\r\nAnrede=Frau\r\nGiroCode=1\r\n");
     EXPECT_EQ(z.verein.KassenwartAnrede, "Frau");
     EXPECT_EQ(z.verein.Ansprechpartner2, QString::fromUtf8("Krüger,Heinz"));
-    EXPECT_EQ(z.AlteVereinsdaten, f.Text6);
+    EXPECT_EQ(z.AlteVereinsdaten, f.verein);
     EXPECT_FALSE(t.gibt("Config.ini"));
 }
 
 TEST_F(Einstellungsdateien, ZuruecksetzenNurAusNichtLeerenSchnappschuessen)
 {
-    z.AltePreise = {"0,27", "", "25", "", "", "", "", "", "15.12.2012", "", ""};
+    z.AltePreise = {{"0,27", "", "25", "", "", "", ""}, "15.12.2012"};
     z.AlteVereinsdaten = {"Bank", "", "", "", "", "Fuchs"};
     z.buchungsstand.geaendert(true);
-    f.Text4 = {"9", "9", "9", "9", "9", "9", "9", "", "9"};
-    f.Text6 = {"x", "x", "x", "x", "x", "x"};
+    f.preise = {"9", "9", "9", "9", "9", "9", "9"};
+    f.ueberweisdatum = "9";
+    f.verein = {"x", "x", "x", "x", "x", "x"};
     einstellungen::zuruecksetzen(z, f);
-    EXPECT_EQ(f.Text4, (std::array<QString, 9>{"0,27", "9", "25", "9", "9", "9", "9", "", "15.12.2012"}));
-    EXPECT_EQ(f.Text6, (std::array<QString, 6>{"Bank", "x", "x", "x", "x", "Fuchs"}));
+    EXPECT_EQ(f.preise, (Preistexte{"0,27", "9", "25", "9", "9", "9", "9"}));
+    EXPECT_EQ(f.ueberweisdatum, "15.12.2012");
+    EXPECT_EQ(f.verein, (Vereinstexte{"Bank", "x", "x", "x", "x", "Fuchs"}));
     EXPECT_TRUE(z.buchungsstand.KontoGeaendert()) << "restoring the settings hides no unsaved posting";
 }
 
 TEST_F(Einstellungsdateien, ErsteGeaenderteVereinsangabe)
 {
     z.AlteVereinsdaten = {"a", "b", "c", "d", "e", "f"};
-    f.Text6 = z.AlteVereinsdaten;
+    f.verein = z.AlteVereinsdaten;
     EXPECT_EQ(einstellungen::ersteGeaenderteVereinsangabe(z, f), -1);
-    f.Text6[4] = "E";
-    f.Text6[2] = "";
+    f.verein.ansprechpartner2 = "E";
+    f.verein.bic = "";
     EXPECT_EQ(einstellungen::ersteGeaenderteVereinsangabe(z, f), 2);
 }
 
@@ -396,9 +400,9 @@ TEST_F(Einstellungsdateien, DemoDatenDesVereins)
     ASSERT_OK(laden());
     EXPECT_EQ(preisfelder(), (Sieben{"0,29", "2,20", "25", "42,00", "0,21", "0,02", "0,05"}));
     EXPECT_EQ(z.preise.StromkostenVorjahr, "0,27");
-    EXPECT_EQ(f.Text4[8], "15.12.2013");
-    EXPECT_EQ(f.Text6[3], QString::fromUtf8("Bäcker,Anna"));
-    EXPECT_EQ(f.C1, "Herr");
+    EXPECT_EQ(f.ueberweisdatum, "15.12.2013");
+    EXPECT_EQ(f.verein.ansprechpartner1, QString::fromUtf8("Bäcker,Anna"));
+    EXPECT_EQ(f.anrede, "Herr");
     // Saving unchanged values gives back the very same file.
     ASSERT_OK(einstellungen::PreiseSpeichern(z, f, preise()));
     EXPECT_EQ(t.lies("Config.ini"), vorher);
@@ -477,8 +481,8 @@ TEST_F(Einstellungsdateien, HinweiseZuIbanUndBic)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Einstellungsfelder felder;
-        felder.Text6[1] = fall.iban;
-        felder.Text6[2] = fall.bic;
+        felder.verein.iban = fall.iban;
+        felder.verein.bic = fall.bic;
         felder.GiroCode = fall.giroCode;
         EXPECT_EQ(einstellungen::bankangabenHinweise(felder), fall.hinweise);
     }
