@@ -85,8 +85,8 @@ enum class Mitgliedsdateistand { Gelesen, Fehlt, Unlesbar };
 struct Mitgliederlisten {
     QStringList Mitgliedsliste; // raw record lines
     QStringList Namensliste;    // Name + "," + Vorname
-    QStringList List4;          // Name + "," + Vorname, the instalment name list of the ledger tab
-    QStringList List6;          // field 7, Ratenanzahl
+    QStringList namenMitMarke;  // Name + "," + Vorname, the names the ledger tab lists with their payment marks
+    QStringList ratenanzahl;    // field 7, the number of instalments
     QStringList Vorjahresliste; // raw lines of last year's member file
     Mitgliedsdateistand Datei = Mitgliedsdateistand::Fehlt; // of the file the first four lists came from
 
@@ -95,8 +95,8 @@ struct Mitgliederlisten {
         Datei = Mitgliedsdateistand::Fehlt;
         Mitgliedsliste.clear();
         Namensliste.clear();
-        List4.clear();
-        List6.clear();
+        namenMitMarke.clear();
+        ratenanzahl.clear();
         Vorjahresliste.clear();
     }
 };

@@ -291,7 +291,7 @@ void KontofuehrungTab::KontoAnzeigen()
 
     emit mitgliederlisteSetzen(kontoansicht::mitgliederzeilen(m_zustand.mitglieder.Namensliste, m_zustand.Jahr, m_umgebung));
 
-    const QStringList& list4 = m_zustand.mitglieder.List4;
+    const QStringList& list4 = m_zustand.mitglieder.namenMitMarke;
     const std::vector<bool> marken = kontoansicht::markierungen(list4, konto.Buchungsliste());
     namenSetzen(list4, marken);
     const bool markiert = std::find(marken.begin(), marken.end(), true) != marken.end();
@@ -560,7 +560,7 @@ void KontofuehrungTab::namenGewaehlt(QListWidgetItem* item)
         return;
     const int i = m_namen->row(item);
     const kontoansicht::Ratenauswahl r =
-        kontoansicht::namenAuswahl(item->text(), i, m_zustand.Summenliste, m_zustand.mitglieder.List6);
+        kontoansicht::namenAuswahl(item->text(), i, m_zustand.Summenliste, m_zustand.mitglieder.ratenanzahl);
     m_felder[1]->setText(r.vorgang);
     m_felder[2]->setText(r.einzahlung);
     m_raten->setText(r.raten);

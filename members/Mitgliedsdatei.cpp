@@ -32,8 +32,8 @@ void mitgliederAus(const QStringList& zeilen, Mitgliederlisten& listen)
         const QStringList f = felder::aufteilen(zeile);
         listen.Mitgliedsliste.append(zeile);
         listen.Namensliste.append(f[0] + u',' + f[1]);
-        listen.List6.append(f[7]);
-        listen.List4.append(f[0] + u',' + f[1]);
+        listen.ratenanzahl.append(f[7]);
+        listen.namenMitMarke.append(f[0] + u',' + f[1]);
     }
 }
 

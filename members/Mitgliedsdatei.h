@@ -24,7 +24,8 @@ void mitgliederAus(const QStringList& zeilen, Mitgliederlisten& listen);
 void vorjahrAus(const QStringList& zeilen, Mitgliederlisten& listen);
 
 // Reads a member file and appends its records to the four lists of the loaded year (Mitgliedsliste,
-// Namensliste, List4, List6) and sets Datei to Gelesen, or to Unlesbar when the file cannot be read.
+// Namensliste, namenMitMarke, ratenanzahl) and sets Datei to Gelesen, or to Unlesbar when the file
+// cannot be read.
 // Empty lines are skipped; short lines are padded to sixteen fields.
 Ergebnis MitgliederLaden(const QString& pfad, Mitgliederlisten& listen);
 // Appends the lines of last year's file to Vorjahresliste; a missing file leaves it empty.

@@ -67,7 +67,7 @@ TEST(Robustheit, ZufaelligVeraenderteDateienLaden)
          [&](Form1& f, const QByteArray& b) {
              const Mitgliederlisten& m = f.zustand().mitglieder;
              return wennNicht(m.Mitgliedsliste.size() == anzahl(b) && m.Namensliste.size() == anzahl(b)
-                                  && m.List4.size() == anzahl(b) && m.List6.size() == anzahl(b)
+                                  && m.namenMitMarke.size() == anzahl(b) && m.ratenanzahl.size() == anzahl(b)
                                   && f.zustand().Summenliste.size() == anzahl(b)
                                   && finde<QTreeWidget>(f, "ListView2")->topLevelItemCount() == anzahl(b),
                               "nicht jede Zeile ist geladen");

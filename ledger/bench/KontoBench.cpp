@@ -65,7 +65,7 @@ Programmzustand zustand()
     z.Vereinsname = "KGV Sonnenhang";
     z.verein.Bankname = "Sparkasse Gartenstadt";
     z.mitglieder.Namensliste = kNamen;
-    z.mitglieder.List4 = kNamen;
+    z.mitglieder.namenMitMarke = kNamen;
     kontodatei::aktivieren(z, false);
     return z;
 }

@@ -50,8 +50,8 @@ protected:
     void mitglieder(const QStringList& namen, const QStringList& raten, const QStringList& summen)
     {
         z.mitglieder.Namensliste = namen;
-        z.mitglieder.List4 = namen;
-        z.mitglieder.List6 = raten;
+        z.mitglieder.namenMitMarke = namen;
+        z.mitglieder.ratenanzahl = raten;
         z.Summenliste = summen;
     }
 

@@ -14,8 +14,8 @@ TEST(Mitgliedsdatei, LadenFuelltDieVierListenInDateiordnung)
     ASSERT_OK(mitgliedsdatei::MitgliederLaden(t.pfad("Mitgliedsdaten2012.jb"), l));
     EXPECT_EQ(l.Mitgliedsliste.size(), 3);
     EXPECT_EQ(l.Namensliste, (QStringList{"Muster,Erika", "Meier,Jr,Hans", "Kurz,Karl"}));
-    EXPECT_EQ(l.List4, l.Namensliste);
-    EXPECT_EQ(l.List6, (QStringList{"0", "3", ""}));
+    EXPECT_EQ(l.namenMitMarke, l.Namensliste);
+    EXPECT_EQ(l.ratenanzahl, (QStringList{"0", "3", ""}));
     EXPECT_EQ(l.Mitgliedsliste[2], "Kurz;Karl;;;;;;;;;;;;;;");
 }
 
