@@ -317,7 +317,7 @@ void BM_Pdf(benchmark::State& state)
             drucker.setOutputFormat(QPrinter::PdfFormat);
             drucker.setOutputFileName(ordner.filePath(QStringLiteral("druck.pdf")));
             drucker.setPageSize(QPageSize(QPageSize::A4));
-            const auto r = modul2::SeitenDrucken(drucker, lauf.seite(0), lauf.seiten(0, n - 1), 0,
+            const auto r = druck::SeitenDrucken(drucker, lauf.seite(0), lauf.seiten(0, n - 1), 0,
                                                  static_cast<qint16>(n - 1), QString());
             if (r.blaetter != n)
                 state.SkipWithError("not every page printed");

@@ -49,9 +49,9 @@ void Jahresabschluss::kassenbericht()
     drucker->setPageSize(QPageSize(QPageSize::A4));
     drucker->setDocName(QStringLiteral("Kassenbericht %1").arg(m_zustand.Jahr));
     const auto letzte = static_cast<qint16>(seiten.size() - 1);
-    const auto e = modul2::SeitenDrucken(*drucker, seiten.front(), seiten, 0, letzte, QString(), 1.0);
+    const auto e = druck::SeitenDrucken(*drucker, seiten.front(), seiten, 0, letzte, QString(), 1.0);
     drucker->setPageLayout(vorher);
-    if (e.status == modul2::Druckstatus::Druckfehler)
+    if (e.status == druck::Druckstatus::Druckfehler)
         hinweis::warnen(m_umgebung, e.meldung);
 }
 

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <optional>
 
-namespace modul2 {
+namespace druck {
 namespace {
 
 QString druckername(const QPrinter& drucker)
@@ -124,4 +124,4 @@ Druckergebnis SeitenDrucken(QPrinter& drucker, const Seite& bild, const std::vec
     return ergebnis;
 }
 
-} // namespace modul2
+} // namespace druck

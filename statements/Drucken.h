@@ -1,4 +1,4 @@
-// The print routine of the statements (Modul2): pages of a range, one sheet each, scaled to the
+// The print routine of the statements: pages of a range, one sheet each, scaled to the
 // printable area.
 #pragma once
 
@@ -12,7 +12,7 @@
 
 class QPrinter;
 
-namespace modul2 {
+namespace druck {
 
 enum class Druckstatus {
     Gedruckt,       // the document was printed and ended
@@ -44,4 +44,4 @@ QSize druckgroesse(QSizeF bild, QSizeF bereich, double skala);
 Druckergebnis SeitenDrucken(QPrinter& drucker, const Seite& bild, const std::vector<Seite>& seiten, qint16 erste,
                             qint16 letzte, const QString& auswahl, double skala = 1.0, double x = 0.0, double y = 0.0);
 
-} // namespace modul2
+} // namespace druck

@@ -468,8 +468,8 @@ void DruckvorlagenTab::drucken()
     if (n == 0)
         return;
     const std::vector<Seite>& seiten = m_lauf.seiten(erste, letzte);
-    const auto e = modul2::SeitenDrucken(*drucker, m_lauf.seite(0), seiten, static_cast<qint16>(erste),
+    const auto e = druck::SeitenDrucken(*drucker, m_lauf.seite(0), seiten, static_cast<qint16>(erste),
                                          static_cast<qint16>(letzte), m_zustand.vorschau.Seitenauswahl, 1.0);
-    if (e.status == modul2::Druckstatus::Druckfehler)
+    if (e.status == druck::Druckstatus::Druckfehler)
         hinweis::warnen(m_umgebung, e.meldung);
 }

@@ -130,7 +130,7 @@ void BM_Drucken1000Seiten(benchmark::State& state)
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(ordner.filePath(QStringLiteral("druck.pdf")));
         drucker.setPageSize(QPageSize(QPageSize::A4));
-        const auto r = modul2::SeitenDrucken(drucker, lauf.seiten.front(), lauf.seiten, 0, 999, QString());
+        const auto r = druck::SeitenDrucken(drucker, lauf.seiten.front(), lauf.seiten, 0, 999, QString());
         if (r.blaetter != 1000)
             state.SkipWithError("not every page printed");
         state.PauseTiming();

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using modul2::Druckstatus;
+using druck::Druckstatus;
 
 TEST(Druckgroesse, FuelltDieDruckflaeche)
 {
@@ -26,7 +26,7 @@ TEST(Druckgroesse, FuelltDieDruckflaeche)
         {"leeres bild", {0, 893}, {9449, 13606}, 1.0, {}},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(modul2::druckgroesse(f.bild, f.bereich, f.skala), f.erwartet) << f.name;
+        EXPECT_EQ(druck::druckgroesse(f.bild, f.bereich, f.skala), f.erwartet) << f.name;
 }
 
 namespace {
@@ -48,9 +48,9 @@ protected:
         drucker.setPageOrientation(QPageLayout::Landscape); // the routine sets it from the page
     }
 
-    modul2::Druckergebnis drucke(int erste, int letzte, const QString& auswahl = QString())
+    druck::Druckergebnis drucke(int erste, int letzte, const QString& auswahl = QString())
     {
-        return modul2::SeitenDrucken(drucker, seiten.at(0), seiten, static_cast<qint16>(erste),
+        return druck::SeitenDrucken(drucker, seiten.at(0), seiten, static_cast<qint16>(erste),
                                      static_cast<qint16>(letzte), auswahl);
     }
 

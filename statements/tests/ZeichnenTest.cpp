@@ -140,8 +140,8 @@ TEST(Zeichnen, EinheitenEndenVorDemKastenImPdf)
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(pdf);
         drucker.setPageSize(QPageSize(QPageSize::A4));
-        const auto r = modul2::SeitenDrucken(drucker, s, {s}, 0, 0, QString());
-        ASSERT_EQ(r.status, modul2::Druckstatus::Gedruckt) << r.meldung.toStdString();
+        const auto r = druck::SeitenDrucken(drucker, s, {s}, 0, 0, QString());
+        ASSERT_EQ(r.status, druck::Druckstatus::Gedruckt) << r.meldung.toStdString();
         const QRectF flaeche = drucker.pageLayout().paintRect(QPageLayout::Point);
         constexpr double dpi = 300;
         const double massstab = flaeche.width() / s.breite * dpi / 72; // raster pixels per page pixel
