@@ -227,7 +227,7 @@ private:
 
 } // namespace
 
-std::vector<bool> markierungen(const QStringList& list4, const QStringList& buchungsliste)
+std::vector<bool> markierungen(const QStringList& namenszeilen, const QStringList& buchungsliste)
 {
     // Only texts with "Abrechnung" can mark anyone; gathering them once keeps this linear in the ledger.
     // Each Vorgang (field 1) is looked at in its line, without a text of its own.
@@ -242,16 +242,16 @@ std::vector<bool> markierungen(const QStringList& list4, const QStringList& buch
         if (vorgang.contains(kAbrechnung, Qt::CaseSensitive))
             abrechnungen.push_back(vorgang);
     }
-    std::vector<bool> marken(static_cast<std::size_t>(list4.size()), false);
+    std::vector<bool> marken(static_cast<std::size_t>(namenszeilen.size()), false);
     if (abrechnungen.empty())
         return marken;
 
     // Each different surname once; an empty one is in every text.
     std::vector<QString> namen;
     QHash<QString, int> nummer;
-    std::vector<int> nameVon(static_cast<std::size_t>(list4.size()), -1);
-    for (qsizetype i = 0; i < list4.size(); ++i) {
-        const QString name = vorDemKomma(list4[i]);
+    std::vector<int> nameVon(static_cast<std::size_t>(namenszeilen.size()), -1);
+    for (qsizetype i = 0; i < namenszeilen.size(); ++i) {
+        const QString name = vorDemKomma(namenszeilen[i]);
         if (name.isEmpty()) {
             marken[static_cast<std::size_t>(i)] = true;
             continue;

@@ -36,10 +36,10 @@ Zeile zeile(const QString& zeile, qsizetype i, float saldoNach);
 // file, its name in any case (surname: the text before the first ",").
 QStringList mitgliederzeilen(const QStringList& namensliste, const QString& jahr, const Umgebung& umgebung);
 
-// The marks of statement payments, one per entry of list4: an entry is marked when some line's
+// The marks of statement payments, one per entry of namenszeilen: an entry is marked when some line's
 // Vorgang (field 1) contains both the whole surname (text before the first ",") and "Abrechnung",
 // both case-sensitive.
-std::vector<bool> markierungen(const QStringList& list4, const QStringList& buchungsliste);
+std::vector<bool> markierungen(const QStringList& namenszeilen, const QStringList& buchungsliste);
 
 // The six recurring transactions of List9, in their order.
 QStringList wiederkehrendeVorgaenge();
