@@ -2,11 +2,14 @@
 // and leaving the program, on temporary data folders.
 #include "Form1.h"
 #include "Fensterhilfen.h"
+#include "Lesbarkeit.h"
 #include "Testumgebung.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -229,6 +232,35 @@ TEST_F(DemoFenster, TabulatorFolgtDerLeserichtung)
     for (int i = 0; i < 4; ++i) {
         const QStringList kette = tabReihenfolge(tabs->widget(i));
         EXPECT_TRUE(inDieserFolge(kette, erwartet[i])) << "tab " << i << ": " << kette.join(' ').toStdString();
+    }
+}
+
+// The lists of the ledger tab show every text whole: the dots of "Ö" and "Ü" in the names and in
+// "Übertrag", and the descenders.
+TEST_F(DemoFenster, KontolistenZeigenGrosseUmlauteGanz)
+{
+    Form1& f = *fenster;
+    finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(2);
+    QApplication::processEvents();
+    for (const char* name : {"List4", "List9", "ListView1"}) {
+        auto* ansicht = finde<QAbstractItemView>(f, name);
+        ASSERT_NE(ansicht, nullptr);
+        const QAbstractItemModel* m = ansicht->model();
+        ASSERT_GT(m->rowCount(), 0) << name;
+        int geprueft = 0;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const QModelIndex i = m->index(r, c);
+                // Amounts and dates have neither, and their thin commas leave too little ink to compare.
+                static const QRegularExpression oberUndUnterlaengen(QStringLiteral("[ÄÖÜgjpqy]"));
+                if (!i.data().toString().contains(oberUndUnterlaengen))
+                    continue;
+                const Tintenzeilen tinte = tintenzeilen(ansicht, i);
+                EXPECT_EQ(tinte.gezeigt, tinte.noetig) << name << " " << i.data().toString().toStdString();
+                ++geprueft;
+            }
+        }
+        EXPECT_GT(geprueft, 0) << name << ": no text with a capital umlaut or a descender";
     }
 }
 
