@@ -54,8 +54,8 @@ protected:
     {
         z.Jahr = "2012";
         z.Vereinsname = "KGV Sonnenhang";
-        z.mitglieder.Namensliste = z.mitglieder.List4 = {"Müller,Hans", "von Berg,Eva", "Özdemir,Ayse"};
-        z.mitglieder.List6 = {"3", "1", "2"};
+        z.mitglieder.Namensliste = z.mitglieder.namenMitMarke = {"Müller,Hans", "von Berg,Eva", "Özdemir,Ayse"};
+        z.mitglieder.ratenanzahl = {"3", "1", "2"};
         z.Summenliste = {"123,4", "", "480"};
     }
 
