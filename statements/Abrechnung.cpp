@@ -255,8 +255,14 @@ Seite vorlage(const Eingaben& e, const Kontakt& k1, const Kontakt& k2)
 
 // The amounts of one member on its page. The steps run in their fixed order; a step whose input is
 // no number leaves its cell empty and adds nothing, and every value starts at 0 for each member.
-void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorjahr, Seite& seite, QStringList& summen)
+void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorjahr, Seite* seite, QStringList& summen)
 {
+    // Without a page only the values are computed: a text that only shows a value is neither made
+    // nor measured (text() runs only for a page), while every text a value is read back from is.
+    const auto zeichne = [seite](float rand, float y, auto&& text) {
+        if (seite)
+            rechts(*seite, rand, y, text());
+    };
     const Preise& p = e.preise;
     const auto feld = [&f](int i) { return felder::feld(f, i); };
     const auto vfeld = [vorjahr](int i) { return vorjahr ? felder::feld(*vorjahr, i) : QString(); };
@@ -271,9 +277,11 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
     const bool markiert = name.endsWith(u'2');
     const QString gedruckterName = markiert ? name.chopped(1) : name;
 
-    seite.text(60, 180, feld(kVorname) + u' ' + gedruckterName, kAdresse, false);
-    seite.text(60, 200, feld(kStrasse), kAdresse, false);
-    seite.text(60, 220, feld(kPlzOrt), kAdresse, false);
+    if (seite) {
+        seite->text(60, 180, feld(kVorname) + u' ' + gedruckterName, kAdresse, false);
+        seite->text(60, 200, feld(kStrasse), kAdresse, false);
+        seite->text(60, 220, feld(kPlzOrt), kAdresse, false);
+    }
 
     // An insurance premium: drawn in its row exactly when it enters the insurance subtotal, so the
     // rows always add up to row 17. An empty premium draws and adds nothing; one that is no number,
@@ -281,7 +289,7 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
     const auto versicherung = [&](qint16 y, const QString& praemie) {
         const auto wert = sWert(praemie);
         if (wert && addiere(VersicherungSumme, *wert))
-            rechts(seite, 538, y, zweiStellen(praemie));
+            zeichne(538, y, [&] { return zweiStellen(praemie); });
     };
 
     const auto dS = verbrauch(feld(kStromAnfang), feld(kStromEnde));
@@ -289,12 +297,11 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
 
     // A1: electricity consumption.
     {
-        QString t;
-        if (leer(feld(kStromEnde)) || leer(feld(kStromAnfang)) || leer(p.Stromkosten))
-            t = QStringLiteral("0");
-        else if (dS)
-            t = zahlen::text(zahlen::round0(*dS));
-        rechts(seite, 378, 306, t);
+        zeichne(378, 306, [&] {
+            if (leer(feld(kStromEnde)) || leer(feld(kStromAnfang)) || leer(p.Stromkosten))
+                return QStringLiteral("0");
+            return dS ? zahlen::text(zahlen::round0(*dS)) : QString();
+        });
     }
 
     // A2: electricity advance payment made, from last year's readings and price, read back as drawn.
@@ -312,7 +319,7 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
             t = zahlen::format(t, Muster::MinusZweiStellen);
         else
             t.clear();
-        rechts(seite, 538, 318, t);
+        zeichne(538, 318, [&] { return t; });
         StromVorausAlt = zahlen::leseSingle(t).value_or(StromVorausAlt);
     }
 
@@ -327,8 +334,10 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
         }
         if (wert) {
             WasserVorausAlt = *wert;
-            const QString t = zahlen::format(WasserVorausAlt, Muster::ZweiStellen);
-            seite.text(rechtsX(535, t), 390, zahlen::format(t, Muster::MinusZweiStellen), kKlein, false);
+            if (seite) {
+                const QString t = zahlen::format(WasserVorausAlt, Muster::ZweiStellen);
+                seite->text(rechtsX(535, t), 390, zahlen::format(t, Muster::MinusZweiStellen), kKlein, false);
+            }
         }
     }
 
@@ -347,7 +356,7 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
                 t = QStringLiteral("0.00");
             }
             t = zweiStellen(t);
-            rechts(seite, 538, 330, t);
+            zeichne(538, 330, [&] { return t; });
             StromVorausNeu = zahlen::leseSingle(t).value_or(StromVorausNeu);
         }
 
@@ -357,12 +366,12 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
             const auto k = dWert(p.Stromkosten);
             if (k && dS)
                 stromkosten = zahlen::round2(*k * static_cast<double>(*dS));
-            rechts(seite, 538, 306, stromkosten ? betrag(*stromkosten) : QString());
+            zeichne(538, 306, [&] { return stromkosten ? betrag(*stromkosten) : QString(); });
         }
 
         // A6: energy flat fee, drawn as stored.
         const QString energiepauschale = markiert ? QStringLiteral("0,00") : p.Energiepauschale;
-        rechts(seite, 538, 342, energiepauschale);
+        zeichne(538, 342, [&] { return energiepauschale; });
 
         // A7: electricity subtotal, unrounded into the grand total.
         {
@@ -370,24 +379,21 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
                              + stromkosten.value_or(0.0);
             if (const auto g = alsSingle(x)) {
                 Gesamtsumme = *g;
-                rechts(seite, 618, 354, betrag(x));
+                zeichne(618, 354, [&] { return betrag(x); });
             }
             ZeilenY = 378;
         }
 
         // A8: water consumption, not rounded.
-        rechts(seite, 378, 378, dW ? zahlen::text(*dW) : QString());
+        zeichne(378, 378, [&] { return dW ? zahlen::text(*dW) : QString(); });
 
         // A9: water cost.
         const auto wasserpreis = dWert(p.Wasserkosten);
         {
-            QString t;
             const auto w = wasserpreis && dW ? alsSingle(zahlen::round2(*wasserpreis * static_cast<double>(*dW))) : std::nullopt;
-            if (w) {
+            if (w)
                 WasserSumme = *w;
-                t = betrag(WasserSumme);
-            }
-            rechts(seite, 538, 378, t);
+            zeichne(538, 378, [&] { return w ? betrag(WasserSumme) : QString(); });
             ZeilenY += 12;
             addiere(WasserSumme, -WasserVorausAlt);
             ZeilenY += 12;
@@ -401,14 +407,14 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
             if (wert)
                 WasserVorausNeu = *wert;
             addiere(WasserSumme, WasserVorausNeu);
-            rechts(seite, 538, ZeilenY, wert ? betrag(WasserVorausNeu) : QString());
+            zeichne(538, ZeilenY, [&] { return wert ? betrag(WasserVorausNeu) : QString(); });
             ZeilenY += 14;
         }
 
         // A11: water subtotal (row 9's amount stands 2 pixels below its label).
         WasserSumme = zahlen::round2(WasserSumme);
         addiere(Gesamtsumme, WasserSumme);
-        rechts(seite, 618, ZeilenY, betrag(WasserSumme));
+        zeichne(618, ZeilenY, [&] { return betrag(WasserSumme); });
         ZeilenY += 24;
 
         // A12: membership fee; a fee the total cannot take is neither added nor drawn.
@@ -416,22 +422,22 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
             const QString beitrag = markiert ? QStringLiteral("0,00") : p.Beitrag;
             const auto b = dWert(beitrag);
             const bool addiert = b && addiere(Gesamtsumme, zahlen::round2(*b));
-            rechts(seite, 618, ZeilenY, addiert ? zweiStellen(beitrag) : QString());
+            zeichne(618, ZeilenY, [&] { return addiert ? zweiStellen(beitrag) : QString(); });
             ZeilenY += 24;
         }
 
         // A13 to A18: lease, land tax and area fee by plot area; the area is drawn as stored.
         const auto groesse = sWert(feld(kGroesse));
         for (const QString* satz : {&p.Pacht, &p.Steuer, &p.Flaeche}) {
-            rechts(seite, 378, ZeilenY, feld(kGroesse));
+            zeichne(378, ZeilenY, [&] { return feld(kGroesse); });
             const auto preis = dWert(*satz);
-            QString t;
+            std::optional<double> c;
             if (preis && groesse) {
-                const double c = zahlen::round2(*preis * static_cast<double>(*groesse));
-                if (addiere(Gesamtsumme, c))
-                    t = betrag(c);
+                c = zahlen::round2(*preis * static_cast<double>(*groesse));
+                if (!addiere(Gesamtsumme, *c))
+                    c.reset();
             }
-            rechts(seite, 618, ZeilenY, t);
+            zeichne(618, ZeilenY, [&] { return c ? betrag(*c) : QString(); });
             ZeilenY += 24;
         }
 
@@ -453,14 +459,14 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
 
     // A22: insurance subtotal, unrounded.
     ZeilenY += 12;
-    rechts(seite, 618, ZeilenY, betrag(VersicherungSumme));
+    zeichne(618, ZeilenY, [&] { return betrag(VersicherungSumme); });
     addiere(Gesamtsumme, VersicherungSumme);
 
     // A23: grand total; its plain text is the member's line of the statement-total list.
     ZeilenY += 24;
     const QString summe = zahlen::text(Gesamtsumme);
     summen.append(summe);
-    rechts(seite, 630, ZeilenY, zahlen::leseDouble(summe) ? imMuster(summe, Muster::EuroZweiLeer) : QString());
+    zeichne(630, ZeilenY, [&] { return zahlen::leseDouble(summe) ? imMuster(summe, Muster::EuroZweiLeer) : QString(); });
 }
 
 } // namespace
@@ -531,8 +537,8 @@ Lauf SeitenZeichnen(const Eingaben& eingaben)
 
 namespace {
 
-// Member i's address and amounts on seite, its total appended to summenliste.
-void mitgliedEintragen(const Eingaben& eingaben, qsizetype i, Seite& seite, QStringList& summenliste)
+// Member i's address and amounts on seite (none: only the total), its total appended to summenliste.
+void mitgliedEintragen(const Eingaben& eingaben, qsizetype i, Seite* seite, QStringList& summenliste)
 {
     const QStringList f = felder::aufteilen(eingaben.Mitgliedsliste[i]);
     // A previous-year line that is missing or empty is a record without fields.
@@ -550,7 +556,17 @@ void BetraegeEintragen(const Eingaben& eingaben, std::vector<Seite>& seiten, QSt
     const qsizetype n = std::min<qsizetype>(eingaben.Mitgliedsliste.size(), static_cast<qsizetype>(seiten.size()));
     summenliste.reserve(summenliste.size() + n);
     for (qsizetype i = 0; i < n; ++i)
-        mitgliedEintragen(eingaben, i, seiten[static_cast<std::size_t>(i)], summenliste);
+        mitgliedEintragen(eingaben, i, &seiten[static_cast<std::size_t>(i)], summenliste);
+}
+
+QStringList Summen(const Eingaben& eingaben)
+{
+    QStringList summen;
+    const qsizetype n = eingaben.Mitgliedsliste.size();
+    summen.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        mitgliedEintragen(eingaben, i, nullptr, summen);
+    return summen;
 }
 
 Seitenlauf::Seitenlauf(Eingaben eingaben) : m_eingaben(std::move(eingaben))
@@ -564,14 +580,8 @@ Seitenlauf::Seitenlauf(Eingaben eingaben) : m_eingaben(std::move(eingaben))
     m_codes = m_eingaben.verein.GiroCode && iban::ibanGueltig(m_eingaben.verein.IBAN);
     m_seiten.resize(static_cast<std::size_t>(n));
     m_fertig.assign(static_cast<std::size_t>(n), false);
-    // The totals need every member's amounts, not the pages: one scratch page takes each member's texts.
-    m_summen.reserve(n);
-    Seite schmierblatt;
-    schmierblatt.schritte.reserve(kBetragsschritte);
-    for (qsizetype i = 0; i < n; ++i) {
-        schmierblatt.schritte.clear();
-        mitgliedEintragen(m_eingaben, i, schmierblatt, m_summen);
-    }
+    // The totals need every member's amounts, not the pages.
+    m_summen = Summen(m_eingaben);
 }
 
 const Seite& Seitenlauf::seite(qsizetype i) const
@@ -582,7 +592,7 @@ const Seite& Seitenlauf::seite(qsizetype i) const
         s.schritte.reserve(m_vorlage.schritte.size() + kBetragsschritte);
         s.schritte.insert(s.schritte.end(), m_vorlage.schritte.begin(), m_vorlage.schritte.end());
         QStringList summe;
-        mitgliedEintragen(m_eingaben, i, s, summe);
+        mitgliedEintragen(m_eingaben, i, &s, summe);
         // The payment code goes on last, over nothing else, as in SeitenZeichnen.
         if (m_codes)
             girocode::aufSeite(s, girocode::zahlungFuer(m_eingaben, i, m_summen[i]));

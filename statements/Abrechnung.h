@@ -45,6 +45,10 @@ Lauf SeitenZeichnen(const Eingaben& eingaben);
 // member starts from zero: no value or text passes from one member's page to another's.
 void BetraegeEintragen(const Eingaben& eingaben, std::vector<Seite>& seiten, QStringList& summenliste);
 
+// The grand totals alone, as plain number texts: equal to SeitenZeichnen(eingaben).Summenliste, but
+// no page text is made or measured.
+QStringList Summen(const Eingaben& eingaben);
+
 // A layout run whose pages are made when they are first asked for. The totals of every member are
 // there at once (the ledger needs them); page i is made the first time it is shown or printed and is
 // then the same as page i of SeitenZeichnen(eingaben), as Summenliste is its Summenliste.

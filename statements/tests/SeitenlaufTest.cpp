@@ -50,7 +50,7 @@ public:
     Mitglied mitglied()
     {
         Mitglied m;
-        static const QStringList kNamen{"Bäcker", "Schröder", "Özdemir", "von Haller", "Weiß", "Muster"};
+        static const QStringList kNamen{"Bäcker", "Schröder", "Özdemir", "von Haller", "Weiß", "Muster", "Frei2"};
         m.Name = kNamen[m_z.bounded(static_cast<int>(kNamen.size()))];
         m.Vorname = m_z.bounded(4) == 0 ? QStringLiteral("Erika") : QStringLiteral("Paul");
         m.PlzOrt = m_z.bounded(3) == 0 ? QStringLiteral("12345 Gartenstadt/OT Süd") : QStringLiteral("12345 Gartenstadt");
@@ -104,6 +104,7 @@ TEST(GleicheErgebnisse, SeitenUndSummenWieEinGanzerLauf)
         const abrechnung::Seitenlauf spaet(e);
         ASSERT_EQ(spaet.anzahl(), static_cast<qsizetype>(ganz.seiten.size()));
         EXPECT_EQ(spaet.Summenliste(), ganz.Summenliste) << "run " << lauf;
+        EXPECT_EQ(abrechnung::Summen(e), ganz.Summenliste) << "run " << lauf;
         EXPECT_EQ(spaet.gemacht(), 0);
         // Pages asked for in random order, some twice.
         std::vector<qsizetype> folge(static_cast<std::size_t>(spaet.anzahl()));
