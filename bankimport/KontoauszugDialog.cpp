@@ -1,6 +1,8 @@
 // The dialog keeps no rules of its own: a choice goes to mitgliedWaehlen, an edited text through bereinigt.
 #include "KontoauszugDialog.h"
 
+#include "Zahlen.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -22,7 +24,8 @@ QString betragSpalte(const Vorschlag& v)
 QString mitgliedText(const Kontext& k, int i)
 {
     const Mitglied& m = k.mitglieder[std::size_t(i)];
-    QString summe = m.summe.isEmpty() ? QStringLiteral("0,00") : m.summe;
+    // The member list holds the total as computed ("497,5", "-68,89999"); shown as money, like the amount beside it.
+    const QString summe = zahlen::format(m.summe.isEmpty() ? QStringLiteral("0") : m.summe, zahlen::Muster::ZweiStellen);
     return mitgliedName(k, i) + QStringLiteral(" – Abrechnung ") + summe + QStringLiteral(" €");
 }
 

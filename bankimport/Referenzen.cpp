@@ -51,7 +51,10 @@ Ergebnis referenzenAnfuegen(const QString& pfad, const QStringList& neu)
         if (!e)
             return e;
     }
-    zeilen += neu;
+    // A statement read, undone and read again before one save leaves its references twice in waiting.
+    for (const QString& z : neu)
+        if (!zeilen.contains(z))
+            zeilen << z;
     return textdatei::schreiben(pfad, zeilen);
 }
 

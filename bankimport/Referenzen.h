@@ -21,7 +21,8 @@ QString referenzdatei(const QString& ledgerDatei);
 // file holds none; an unreadable one gives its message and no references.
 Ergebnis referenzenLesen(const QString& pfad, QSet<QString>& referenzen);
 
-// Adds the lines to the side file, keeping what it holds, whole and atomically (Windows-1252, CR LF).
+// Adds the lines it does not hold yet to the side file, keeping what it holds, whole and atomically
+// (Windows-1252, CR LF).
 Ergebnis referenzenAnfuegen(const QString& pfad, const QStringList& zeilen);
 
 // A booked transaction whose reference waits for its ledger to be saved.

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -292,6 +293,22 @@ TEST_F(KontoauszugFenster, EinRueckgaengigNimmtDenGanzenAuszugZurueck)
         EXPECT_FALSE(z[1].hinweis.contains("schon gebucht")) << z[1].hinweis.toStdString();
         klicke(d, "Abbrechen");
     }));
+}
+
+// Read, undone and read again before one save: the side file names each transaction once.
+TEST_F(KontoauszugFenster, NachRueckgaengigUndNeuEingelesenJedeReferenzEinmal)
+{
+    ASSERT_TRUE(einlesen({daten("camt053_sammler.xml")}, uebernehmen));
+    fenster->activateWindow();
+    QApplication::setActiveWindow(fenster.get());
+    auto* ansicht = finde<QWidget>(*fenster, "ListView1");
+    ansicht->setFocus();
+    QTest::keyClick(ansicht, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(einlesen({daten("camt053_sammler.xml")}, uebernehmen));
+    klicke(*fenster, "Command13");
+    const QStringList zeilen = t.liesZeilen("Konto2013-Bankreferenzen.txt");
+    EXPECT_EQ(zeilen.size(), 4) << zeilen.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(zeilen.begin(), zeilen.end()).size(), zeilen.size());
 }
 
 // The command is a public slot of the ledger tab and of the import, so a menu can trigger it.

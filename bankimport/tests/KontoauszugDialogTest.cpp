@@ -29,7 +29,7 @@ protected:
     Dialog()
     {
         k.jahr = "2013";
-        k.mitglieder = {{QString::fromUtf8("Müller"), "Hans", "300,5"}, {QString::fromUtf8("Müller"), "Eva", "250"}, {"Roth", "Anna", "50"}};
+        k.mitglieder = {{QString::fromUtf8("Müller"), "Hans", "300,5"}, {QString::fromUtf8("Müller"), "Eva", "250"}, {"Roth", "Anna", "-68,89999"}};
         k.buchungsliste = {"01.12.2013;Spende;5,00;0,00"};
         d = std::make_unique<KontoauszugDialog>(
             vorschlaegeBilden({umsatz(7, 10000, "Müller", "Abrechnung Müller"), umsatz(1, 500, "", "Spende"),
@@ -78,9 +78,10 @@ TEST_F(Dialog, KandidatWaehlen)
     ASSERT_NE(auswahl, nullptr);
     // "(kein Mitglied)", the two candidates, a separator, then the rest of the club.
     EXPECT_EQ(auswahl->currentText(), "(kein Mitglied)");
-    EXPECT_EQ(auswahl->itemText(1), QString::fromUtf8("Müller, Hans – Abrechnung 300,5 €"));
-    EXPECT_EQ(auswahl->itemText(2), QString::fromUtf8("Müller, Eva – Abrechnung 250 €"));
-    EXPECT_EQ(auswahl->itemText(4), QString::fromUtf8("Roth, Anna – Abrechnung 50 €"));
+    // Each with its statement total as money, whatever digits the computed total has.
+    EXPECT_EQ(auswahl->itemText(1), QString::fromUtf8("Müller, Hans – Abrechnung 300,50 €"));
+    EXPECT_EQ(auswahl->itemText(2), QString::fromUtf8("Müller, Eva – Abrechnung 250,00 €"));
+    EXPECT_EQ(auswahl->itemText(4), QString::fromUtf8("Roth, Anna – Abrechnung -68,90 €"));
 
     auswahl->setCurrentIndex(2);
     EXPECT_TRUE(haken(0));
