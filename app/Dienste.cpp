@@ -24,24 +24,25 @@ Antwort QtMeldungen::zeige(const QString& text, const QString& titel, Knoepfe kn
     case Symbol::Information: box.setIcon(QMessageBox::Information); break;
     case Symbol::Fehler: box.setIcon(QMessageBox::Critical); break;
     }
+    // "&" gives each answer its key: J, N or A answers the question from the keyboard, as in any desktop box.
     switch (knoepfe) {
     case Knoepfe::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         break;
     case Knoepfe::OkAbbrechen:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
         break;
     case Knoepfe::JaNein:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
         break;
     case Knoepfe::JaNeinAbbrechen:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         break;

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,10 @@ Antwort zeigeUndDruecke(const QString& text, Knoepfe knoepfe, const QString& kno
             gesehen.text = label->text();
         QPushButton* druecken = nullptr;
         for (QAbstractButton* b : box->buttons()) {
-            gesehen.knoepfe << b->text();
-            if (b->text() == knopf)
+            // Captions as the user reads them: the "&" of an access key is not shown.
+            const QString beschriftung = QString(b->text()).remove(QLatin1Char('&'));
+            gesehen.knoepfe << beschriftung;
+            if (beschriftung == knopf)
                 druecken = qobject_cast<QPushButton*>(b);
         }
         if (druecken)
@@ -99,5 +102,59 @@ TEST(QtMeldungen, KnoepfeUndAntworten)
         gesehen.sort();
         erwartet.sort();
         EXPECT_EQ(gesehen, erwartet);
+    }
+}
+
+// Keyboard users answer with the underlined letter, as in any desktop box: J, N and A (also with Alt), and
+// each letter gives exactly the answer its button says; a letter no button has answers nothing.
+TEST(QtMeldungen, BuchstabenBeantwortenDieFrage)
+{
+    struct Fall {
+        const char* name;
+        Knoepfe knoepfe;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mod;
+        Antwort antwort;
+    };
+    const Fall faelle[] = {
+        {"JaNein J", Knoepfe::JaNein, Qt::Key_J, Qt::NoModifier, Antwort::Ja},
+        {"JaNein N", Knoepfe::JaNein, Qt::Key_N, Qt::NoModifier, Antwort::Nein},
+        {"JaNein Alt+N", Knoepfe::JaNein, Qt::Key_N, Qt::AltModifier, Antwort::Nein},
+        {"JaNeinAbbrechen J", Knoepfe::JaNeinAbbrechen, Qt::Key_J, Qt::NoModifier, Antwort::Ja},
+        {"JaNeinAbbrechen N", Knoepfe::JaNeinAbbrechen, Qt::Key_N, Qt::NoModifier, Antwort::Nein},
+        {"JaNeinAbbrechen A", Knoepfe::JaNeinAbbrechen, Qt::Key_A, Qt::NoModifier, Antwort::Abbrechen},
+        {"JaNeinAbbrechen Alt+A", Knoepfe::JaNeinAbbrechen, Qt::Key_A, Qt::AltModifier, Antwort::Abbrechen},
+        {"OkAbbrechen A", Knoepfe::OkAbbrechen, Qt::Key_A, Qt::NoModifier, Antwort::Abbrechen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bool offen = false, nachDerTasteOffen = false, erzwungen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            offen = true;
+            // The box answers after its short click animation; it is closed for sure if that never comes.
+            QTimer::singleShot(2000, box, [box, &erzwungen] {
+                erzwungen = true;
+                box->done(-1);
+            });
+            // Alt+letter goes through the window's shortcuts, which only an active window takes.
+            box->activateWindow();
+            if (!QTest::qWaitForWindowActive(box)) {
+                ADD_FAILURE() << "the box never became active";
+                return;
+            }
+            // A letter of no button first: the box must stay open.
+            QTest::keyClick(box, Qt::Key_X);
+            nachDerTasteOffen = box->isVisible();
+            QTest::keyClick(box, f.taste, f.mod);
+        });
+        QtMeldungen meldungen;
+        const Antwort a = meldungen.zeige(QStringLiteral("Frage?"), QStringLiteral("Hinweis"), f.knoepfe, Symbol::Keins);
+        ASSERT_TRUE(offen);
+        EXPECT_TRUE(nachDerTasteOffen);
+        EXPECT_FALSE(erzwungen) << "the letter did not answer";
+        EXPECT_EQ(a, f.antwort);
     }
 }
