@@ -274,6 +274,21 @@ std::vector<bool> markierungen(const QStringList& namenszeilen, const QStringLis
     return marken;
 }
 
+void markierungenDazu(const QStringList& namenszeilen, const QString& zeile, std::vector<bool>& marken)
+{
+    // One text: the plain search, each surname in it, is cheaper than building the automaton.
+    const qsizetype von = zeile.indexOf(u';');
+    if (von < 0)
+        return;
+    const qsizetype bis = zeile.indexOf(u';', von + 1);
+    const QStringView vorgang = QStringView(zeile).mid(von + 1, bis < 0 ? -1 : bis - von - 1);
+    if (!vorgang.contains(QStringLiteral("Abrechnung"), Qt::CaseSensitive))
+        return;
+    for (qsizetype i = 0; i < namenszeilen.size() && i < static_cast<qsizetype>(marken.size()); ++i)
+        if (!marken[static_cast<std::size_t>(i)] && vorgang.contains(vorDemKomma(namenszeilen[i]), Qt::CaseSensitive))
+            marken[static_cast<std::size_t>(i)] = true;
+}
+
 QStringList wiederkehrendeVorgaenge()
 {
     return {QStringLiteral("Eon Avacon"),    QStringLiteral("Steuern (Stadt)"),

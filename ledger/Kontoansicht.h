@@ -40,6 +40,10 @@ QStringList mitgliederzeilen(const QStringList& namensliste, const QString& jahr
 // Vorgang (field 1) contains both the whole surname (text before the first ",") and "Abrechnung",
 // both case-sensitive.
 std::vector<bool> markierungen(const QStringList& namenszeilen, const QStringList& buchungsliste);
+// The marks after one line is added to the ledger: marken, the marks of the ledger without it, gets
+// the marks that line's Vorgang gives. A line added can only add marks, so the result equals
+// markierungen(namenszeilen, the ledger with zeile).
+void markierungenDazu(const QStringList& namenszeilen, const QString& zeile, std::vector<bool>& marken);
 
 // The six recurring transactions of List9, in their order.
 QStringList wiederkehrendeVorgaenge();

@@ -274,9 +274,20 @@ void KontofuehrungTab::KontoAnzeigen()
         konto.NeuLaden = false;
         kalenderAufJahr();
         zeige(meldungen);
-    } else {
-        ordnung::NachDatumOrdnen(konto.Buchungsliste());
     }
+    // A posting appends one line to the list this refresh ordered last: it only needs placing, and
+    // it can only add marks. Anything else (an edit, a removal, another list) is ordered in full.
+    QStringList& liste = konto.Buchungsliste();
+    const bool angehaengt = !neuGelesen && liste.size() == m_geordnet.size() + 1
+                            && std::equal(m_geordnet.cbegin(), m_geordnet.cend(), liste.cbegin());
+    const QString neueZeile = angehaengt ? liste.last() : QString();
+    if (angehaengt) {
+        liste = m_geordnet;
+        ordnung::Einordnen(liste, neueZeile);
+    } else if (!neuGelesen) {
+        ordnung::NachDatumOrdnen(liste);
+    }
+    m_geordnet = liste;
 
     // A reload or the other ledger starts the view over; a posting changes it in place.
     const bool neu = neuGelesen || m_andereListe;
@@ -292,7 +303,15 @@ void KontofuehrungTab::KontoAnzeigen()
     emit mitgliederlisteSetzen(kontoansicht::mitgliederzeilen(m_zustand.mitglieder.Namensliste, m_zustand.Jahr, m_umgebung));
 
     const QStringList& list4 = m_zustand.mitglieder.namenMitMarke;
-    const std::vector<bool> marken = kontoansicht::markierungen(list4, konto.Buchungsliste());
+    std::vector<bool> marken;
+    if (angehaengt && list4 == m_markenNamen && m_marken.size() == static_cast<std::size_t>(list4.size())) {
+        marken = m_marken;
+        kontoansicht::markierungenDazu(list4, neueZeile, marken);
+    } else {
+        marken = kontoansicht::markierungen(list4, konto.Buchungsliste());
+    }
+    m_marken = marken;
+    m_markenNamen = list4;
     namenSetzen(list4, marken);
     const bool markiert = std::find(marken.begin(), marken.end(), true) != marken.end();
     if (markiert)

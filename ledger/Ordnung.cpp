@@ -128,6 +128,28 @@ private:
     QCollator m_collator;
 };
 
+// The first four separators and the date number of a line; a refresh runs this on every line.
+void lesen(Eintrag& e, const QString& zeile)
+{
+    e.zeile = zeile;
+    qsizetype trenner[4] = {-1, -1, -1, -1};
+    for (qsizetype pos = e.zeile.indexOf(u';'); pos >= 0 && e.anzahl < 4; pos = e.zeile.indexOf(u';', pos + 1))
+        trenner[e.anzahl++] = pos;
+    e.erster = trenner[0];
+    e.vierter = trenner[3];
+    const auto zahl = datumszahl(e);
+    e.ziffern = zahl.has_value();
+    e.datum = zahl.value_or(0);
+}
+
+// The line as it comes out: a sound date comes back unchanged from its key, so a sound entry is its
+// first four fields; any other line stays as it is.
+QString ausgabe(const Eintrag& e)
+{
+    const bool kuerzen = e.anzahl == 4 && buchung::istGueltig(felder::aufteilen(e.zeile));
+    return kuerzen ? e.zeile.left(e.vierter) : e.zeile;
+}
+
 } // namespace
 
 QString schluessel(const QString& datum) { return datum.right(4) + datum.mid(3, 2) + datum.left(2); }
@@ -141,19 +163,8 @@ void NachDatumOrdnen(QStringList& buchungsliste)
         return;
 
     std::vector<Eintrag> eintraege(static_cast<std::size_t>(n));
-    for (qsizetype i = 0; i < n; ++i) {
-        // The first four separators; a refresh runs this on every line.
-        Eintrag& e = eintraege[static_cast<std::size_t>(i)];
-        e.zeile = buchungsliste[i];
-        qsizetype trenner[4] = {-1, -1, -1, -1};
-        for (qsizetype pos = e.zeile.indexOf(u';'); pos >= 0 && e.anzahl < 4; pos = e.zeile.indexOf(u';', pos + 1))
-            trenner[e.anzahl++] = pos;
-        e.erster = trenner[0];
-        e.vierter = trenner[3];
-        const auto zahl = datumszahl(e);
-        e.ziffern = zahl.has_value();
-        e.datum = zahl.value_or(0);
-    }
+    for (qsizetype i = 0; i < n; ++i)
+        lesen(eintraege[static_cast<std::size_t>(i)], buchungsliste[i]);
 
     // Indices are sorted, not the entries, so a move costs four bytes.
     std::vector<quint32> folge(static_cast<std::size_t>(n));
@@ -174,13 +185,30 @@ void NachDatumOrdnen(QStringList& buchungsliste)
 
     QStringList geordnet;
     geordnet.reserve(n);
-    for (quint32 i : folge) {
-        const Eintrag& e = eintraege[i];
-        // A sound date comes back unchanged from its key, so a sound entry is its first four fields.
-        const bool kuerzen = e.anzahl == 4 && buchung::istGueltig(felder::aufteilen(e.zeile));
-        geordnet.append(kuerzen ? e.zeile.left(e.vierter) : e.zeile);
-    }
+    for (quint32 i : folge)
+        geordnet.append(ausgabe(eintraege[i]));
     buchungsliste = std::move(geordnet);
+}
+
+void Einordnen(QStringList& geordnet, const QString& zeile)
+{
+    Eintrag neu;
+    lesen(neu, zeile);
+    const Vergleich vergleich;
+    // The stable sort puts the new line, the last one, behind every line that is not after it: the
+    // first line it comes before. The list is ordered, so a binary search finds that line.
+    qsizetype von = 0, bis = geordnet.size();
+    Eintrag mitte;
+    while (von < bis) {
+        const qsizetype m = von + (bis - von) / 2;
+        mitte = Eintrag();
+        lesen(mitte, geordnet[m]);
+        if (vergleich.vorDirekt(neu, mitte))
+            bis = m;
+        else
+            von = m + 1;
+    }
+    geordnet.insert(von, ausgabe(neu));
 }
 
 } // namespace ordnung

@@ -21,4 +21,9 @@ QString datumAus(const QString& schluessel);
 // placed by the same key of the fields it has and comes out unchanged. O(n log n).
 void NachDatumOrdnen(QStringList& buchungsliste);
 
+// A posting into an ordered ledger: geordnet must be a result of NachDatumOrdnen. Afterwards it equals
+// NachDatumOrdnen(geordnet + zeile), the new line placed by binary search (O(log n) comparisons and
+// one insertion) instead of a look at every line.
+void Einordnen(QStringList& geordnet, const QString& zeile);
+
 } // namespace ordnung

@@ -133,3 +133,31 @@ TEST(GleicheErgebnisse, MarkenWieDieEinfacheSuche)
         ASSERT_EQ(kontoansicht::markierungen(namen, buchungen), einfachMarkiert(namen, buchungen)) << "run " << lauf;
     }
 }
+
+// A run of postings, each placed by binary search into the ledger ordered before it, and each adding
+// the marks of its line alone, gives after every step the plain order and the plain marks of the
+// whole ledger. The lines include duplicates of present lines, odd dates and short or long lines.
+TEST(GleicheErgebnisse, BuchungenEinordnenUndMarkierenWieDieEinfacheRegel)
+{
+    Zufall z(2024);
+    for (int lauf = 0; lauf < 30; ++lauf) {
+        QStringList namen;
+        for (int i = 0, n = z.bis(30); i < n; ++i)
+            namen << z.wort(0, 5) + u',' + z.wort(0, 3);
+        QStringList liste;
+        for (int i = 0, n = z.bis(120); i < n; ++i)
+            liste << z.zeile(namen);
+        ordnung::NachDatumOrdnen(liste);
+        std::vector<bool> marken = kontoansicht::markierungen(namen, liste);
+        for (int schritt = 0; schritt < 15; ++schritt) {
+            const QString neu = !liste.isEmpty() && z.bis(6) == 0 ? liste[z.bis(static_cast<int>(liste.size()))]
+                                                                  : z.zeile(namen);
+            QStringList mitNeu = liste;
+            mitNeu << neu;
+            ordnung::Einordnen(liste, neu);
+            ASSERT_EQ(liste, einfachGeordnet(mitNeu)) << "run " << lauf << " step " << schritt << ": " << neu.toStdString();
+            kontoansicht::markierungenDazu(namen, neu, marken);
+            ASSERT_EQ(marken, einfachMarkiert(namen, liste)) << "run " << lauf << " step " << schritt;
+        }
+    }
+}
