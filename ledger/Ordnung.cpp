@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -74,6 +75,73 @@ std::optional<quint32> datumszahl(const Eintrag& e)
     return zahl;
 }
 
+// The collator's order of the printable ASCII characters, asked of the collator itself: rang[c] is the
+// place of c among them, case pairs sharing one. German collation gives each of them one weight of its
+// own (no contraction, no ignorable one, case only at the level a case-insensitive comparison skips), so
+// two texts of these characters alone compare as their places do, character by character, a text that
+// is the beginning of the other first. Should the collator ever order them otherwise than that (two
+// other characters equal, a case pair apart), the table is not used.
+struct Zeichenraenge {
+    std::array<quint8, 128> rang{};
+    bool gueltig = false;
+
+    explicit Zeichenraenge(const QCollator& collator)
+    {
+        std::vector<QString> zeichen;
+        for (char16_t c = 0x20; c < 0x7f; ++c)
+            zeichen.push_back(QString(QChar(c)));
+        std::stable_sort(zeichen.begin(), zeichen.end(),
+                         [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+        quint8 platz = 0;
+        for (std::size_t i = 0; i < zeichen.size(); ++i) {
+            if (i > 0) {
+                const int v = collator.compare(zeichen[i - 1], zeichen[i]);
+                const bool paar = zeichen[i - 1].toLower() == zeichen[i].toLower();
+                if (v > 0 || (v == 0) != paar)
+                    return;
+                if (v != 0)
+                    ++platz;
+            }
+            rang[zeichen[i][0].unicode()] = platz;
+        }
+        for (char16_t c = u'a'; c <= u'z'; ++c)
+            if (rang[c] != rang[c - u'a' + u'A'])
+                return;
+        gueltig = true;
+    }
+
+    // <0, 0 or >0 as the collator compares a and b; nullopt when either holds another character.
+    std::optional<int> vergleich(QStringView a, QStringView b) const
+    {
+        if (!gueltig)
+            return std::nullopt;
+        const auto druckbar = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; };
+        const qsizetype n = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!druckbar(a[i]) || !druckbar(b[i]))
+                return std::nullopt;
+            const int d = int(rang[a[i].unicode()]) - int(rang[b[i].unicode()]);
+            if (d != 0) {
+                // The rest must be ASCII too, or the collator may weigh it first (a character it ignores).
+                for (qsizetype j = i + 1; j < a.size(); ++j)
+                    if (!druckbar(a[j]))
+                        return std::nullopt;
+                for (qsizetype j = i + 1; j < b.size(); ++j)
+                    if (!druckbar(b[j]))
+                        return std::nullopt;
+                return d;
+            }
+        }
+        for (qsizetype j = n; j < a.size(); ++j)
+            if (!druckbar(a[j]))
+                return std::nullopt;
+        for (qsizetype j = n; j < b.size(); ++j)
+            if (!druckbar(b[j]))
+                return std::nullopt;
+        return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    }
+};
+
 // The comparison of the whole texts by the collator. Between two texts that begin with eight digits
 // and ";", the collation decides at the first differing digit (digits weigh in their order), or, with
 // equal digits, by the rest alone; so those pairs skip the collator for the date part. Collation keys
@@ -84,6 +152,8 @@ public:
         : m_collator(QLocale(QLocale::German, QLocale::Germany))
     {
         m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+        static const Zeichenraenge raenge(m_collator); // the collator is always the same German one
+        m_raenge = &raenge;
     }
     // For sorting: through the collation keys.
     bool vor(const Eintrag& a, const Eintrag& b) const
@@ -91,6 +161,11 @@ public:
         if (a.ziffern && b.ziffern) {
             if (a.datum != b.datum)
                 return a.datum < b.datum;
+            bool aText = false, bText = false;
+            const QStringView ra = a.restImText(aText), rb = b.restImText(bText);
+            if (!aText && !bText)
+                if (const auto v = m_raenge->vergleich(ra, rb))
+                    return *v < 0;
             return rest(a).compare(rest(b)) < 0;
         }
         return ganz(a).compare(ganz(b)) < 0;
@@ -104,8 +179,11 @@ public:
                 return a.datum < b.datum;
             bool aText = false, bText = false;
             const QStringView ra = a.restImText(aText), rb = b.restImText(bText);
-            if (!aText && !bText)
+            if (!aText && !bText) {
+                if (const auto v = m_raenge->vergleich(ra, rb))
+                    return *v < 0;
                 return m_collator.compare(ra, rb) < 0;
+            }
             return m_collator.compare(a.rest(), b.rest()) < 0;
         }
         return m_collator.compare(a.schluesselText() + u';' + a.rest(), b.schluesselText() + u';' + b.rest()) < 0;
@@ -126,6 +204,7 @@ private:
     }
 
     QCollator m_collator;
+    const Zeichenraenge* m_raenge = nullptr;
 };
 
 // The first four separators and the date number of a line; a refresh runs this on every line.

@@ -60,14 +60,16 @@ std::vector<bool> einfachMarkiert(const QStringList& list4, const QStringList& b
 // umlauts, blanks and punctuation that German collation weighs differently.
 class Zufall {
 public:
-    explicit Zufall(quint32 saat) : m_z(saat) {}
+    explicit Zufall(quint32 saat, QString zeichen = QStringLiteral("aAbBeErRüÜöÖßsS -.1"))
+        : m_z(saat), m_zeichen(std::move(zeichen))
+    {
+    }
     int bis(int n) { return static_cast<int>(m_z.bounded(n)); }
     QString wort(int min, int max)
     {
-        static const QString kZeichen = QStringLiteral("aAbBeErRüÜöÖßsS -.1");
         QString w;
         for (int i = 0, n = min + bis(max - min + 1); i < n; ++i)
-            w += kZeichen[bis(static_cast<int>(kZeichen.size()))];
+            w += m_zeichen[bis(static_cast<int>(m_zeichen.size()))];
         return w;
     }
     QString datum()
@@ -97,6 +99,7 @@ public:
 
 private:
     QRandomGenerator m_z;
+    QString m_zeichen;
 };
 
 } // namespace
@@ -158,6 +161,34 @@ TEST(GleicheErgebnisse, BuchungenEinordnenUndMarkierenWieDieEinfacheRegel)
             ASSERT_EQ(liste, einfachGeordnet(mitNeu)) << "run " << lauf << " step " << schritt << ": " << neu.toStdString();
             kontoansicht::markierungenDazu(namen, neu, marken);
             ASSERT_EQ(marken, einfachMarkiert(namen, liste)) << "run " << lauf << " step " << schritt;
+        }
+    }
+}
+
+// Texts of printable ASCII only, where the order of one day's entries is decided without the collator:
+// every character but ";", each case pair, digits, blanks and punctuation next to one another, texts
+// that begin one another; now and then an umlaut or a tab, which leave it to the collator again.
+TEST(GleicheErgebnisse, DatumsordnungDerAsciiTexteWieDerCollator)
+{
+    QString zeichen;
+    for (char16_t c = 0x20; c < 0x7f; ++c)
+        if (c != u';')
+            zeichen += QChar(c);
+    Zufall z(1252, zeichen + QStringLiteral("aAbB.-, ") + QStringLiteral("\u00e4\t"));
+    for (int lauf = 0; lauf < 40; ++lauf) {
+        QStringList liste;
+        for (int i = 0, n = z.bis(300); i < n; ++i)
+            liste << z.zeile({});
+        const QStringList erwartet = einfachGeordnet(liste);
+        QStringList schnell = liste;
+        ordnung::NachDatumOrdnen(schnell);
+        ASSERT_EQ(schnell, erwartet) << "run " << lauf;
+        for (int schritt = 0; schritt < 5; ++schritt) {
+            const QString neu = z.zeile({});
+            QStringList mitNeu = schnell;
+            mitNeu << neu;
+            ordnung::Einordnen(schnell, neu);
+            ASSERT_EQ(schnell, einfachGeordnet(mitNeu)) << "run " << lauf << " step " << schritt;
         }
     }
 }
