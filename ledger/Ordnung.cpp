@@ -24,6 +24,7 @@ struct Eintrag {
     int anzahl = 0;        // separators found, at most four
     bool ziffern = false;  // the key is eight ASCII digits, as every sound date gives
     quint32 datum = 0;     // that key as a number: two such keys compare as their numbers
+    bool druckbar = false; // rest stands whole in the line and is printable ASCII throughout
     // Collation keys of rest and of the whole compared text, made the first time a sort needs them,
     // so each entry is collated at most once per ordering however often it is compared.
     mutable std::optional<QCollatorSortKey> restSchluessel;
@@ -110,34 +111,17 @@ struct Zeichenraenge {
         gueltig = true;
     }
 
-    // <0, 0 or >0 as the collator compares a and b; nullopt when either holds another character.
-    std::optional<int> vergleich(QStringView a, QStringView b) const
+    static bool druckbar(QStringView t)
     {
-        if (!gueltig)
-            return std::nullopt;
-        const auto druckbar = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; };
+        return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+    }
+    // <0, 0 or >0 as the collator compares a and b, two printable ASCII texts; only for a valid table.
+    int vergleichDruckbar(QStringView a, QStringView b) const
+    {
         const qsizetype n = std::min(a.size(), b.size());
-        for (qsizetype i = 0; i < n; ++i) {
-            if (!druckbar(a[i]) || !druckbar(b[i]))
-                return std::nullopt;
-            const int d = int(rang[a[i].unicode()]) - int(rang[b[i].unicode()]);
-            if (d != 0) {
-                // The rest must be ASCII too, or the collator may weigh it first (a character it ignores).
-                for (qsizetype j = i + 1; j < a.size(); ++j)
-                    if (!druckbar(a[j]))
-                        return std::nullopt;
-                for (qsizetype j = i + 1; j < b.size(); ++j)
-                    if (!druckbar(b[j]))
-                        return std::nullopt;
+        for (qsizetype i = 0; i < n; ++i)
+            if (const int d = int(rang[a[i].unicode()]) - int(rang[b[i].unicode()]); d != 0)
                 return d;
-            }
-        }
-        for (qsizetype j = n; j < a.size(); ++j)
-            if (!druckbar(a[j]))
-                return std::nullopt;
-        for (qsizetype j = n; j < b.size(); ++j)
-            if (!druckbar(b[j]))
-                return std::nullopt;
         return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
     }
 };
@@ -161,11 +145,10 @@ public:
         if (a.ziffern && b.ziffern) {
             if (a.datum != b.datum)
                 return a.datum < b.datum;
-            bool aText = false, bText = false;
-            const QStringView ra = a.restImText(aText), rb = b.restImText(bText);
-            if (!aText && !bText)
-                if (const auto v = m_raenge->vergleich(ra, rb))
-                    return *v < 0;
+            if (a.druckbar && b.druckbar && m_raenge->gueltig) {
+                bool aText = false, bText = false;
+                return m_raenge->vergleichDruckbar(a.restImText(aText), b.restImText(bText)) < 0;
+            }
             return rest(a).compare(rest(b)) < 0;
         }
         return ganz(a).compare(ganz(b)) < 0;
@@ -180,8 +163,8 @@ public:
             bool aText = false, bText = false;
             const QStringView ra = a.restImText(aText), rb = b.restImText(bText);
             if (!aText && !bText) {
-                if (const auto v = m_raenge->vergleich(ra, rb))
-                    return *v < 0;
+                if (a.druckbar && b.druckbar && m_raenge->gueltig)
+                    return m_raenge->vergleichDruckbar(ra, rb) < 0;
                 return m_collator.compare(ra, rb) < 0;
             }
             return m_collator.compare(a.rest(), b.rest()) < 0;
@@ -219,6 +202,9 @@ void lesen(Eintrag& e, const QString& zeile)
     const auto zahl = datumszahl(e);
     e.ziffern = zahl.has_value();
     e.datum = zahl.value_or(0);
+    bool alsText = false;
+    const QStringView rest = e.restImText(alsText);
+    e.druckbar = !alsText && Zeichenraenge::druckbar(rest);
 }
 
 // The line as it comes out: a sound date comes back unchanged from its key, so a sound entry is its
