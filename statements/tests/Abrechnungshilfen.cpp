@@ -119,9 +119,19 @@ bool hatLinie(const Seite& seite, int x1, int y1, int x2, int y2)
 std::string alleTexte(const Seite& seite)
 {
     std::string out;
-    for (const auto& s : seite.schritte)
-        if (s.art == Zeichenschritt::Art::Text)
-            out += "(" + std::to_string(s.x) + "," + std::to_string(s.y) + ") '" + s.text.toStdString() + "'\n";
+    // Appended piece by piece: no temporary strings to join, and nothing for GCC 12's overlap check at -O3
+    // to misjudge.
+    for (const auto& s : seite.schritte) {
+        if (s.art != Zeichenschritt::Art::Text)
+            continue;
+        out += '(';
+        out += std::to_string(s.x);
+        out += ',';
+        out += std::to_string(s.y);
+        out += ") '";
+        out += s.text.toStdString();
+        out += "'\n";
+    }
     return out;
 }
 
