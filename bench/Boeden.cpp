@@ -4,6 +4,7 @@
 // show of a statement page and the peak memory against their fixed goals.
 // Run: build-rel/bench/gartolan_boeden --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "Abrechnung.h"
+#include "Benchverein.h"
 #include "Drucken.h"
 #include "Felder.h"
 #include "Form1.h"
@@ -41,13 +42,6 @@ namespace {
 
 constexpr double kBild = 16.0; // ms: one frame at 60 Hz
 
-double spitzenspeicherMB()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return static_cast<double>(r.ru_maxrss) / 1024.0;
-}
-
 double ms(const std::function<void()>& tun)
 {
     QElapsedTimer uhr;
@@ -55,33 +49,6 @@ double ms(const std::function<void()>& tun)
     tun();
     return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
 }
-
-class StilleMeldungen : public Meldungen {
-public:
-    Antwort zeige(const QString&, const QString&, Knoepfe knoepfe, Symbol) override
-    {
-        return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
-    }
-};
-
-// A synthetic club of state.range(0) members and state.range(1) bank entries, on 20 November 2013.
-struct Verein {
-    explicit Verein(const benchmark::State& state)
-    {
-        SynthetischerVerein v;
-        v.mitglieder = static_cast<int>(state.range(0));
-        v.buchungen = static_cast<int>(state.range(1));
-        v.jahr = 2013;
-        synthetischenVereinSchreiben(ordner.path(), v);
-        umgebung.datenordner = ordner.path();
-        umgebung.heute = [this] { return QDate(2013, 11, 20).addDays(tage); };
-        umgebung.meldungen = &meldungen;
-    }
-    QTemporaryDir ordner;
-    int tage = 0; // moves today's date, so a load cannot keep the statement run of the load before
-    StilleMeldungen meldungen;
-    Umgebung umgebung;
-};
 
 // The floor of a load: every file of the year read, decoded, cut into lines and split at ";".
 double lesenUndTeilen(const Umgebung& u)

@@ -1,5 +1,6 @@
 // Start-up to the first shown member and JahrLaden for synthetic clubs, with the process's peak memory.
 // Run: build/ci/bench/gartolan_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "Benchverein.h"
 #include "Form1.h"
 #include "Synthetik.h"
 #include "Textdatei.h"
@@ -12,43 +13,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-double spitzenspeicherMB()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return static_cast<double>(r.ru_maxrss) / 1024.0;
-}
-
-// Message boxes that nobody reads: OK, or No to a question.
-class StilleMeldungen : public Meldungen {
-public:
-    Antwort zeige(const QString&, const QString&, Knoepfe knoepfe, Symbol) override
-    {
-        return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
-    }
-};
-
-// A synthetic club of state.range(0) members and state.range(1) bank entries in a temporary data
-// folder, on 20 November 2013.
-struct Verein {
-    explicit Verein(const benchmark::State& state)
-    {
-        SynthetischerVerein v;
-        v.mitglieder = static_cast<int>(state.range(0));
-        v.buchungen = static_cast<int>(state.range(1));
-        v.jahr = 2013;
-        synthetischenVereinSchreiben(ordner.path(), v);
-        umgebung.datenordner = ordner.path();
-        umgebung.heute = [] { return QDate(2013, 11, 20); };
-        umgebung.meldungen = &meldungen;
-    }
-    QString pfad(const QString& name) const { return umgebung.pfad(name); }
-
-    QTemporaryDir ordner;
-    StilleMeldungen meldungen;
-    Umgebung umgebung;
-};
 
 void BM_Start(benchmark::State& state)
 {
