@@ -93,29 +93,6 @@ TEST(GiroCodeZahlung, TextDesCodesFindetGenauSeinMitglied)
 
 namespace {
 
-// Runs schritt on the review dialog once it is open (it runs modal, inside the click that opened it).
-void imDialog(QWidget& fenster, std::function<void(KontoauszugDialog&)> schritt, bool& gesehen)
-{
-    gesehen = false;
-    auto* uhr = new QTimer(&fenster);
-    uhr->setInterval(5);
-    int versuche = 0;
-    QObject::connect(uhr, &QTimer::timeout, &fenster, [&fenster, uhr, schritt, &gesehen, versuche]() mutable {
-        auto* d = fenster.findChild<KontoauszugDialog*>(QStringLiteral("KontoauszugDialog"));
-        if ((!d || !d->isVisible()) && ++versuche < 400)
-            return;
-        uhr->stop();
-        uhr->deleteLater();
-        if (!d)
-            return;
-        gesehen = true;
-        schritt(*d);
-        if (d->isVisible())
-            d->reject();
-    });
-    uhr->start();
-}
-
 bool markiert(const Form1& f, const QString& eintrag)
 {
     const auto items = finde<QListWidget>(f, "List4")->findItems(eintrag, Qt::MatchExactly);
@@ -189,7 +166,7 @@ TEST(GiroCodeZahlung, GescannteZahlungWirdZugeordnetUndAlsBezahltMarkiert)
     const QStringList erwartet = {QString::fromUtf8("von Bülow, Vicco – "), QString::fromUtf8("Bülow, Bernd – "),
                                   QString::fromUtf8("Weißenbäck2, Änne – ")};
     bool gesehen = false;
-    imDialog(
+    imDialog<KontoauszugDialog>(
         f,
         [&](KontoauszugDialog& d) {
             auto* tabelle = finde<QTableWidget>(d, "Umsaetze");

@@ -18,10 +18,8 @@ class JahresabschlussFenster : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(t.demoKopieren());
-        fenster = std::make_unique<Form1>(t.umgebung);
-        fenster->show();
-        fenster->starten();
+        fenster = demoStarten<Form1>(t);
+        ASSERT_NE(fenster, nullptr);
         finde<QTabWidget>(*fenster, "SSTab1")->setCurrentIndex(2);
         t.meldungen.gezeigt.clear();
     }

@@ -25,30 +25,6 @@ namespace {
 
 QString daten(const char* name) { return QStringLiteral(GARTOLAN_QUELLE "/bankimport/tests/daten/") + QString::fromUtf8(name); }
 
-// Runs schritt on the review dialog once it is open (it runs modal, inside the click that opened it),
-// then lets the click return. gesehen tells whether the dialog came up at all.
-void imDialog(QWidget& fenster, std::function<void(KontoauszugDialog&)> schritt, bool& gesehen)
-{
-    gesehen = false;
-    auto* uhr = new QTimer(&fenster);
-    uhr->setInterval(5);
-    int versuche = 0;
-    QObject::connect(uhr, &QTimer::timeout, &fenster, [&fenster, uhr, schritt, &gesehen, versuche]() mutable {
-        auto* d = fenster.findChild<KontoauszugDialog*>(QStringLiteral("KontoauszugDialog"));
-        if ((!d || !d->isVisible()) && ++versuche < 400)
-            return;
-        uhr->stop();
-        uhr->deleteLater();
-        if (!d)
-            return;
-        gesehen = true;
-        schritt(*d);
-        if (d->isVisible())
-            d->reject();
-    });
-    uhr->start();
-}
-
 struct Zeile {
     bool haken;
     QString datum, text, betrag, hinweis;
@@ -91,7 +67,7 @@ protected:
     {
         t.dateiauswahl.dateien.push_back(dateien);
         bool gesehen = false;
-        imDialog(*fenster, std::move(schritt), gesehen);
+        imDialog<KontoauszugDialog>(*fenster, std::move(schritt), gesehen);
         klicke(*fenster, "Kontoauszug");
         return gesehen;
     }
@@ -325,7 +301,7 @@ TEST_F(KontoauszugFenster, BefehlAlsSlot)
     EXPECT_EQ(aktion->text(), QString::fromUtf8("Konto&auszug einlesen…"));
     t.dateiauswahl.dateien.push_back({daten("csvcamt_umlaute.csv")});
     bool gesehen = false;
-    imDialog(*fenster, uebernehmen, gesehen);
+    imDialog<KontoauszugDialog>(*fenster, uebernehmen, gesehen);
     aktion->trigger();
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(t.dateiauswahl.aufrufe.size(), 3u);

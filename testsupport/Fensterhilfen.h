@@ -6,9 +6,13 @@
 #include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 // Types text into the widget with focus events as a user would, umlauts and other non-ASCII
 // characters included (QTest::keyClicks handles ASCII only).
@@ -54,4 +58,46 @@ inline void ersetze(const QWidget& f, const QString& name, const QString& neu)
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Delete);
     tippe(e, neu);
+}
+
+// Runs schritt on the modal dialog of type Dialog (found below fenster by its objectName, which is its
+// class name) once it is open: a modal dialog runs inside the click that opened it, so the step is
+// queued before the click. A dialog still open after schritt is rejected, so the click returns.
+// gesehen tells whether the dialog came up at all (within about two seconds).
+template <typename Dialog>
+void imDialog(QWidget& fenster, std::function<void(Dialog&)> schritt, bool& gesehen)
+{
+    gesehen = false;
+    auto* uhr = new QTimer(&fenster);
+    uhr->setInterval(5);
+    int versuche = 0;
+    QObject::connect(uhr, &QTimer::timeout, &fenster, [&fenster, uhr, schritt, &gesehen, versuche]() mutable {
+        auto* d = fenster.findChild<Dialog*>(QString::fromLatin1(Dialog::staticMetaObject.className()));
+        if ((!d || !d->isVisible()) && ++versuche < 400)
+            return;
+        uhr->stop();
+        uhr->deleteLater();
+        if (!d)
+            return;
+        gesehen = true;
+        schritt(*d);
+        if (d->isVisible())
+            d->reject();
+    });
+    uhr->start();
+}
+
+// Copies the demo club into t's data folder, then creates, shows and starts the main window (of type
+// Fenster, built on t.umgebung) on it. Without the demo club the test fails and there is no window.
+template <typename Fenster, typename Umgebungsart>
+std::unique_ptr<Fenster> demoStarten(Umgebungsart& t)
+{
+    if (!t.demoKopieren()) {
+        ADD_FAILURE() << "Demoverein nicht kopiert";
+        return nullptr;
+    }
+    auto fenster = std::make_unique<Fenster>(t.umgebung);
+    fenster->show();
+    fenster->starten();
+    return fenster;
 }

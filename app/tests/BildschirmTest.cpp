@@ -33,10 +33,8 @@ protected:
     {
         if (!xFehler.isEmpty())
             GTEST_SKIP() << xFehler.toStdString();
-        ASSERT_TRUE(t.demoKopieren());
-        fenster = std::make_unique<Form1>(t.umgebung);
-        fenster->show();
-        fenster->starten();
+        fenster = demoStarten<Form1>(t);
+        ASSERT_NE(fenster, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     }
     Testumgebung t{QDate(2013, 11, 20)};

@@ -29,10 +29,8 @@ class DemoFenster : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(t.demoKopieren());
-        fenster = std::make_unique<Form1>(t.umgebung);
-        fenster->show();
-        fenster->starten();
+        fenster = demoStarten<Form1>(t);
+        ASSERT_NE(fenster, nullptr);
     }
     Testumgebung t{QDate(2013, 11, 20)};
     std::unique_ptr<Form1> fenster;

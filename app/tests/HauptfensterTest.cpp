@@ -33,10 +33,8 @@ class Hauptfenster : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(t.demoKopieren());
-        f = std::make_unique<Form1>(t.umgebung);
-        f->show();
-        f->starten();
+        f = demoStarten<Form1>(t);
+        ASSERT_NE(f, nullptr);
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
         t.meldungen.gezeigt.clear();
