@@ -96,6 +96,22 @@ public:
             f << wort(0, 3);
         return f.join(u';');
     }
+    // Fewer than hoechstens members' name lines "surname,first name", short words that may be empty.
+    QStringList namensliste(int hoechstens)
+    {
+        QStringList n;
+        for (int i = 0, anzahl = bis(hoechstens); i < anzahl; ++i)
+            n << wort(0, 5) + u',' + wort(0, 3);
+        return n;
+    }
+    // Fewer than hoechstens ledger lines, some of them payments of the given members.
+    QStringList buchungsliste(const QStringList& namen, int hoechstens)
+    {
+        QStringList z;
+        for (int i = 0, anzahl = bis(hoechstens); i < anzahl; ++i)
+            z << zeile(namen);
+        return z;
+    }
 
 private:
     QRandomGenerator m_z;
@@ -127,12 +143,8 @@ TEST(GleicheErgebnisse, MarkenWieDieEinfacheSuche)
 {
     Zufall z(14);
     for (int lauf = 0; lauf < 60; ++lauf) {
-        QStringList namen;
-        for (int i = 0, n = z.bis(40); i < n; ++i)
-            namen << z.wort(0, 5) + u',' + z.wort(0, 3);
-        QStringList buchungen;
-        for (int i = 0, n = z.bis(200); i < n; ++i)
-            buchungen << z.zeile(namen);
+        const QStringList namen = z.namensliste(40);
+        const QStringList buchungen = z.buchungsliste(namen, 200);
         ASSERT_EQ(kontoansicht::markierungen(namen, buchungen), einfachMarkiert(namen, buchungen)) << "run " << lauf;
     }
 }
@@ -144,12 +156,8 @@ TEST(GleicheErgebnisse, BuchungenEinordnenUndMarkierenWieDieEinfacheRegel)
 {
     Zufall z(2024);
     for (int lauf = 0; lauf < 30; ++lauf) {
-        QStringList namen;
-        for (int i = 0, n = z.bis(30); i < n; ++i)
-            namen << z.wort(0, 5) + u',' + z.wort(0, 3);
-        QStringList liste;
-        for (int i = 0, n = z.bis(120); i < n; ++i)
-            liste << z.zeile(namen);
+        const QStringList namen = z.namensliste(30);
+        QStringList liste = z.buchungsliste(namen, 120);
         ordnung::NachDatumOrdnen(liste);
         std::vector<bool> marken = kontoansicht::markierungen(namen, liste);
         for (int schritt = 0; schritt < 15; ++schritt) {
