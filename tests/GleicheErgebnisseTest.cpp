@@ -124,9 +124,7 @@ TEST(GleicheErgebnisse, DatumsordnungWieDerEinfacheVergleich)
 {
     Zufall z(2012);
     for (int lauf = 0; lauf < 40; ++lauf) {
-        QStringList liste;
-        for (int i = 0, n = z.bis(300); i < n; ++i)
-            liste << z.zeile({});
+        const QStringList liste = z.buchungsliste({}, 300);
         const QStringList erwartet = einfachGeordnet(liste);
         QStringList schnell = liste;
         ordnung::NachDatumOrdnen(schnell);
@@ -184,9 +182,7 @@ TEST(GleicheErgebnisse, DatumsordnungDerAsciiTexteWieDerCollator)
             zeichen += QChar(c);
     Zufall z(1252, zeichen + QStringLiteral("aAbB.-, ") + QStringLiteral("\u00e4\t"));
     for (int lauf = 0; lauf < 40; ++lauf) {
-        QStringList liste;
-        for (int i = 0, n = z.bis(300); i < n; ++i)
-            liste << z.zeile({});
+        const QStringList liste = z.buchungsliste({}, 300);
         const QStringList erwartet = einfachGeordnet(liste);
         QStringList schnell = liste;
         ordnung::NachDatumOrdnen(schnell);
