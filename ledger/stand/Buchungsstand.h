@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -108,6 +109,9 @@ public:
 
     // Records one undo step: the list before the change and the state it had. Inside a group only the
     // first change is recorded, so the whole group is one step.
+    // Only the newest step keeps its whole list; an older one keeps what differs from the list of the
+    // step after it, so a long session of postings into a large ledger costs the changed lines, not a
+    // copy of the ledger per posting.
     void schrittMerken(bool kasse, const QStringList& vorher)
     {
         Ledger& l = ref(kasse);
@@ -116,6 +120,8 @@ public:
                 return;
             l.gruppeGemerkt = true;
         }
+        if (!l.schritte.empty())
+            l.schritte.back().alsUnterschiedZu(vorher);
         l.schritte.push_back({vorher, l.stand});
     }
 
@@ -146,6 +152,8 @@ public:
             return std::nullopt;
         Schritt s = std::move(l.schritte.back());
         l.schritte.pop_back();
+        if (!l.schritte.empty())
+            l.schritte.back().ganzAus(s.liste);
         l.stand = (l.stand == Stand::Verworfen && s.stand == Stand::Geaendert) ? Stand::Verworfen : s.stand;
         gemeldet();
         return std::move(s.liste);
@@ -153,8 +161,44 @@ public:
 
 private:
     struct Schritt {
-        QStringList liste; // the ledger's list before the step
-        Stand stand;       // the ledger's state before the step
+        // The ledger's list before the step: whole, or (after alsUnterschiedZu) only the lines between
+        // the first `anfang` and the last `ende` lines it shares with the list of the following step.
+        QStringList liste;
+        Stand stand; // the ledger's state before the step
+        bool ganz = true;
+        qsizetype anfang = 0;
+        qsizetype ende = 0;
+
+        // Keeps only what differs from `danach`, the list before the following step.
+        void alsUnterschiedZu(const QStringList& danach)
+        {
+            if (!ganz)
+                return;
+            const qsizetype n = std::min(liste.size(), danach.size());
+            qsizetype a = 0;
+            while (a < n && liste[a] == danach[a])
+                ++a;
+            qsizetype e = 0;
+            while (e < n - a && liste[liste.size() - 1 - e] == danach[danach.size() - 1 - e])
+                ++e;
+            liste = liste.mid(a, liste.size() - a - e);
+            anfang = a;
+            ende = e;
+            ganz = false;
+        }
+        // Makes the list whole again from `danach`, the list this step's difference was taken against.
+        void ganzAus(const QStringList& danach)
+        {
+            if (ganz)
+                return;
+            QStringList voll;
+            voll.reserve(anfang + liste.size() + ende);
+            voll.append(danach.mid(0, anfang));
+            voll.append(liste);
+            voll.append(danach.mid(danach.size() - ende));
+            liste = std::move(voll);
+            ganz = true;
+        }
     };
     struct Ledger {
         Stand stand = Stand::Unveraendert;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -143,3 +144,58 @@ TEST(Buchungsstand, GruppeIstEinSchritt)
 }
 
 } // namespace
+
+// Older steps keep only their differences: undoing any mix of postings, changes, deletions, groups and
+// undos in between must give back every earlier list exactly, as whole copies would.
+TEST(Buchungsstand, RueckgaengigGibtJedeFruehereListeGenauZurueck)
+{
+    std::mt19937 zufall(20131218);
+    const auto bis = [&zufall](int n) { return std::uniform_int_distribution<int>(0, n)(zufall); };
+    for (int lauf = 0; lauf < 40; ++lauf) {
+        Buchungsstand s;
+        QStringList liste;
+        for (int i = 0; i < bis(30); ++i)
+            liste.append(QStringLiteral("01.01.2013;Zeile %1;0,00;0,00").arg(i));
+        std::vector<QStringList> erwartet; // the list before each recorded step, newest last
+        int nummer = 0;
+        const auto aendern = [&] {
+            const QString neu = QStringLiteral("02.02.2013;Buchung %1;1,00;0,00").arg(++nummer);
+            switch (bis(2)) {
+            case 0: liste.insert(bis(int(liste.size())), neu); break;
+            case 1: if (!liste.isEmpty()) liste.removeAt(bis(int(liste.size()) - 1)); break;
+            default: if (!liste.isEmpty()) liste[bis(int(liste.size()) - 1)] = neu; break;
+            }
+        };
+        for (int schritt = 0; schritt < 60; ++schritt) {
+            const int art = bis(9);
+            if (art == 0 && s.kannRueckgaengig(false)) {
+                const auto zurueck = s.rueckgaengig(false);
+                ASSERT_TRUE(zurueck);
+                ASSERT_EQ(*zurueck, erwartet.back()) << "run " << lauf << ", step " << schritt;
+                liste = *zurueck;
+                erwartet.pop_back();
+            } else if (art == 1) {
+                s.gruppeBeginnen(false);
+                for (int k = 0, n = 1 + bis(4); k < n; ++k) {
+                    if (k == 0)
+                        erwartet.push_back(liste);
+                    s.schrittMerken(false, liste);
+                    aendern();
+                    s.geaendert(false);
+                }
+                s.gruppeBeenden(false);
+            } else {
+                erwartet.push_back(liste);
+                s.schrittMerken(false, liste);
+                aendern();
+                s.geaendert(false);
+            }
+        }
+        while (s.kannRueckgaengig(false)) {
+            const auto zurueck = s.rueckgaengig(false);
+            ASSERT_EQ(*zurueck, erwartet.back()) << "run " << lauf;
+            erwartet.pop_back();
+        }
+        EXPECT_TRUE(erwartet.empty());
+    }
+}
