@@ -255,7 +255,8 @@ Seite vorlage(const Eingaben& e, const Kontakt& k1, const Kontakt& k2)
 
 // The amounts of one member on its page. The steps run in their fixed order; a step whose input is
 // no number leaves its cell empty and adds nothing, and every value starts at 0 for each member.
-void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorjahr, Seite* seite, QStringList& summen)
+void eintragen(const Eingaben& e, const QList<QStringView>& f, const QList<QStringView>* vorjahr, Seite* seite,
+               QStringList& summen)
 {
     // Without a page only the values are computed: a text that only shows a value is neither made
     // nor measured (text() runs only for a page), while every text a value is read back from is.
@@ -264,8 +265,9 @@ void eintragen(const Eingaben& e, const QStringList& f, const QStringList* vorja
             rechts(*seite, rand, y, text());
     };
     const Preise& p = e.preise;
-    const auto feld = [&f](int i) { return felder::feld(f, i); };
-    const auto vfeld = [vorjahr](int i) { return vorjahr ? felder::feld(*vorjahr, i) : QString(); };
+    // The records are cut into views; a field becomes a text only where a step reads it.
+    const auto feld = [&f](int i) { return i < f.size() ? f[i].toString() : QString(); };
+    const auto vfeld = [vorjahr](int i) { return vorjahr && i < vorjahr->size() ? (*vorjahr)[i].toString() : QString(); };
     const int jahr = jahrZahl(e.Jahr);
 
     float StromVorausAlt = 0, StromVorausNeu = 0, WasserVorausAlt = 0, WasserVorausNeu = 0;
@@ -540,12 +542,13 @@ namespace {
 // Member i's address and amounts on seite (none: only the total), its total appended to summenliste.
 void mitgliedEintragen(const Eingaben& eingaben, qsizetype i, Seite* seite, QStringList& summenliste)
 {
-    const QStringList f = felder::aufteilen(eingaben.Mitgliedsliste[i]);
+    // Cut at ";" as felder::aufteilen does, into views of the records the inputs keep.
+    const QList<QStringView> f = QStringView(eingaben.Mitgliedsliste[i]).split(u';');
     // A previous-year line that is missing or empty is a record without fields.
-    QStringList vorjahr;
+    QList<QStringView> vorjahr;
     const bool mitVorjahr = i < eingaben.Vorjahresliste.size() && !eingaben.Vorjahresliste[i].isEmpty();
     if (mitVorjahr)
-        vorjahr = felder::aufteilen(eingaben.Vorjahresliste[i]);
+        vorjahr = QStringView(eingaben.Vorjahresliste[i]).split(u';');
     eintragen(eingaben, f, mitVorjahr ? &vorjahr : nullptr, seite, summenliste);
 }
 
