@@ -100,6 +100,15 @@ void zeigen(QWidget& w)
     QApplication::processEvents();
 }
 
+// Starts the window, shows it and opens the tab at `reiter`, as the treasurer would before the action.
+void aufReiter(Form1& f, int reiter)
+{
+    f.starten();
+    zeigen(f);
+    f.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(reiter);
+    QApplication::processEvents();
+}
+
 // "Laden": the whole JahrLaden of the shown window; the repaint that follows is reported apart, and
 // "frames" counts both.
 void BM_Laden(benchmark::State& state)
@@ -203,10 +212,7 @@ void BM_Buchen(benchmark::State& state)
 {
     Verein t(state);
     Form1 f(t.umgebung);
-    f.starten();
-    zeigen(f);
-    f.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
-    QApplication::processEvents();
+    aufReiter(f, 2);
     std::array<QLineEdit*, 4> felder{};
     for (int i = 0; i < 4; ++i)
         felder[static_cast<std::size_t>(i)] = f.findChild<QLineEdit*>(QStringLiteral("Text10_%1").arg(i));
@@ -299,10 +305,7 @@ void BM_ErsteSeite(benchmark::State& state)
 {
     Verein t(state);
     Form1 f(t.umgebung);
-    f.starten();
-    zeigen(f);
-    f.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
-    QApplication::processEvents();
+    aufReiter(f, 1);
     auto* plus = f.findChild<QPushButton*>(QStringLiteral("Command9_0"));
     double summe = 0;
     int laeufe = 0;
