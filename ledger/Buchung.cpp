@@ -11,7 +11,7 @@
 
 namespace buchung {
 
-bool istDatum(const QString& text)
+bool istDatum(QStringView text)
 {
     if (text.size() != 10 || text[2] != u'.' || text[5] != u'.')
         return false;

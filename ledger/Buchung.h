@@ -10,7 +10,7 @@ namespace buchung {
 constexpr int kFelder = 4;
 
 // True for a text "dd.mm.yyyy" (digits at their places, "." between) that names a real calendar day.
-bool istDatum(const QString& text);
+bool istDatum(QStringView text);
 
 // An amount field in single precision: empty or blank text is no amount, 0; other text must read as a
 // German number. nullopt when it cannot be read.

@@ -6,7 +6,6 @@
 #include "Kontoansicht.h"
 #include "Zahlen.h"
 
-#include <QDate>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -55,17 +54,6 @@ std::optional<double> zweiStellen(QStringView t)
     return wert == 0 ? 0.0 : (a ? -wert : wert);
 }
 
-// buchung::istDatum on the text in place.
-bool istDatum(QStringView t)
-{
-    if (t.size() != 10 || t[2] != u'.' || t[5] != u'.')
-        return false;
-    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (!ziffer(t[i]))
-            return false;
-    return QDate(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt()).isValid();
-}
-
 } // namespace
 
 Kontomodell::Posten Kontomodell::lesen(const QString& zeile)
@@ -76,7 +64,7 @@ Kontomodell::Posten Kontomodell::lesen(const QString& zeile)
     int anzahl = 0;
     for (qsizetype pos = zeile.indexOf(u';'); pos >= 0 && anzahl < 4; pos = zeile.indexOf(u';', pos + 1))
         trenner[anzahl++] = pos;
-    if (anzahl >= 3 && istDatum(QStringView(zeile).left(trenner[0]))) {
+    if (anzahl >= 3 && buchung::istDatum(QStringView(zeile).left(trenner[0]))) {
         const QStringView z(zeile);
         const auto ein = zweiStellen(z.mid(trenner[1] + 1, trenner[2] - trenner[1] - 1));
         const auto ab = zweiStellen(anzahl == 4 ? z.mid(trenner[2] + 1, trenner[3] - trenner[2] - 1) : z.mid(trenner[2] + 1));
