@@ -481,9 +481,7 @@ void Form1::starten()
     m_konto->startwerte(heute);
     m_einstellungen->kalenderAufDatum(heute);
 
-    z.konto.Kontodatei = QStringLiteral("Konto") + z.Jahr + QStringLiteral(".jb");
-    z.MitgliedIndex = -1;
-    m_einstellungen->ueberschriftSetzen();
+    z.MitgliedIndex = -1; // the ledger file name and the price heading follow in listenUebernehmen
     vereinsnameAnzeigen();
 
     // Each file is read once: the steps below leave the window as a closing reload of the year would,
