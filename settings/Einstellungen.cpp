@@ -18,6 +18,9 @@ const QString kAbrechnungsdatum = QStringLiteral("Abrechnungsdatum");
 const QString kUeberweisdatum = QStringLiteral("Überweisdatum");
 const QString kAnrede = QStringLiteral("Anrede");
 
+// How a check box is stored in the INI files.
+QString schalterText(bool an) { return an ? QStringLiteral("1") : QStringLiteral("0"); }
+
 void preiseLesen(const QString& abschnitt, const QByteArray& inhalt, Einstellungsfelder& f)
 {
     for (std::size_t i = 0; i < kPreisschluessel.size(); ++i)
@@ -154,8 +157,8 @@ Ergebnis PreiseSpeichern(Programmzustand& z, const Einstellungsfelder& f, const 
         return Ergebnis::fehler(*m);
 
     QList<IniEintrag> eintraege = preiseintraege(f);
-    eintraege.append({kVorauszahlungStrom, f.vorauszahlungStrom ? QStringLiteral("1") : QStringLiteral("0")});
-    eintraege.append({kVorauszahlungWasser, f.vorauszahlungWasser ? QStringLiteral("1") : QStringLiteral("0")});
+    eintraege.append({kVorauszahlungStrom, schalterText(f.vorauszahlungStrom)});
+    eintraege.append({kVorauszahlungWasser, schalterText(f.vorauszahlungWasser)});
     if (Ergebnis e = IniSchreibenMehrere(z.Jahr, eintraege, preisPfad); !e)
         return e;
 
@@ -177,7 +180,7 @@ Ergebnis VereinsdatenSpeichern(Programmzustand& z, const Einstellungsfelder& f, 
     if (auto m = cp1252::pruefeFeld(f.anrede, kAnrede))
         return Ergebnis::fehler(*m);
     eintraege.append({kAnrede, f.anrede});
-    eintraege.append({kGiroCodeSchluessel, f.GiroCode ? QStringLiteral("1") : QStringLiteral("0")});
+    eintraege.append({kGiroCodeSchluessel, schalterText(f.GiroCode)});
     if (Ergebnis e = IniSchreibenMehrere(kDaten, eintraege, vereinsPfad); !e)
         return e;
 
