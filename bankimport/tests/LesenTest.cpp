@@ -34,14 +34,24 @@ qint64 summe(const Leseergebnis& e)
     return s;
 }
 
+// A statement read without error, in the given format, with the given number of transactions.
+::testing::AssertionResult gelesenAls(const Leseergebnis& e, Format format, std::size_t anzahl)
+{
+    if (!e.fehler.isEmpty())
+        return ::testing::AssertionFailure() << e.fehler.toStdString();
+    if (e.format != format)
+        return ::testing::AssertionFailure() << "format " << int(e.format) << ", expected " << int(format);
+    if (e.umsaetze.size() != anzahl)
+        return ::testing::AssertionFailure() << e.umsaetze.size() << " transactions, expected " << anzahl;
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(Camt, SammelbuchungWirdInIhreUmsaetzeGeteilt)
 {
     const Leseergebnis e = lesen(fixture("camt053_sammler.xml"), "auszug.xml");
-    ASSERT_TRUE(e.fehler.isEmpty()) << e.fehler.toStdString();
-    EXPECT_EQ(e.format, Format::Camt053);
-    ASSERT_EQ(e.umsaetze.size(), 5u);
+    ASSERT_TRUE(gelesenAls(e, Format::Camt053, 5));
 
     const Umsatz& schroeder = e.umsaetze[0];
     EXPECT_EQ(schroeder.buchungsdatum, QDate(2013, 12, 5));
@@ -140,9 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Versionen, CamtVersion, ::testing::Values("02", "03", "
 TEST(Mt940, GeteilteFelderWerdenZusammengesetzt)
 {
     const Leseergebnis e = lesen(fixture("mt940_geteilt.sta"), "auszug.sta");
-    ASSERT_TRUE(e.fehler.isEmpty()) << e.fehler.toStdString();
-    EXPECT_EQ(e.format, Format::Mt940);
-    ASSERT_EQ(e.umsaetze.size(), 5u);
+    ASSERT_TRUE(gelesenAls(e, Format::Mt940, 5));
 
     // A word cut at the full subfield width of 27 is joined without a blank ("Ga" + "rten").
     const Umsatz& oezdemir = e.umsaetze[0];
@@ -224,9 +232,7 @@ TEST(CsvCamt, UmlauteInWindows1252)
     const QByteArray bytes = fixture("csvcamt_umlaute.csv");
     ASSERT_TRUE(bytes.contains("Wei\xDF")); // written in Windows-1252
     const Leseergebnis e = lesen(bytes, "umsaetze.csv");
-    ASSERT_TRUE(e.fehler.isEmpty()) << e.fehler.toStdString();
-    EXPECT_EQ(e.format, Format::CsvCamt);
-    ASSERT_EQ(e.umsaetze.size(), 4u);
+    ASSERT_TRUE(gelesenAls(e, Format::CsvCamt, 4));
     EXPECT_EQ(e.umsaetze[0].buchungsdatum, QDate(2013, 12, 6));
     EXPECT_EQ(e.umsaetze[0].cent, 45590);
     EXPECT_EQ(e.umsaetze[0].gegenName, QString::fromUtf8("Monika Weiß"));
