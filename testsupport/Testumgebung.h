@@ -14,9 +14,13 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 // Readable failure output for Qt texts in every test program.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+// Names each case of a table after the `name` field of its row, for INSTANTIATE_TEST_SUITE_P.
+inline constexpr auto nachName = [](const auto& fall) { return std::string(fall.param.name); };
 
 #define ASSERT_OK(ausdruck)                                                              \
     do {                                                                                 \

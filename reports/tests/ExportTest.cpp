@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Feldfall{"At", "@Summe", "@Summe", "'@Summe"},
                       Feldfall{"NegativeZahlBleibtZahl", "-12,50", "-12,50", "-12,50"},
                       Feldfall{"Gedankenstrich", "- Rest", "- Rest", "'- Rest"}),
-    [](const auto& fall) { return std::string(fall.param.name); });
+    nachName);
 
 TEST(Csv, DateiMitBomSemikolonUndCrLf)
 {

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Endbestand (Kontostand der Kontoführung) 120,00 €",
                    "2 Zeile(n) sind keine lesbare Buchung und zählen nicht mit, wie in der Kontoführung."},
                   {"Differenz"}}),
-    [](const auto& fall) { return std::string(fall.param.name); });
+    nachName);
 
 TEST(Kassenbericht, GruppenAlsWerte)
 {
