@@ -193,16 +193,29 @@ void BM_Start(benchmark::State& state)
     for (int a : arten)
         anzahl += a;
     Vergleich v;
+    double schritte[3] = {};
     for (auto _ : state) {
         const double boden = ms([&arten] { schlichtesFenster(arten); });
-        const double figur = ms([&t] {
+        double teil[3] = {};
+        const double figur = ms([&t, &teil] {
+            QElapsedTimer uhr;
+            uhr.start();
             Form1 f(t.umgebung);
+            teil[0] = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
             f.starten();
+            teil[1] = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
             zeigen(f);
+            teil[2] = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
         });
         v.add(state, figur, boden);
+        for (int i = 0; i < 3; ++i)
+            schritte[i] += teil[i] - (i > 0 ? teil[i - 1] : 0);
     }
     v.melden(state, 1.5);
+    // Where start-up goes: building the window, the start-up steps, the first show; the rest is closing it.
+    state.counters["build_ms"] = schritte[0] / v.laeufe;
+    state.counters["steps_ms"] = schritte[1] / v.laeufe;
+    state.counters["show_ms"] = schritte[2] / v.laeufe;
     state.counters["controls"] = anzahl;
 }
 

@@ -45,9 +45,13 @@ Ergebnis lesen(const QString& pfad, QStringList& zeilen)
 
 void normalisieren(QStringList& zeilen)
 {
-    if (zeilen.isEmpty() || felder::aufteilen(zeilen.last())[0].indexOf(u'.') != 2)
+    if (zeilen.isEmpty() || QStringView(zeilen.last()).left(zeilen.last().indexOf(u';')).indexOf(u'.') != 2)
         return;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        // Past the first line only a line of more than four fields can change: the others, nearly all of
+        // a ledger, are not split at all.
+        if (i > 0 && zeilen[i].count(u';') < buchung::kFelder)
+            continue;
         const QStringList f = felder::aufteilen(zeilen[i]);
         if (i == 0) {
             if (f.size() < 5)

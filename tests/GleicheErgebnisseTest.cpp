@@ -6,6 +6,7 @@
 #include "Ordnung.h"
 
 #include <QCollator>
+#include <QDate>
 #include <QLocale>
 #include <QRandomGenerator>
 
@@ -134,6 +135,27 @@ TEST(GleicheErgebnisse, DatumsordnungWieDerEinfacheVergleich)
         QStringList vorher = schnell;
         ordnung::NachDatumOrdnen(schnell);
         ASSERT_EQ(schnell, einfachGeordnet(vorher)) << "run " << lauf << " after a posting";
+    }
+}
+
+// A sound ledger, every date "dd.mm.yyyy": the order by date and place, then each day by the rest. Days
+// with one entry and with many, two years, equal entries, and texts with umlauts next to ASCII ones.
+TEST(GleicheErgebnisse, DatumsordnungGesunderBuchungenWieDerEinfacheVergleich)
+{
+    Zufall z(1313);
+    for (int lauf = 0; lauf < 40; ++lauf) {
+        const int tage = 1 + z.bis(lauf % 2 == 0 ? 400 : 5);
+        QStringList liste;
+        for (int i = 0, n = z.bis(300); i < n; ++i) {
+            const QDate tag = QDate(2012, 12, 20).addDays(z.bis(tage));
+            QStringList f{tag.toString(QStringLiteral("dd.MM.yyyy")), z.wort(0, 6), z.betrag(), z.betrag()};
+            if (z.bis(12) == 0)
+                f << z.wort(0, 3);
+            liste << (z.bis(15) == 0 && !liste.isEmpty() ? liste[z.bis(static_cast<int>(liste.size()))] : f.join(u';'));
+        }
+        QStringList schnell = liste;
+        ordnung::NachDatumOrdnen(schnell);
+        ASSERT_EQ(schnell, einfachGeordnet(liste)) << "run " << lauf;
     }
 }
 
