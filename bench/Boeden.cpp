@@ -8,30 +8,21 @@
 #include "Drucken.h"
 #include "Felder.h"
 #include "Form1.h"
+#include "SchlichtesFenster.h"
 #include "Synthetik.h"
 #include "Textdatei.h"
 #include "Umgebung.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QCheckBox>
 #include <QElapsedTimer>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMap>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTreeView>
-#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -128,56 +119,11 @@ void BM_Laden(benchmark::State& state)
     v.melden(state, 3.0);
 }
 
-// Form1's controls by kind: those with a name of the program (no Qt internals).
-QMap<QString, int> steuerelemente(const QWidget& w)
-{
-    QMap<QString, int> arten;
-    for (const QWidget* k : w.findChildren<QWidget*>()) {
-        if (k->objectName().isEmpty() || k->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        ++arten[QString::fromLatin1(k->metaObject()->className())];
-    }
-    return arten;
-}
-
-// A plain window of four tabs holding as many controls of each kind as the program's window, laid out
-// in grids, nothing loaded.
+// The plain window of the program's controls, built, shown and closed.
 void schlichtesFenster(const QMap<QString, int>& arten)
 {
-    QWidget fenster;
-    auto* tabs = new QTabWidget(&fenster);
-    auto* aussen = new QVBoxLayout(&fenster);
-    aussen->addWidget(tabs);
-    QGridLayout* raster[4];
-    for (int i = 0; i < 4; ++i) {
-        auto* seite = new QWidget;
-        raster[i] = new QGridLayout(seite);
-        tabs->addTab(seite, QStringLiteral("Reiter %1").arg(i + 1));
-    }
-    int n = 0;
-    const auto setzen = [&](QWidget* w) {
-        raster[n % 4]->addWidget(w, (n / 4) / 6, (n / 4) % 6);
-        ++n;
-    };
-    const std::map<QString, std::function<QWidget*()>> bauen{
-        {"QLabel", [] { return new QLabel(QStringLiteral("Beschriftung")); }},
-        {"QLineEdit", [] { return new QLineEdit(QStringLiteral("Text")); }},
-        {"QPushButton", [] { return new QPushButton(QStringLiteral("Knopf")); }},
-        {"QCheckBox", [] { return new QCheckBox(QStringLiteral("Wahl")); }},
-        {"QRadioButton", [] { return new QRadioButton(QStringLiteral("Option")); }},
-        {"QGroupBox", [] { return new QGroupBox(QStringLiteral("Rahmen")); }},
-        {"QListWidget", [] { return new QListWidget; }},
-        {"QTreeWidget", [] { return new QTreeWidget; }},
-        {"QTreeView", [] { return new QTreeView; }},
-        {"QCalendarWidget", [] { return new QCalendarWidget; }},
-        {"QScrollBar", [] { return new QScrollBar; }},
-    };
-    for (auto it = arten.cbegin(); it != arten.cend(); ++it) {
-        const auto b = bauen.find(it.key());
-        for (int i = 0; i < it.value(); ++i)
-            setzen(b != bauen.end() ? b->second() : new QWidget);
-    }
-    zeigen(fenster);
+    const auto fenster = schlicht::fenster(arten);
+    zeigen(*fenster);
 }
 
 // Start-up to the shown window with the first member, against the plain window.
@@ -187,7 +133,7 @@ void BM_Start(benchmark::State& state)
     QMap<QString, int> arten;
     {
         Form1 f(t.umgebung);
-        arten = steuerelemente(f);
+        arten = schlicht::steuerelemente(f);
     }
     int anzahl = 0;
     for (int a : arten)
@@ -217,6 +163,63 @@ void BM_Start(benchmark::State& state)
     state.counters["steps_ms"] = schritte[1] / v.laeufe;
     state.counters["show_ms"] = schritte[2] / v.laeufe;
     state.counters["controls"] = anzahl;
+}
+
+// One fresh process of the probe, from its start to its report of the shown window, in ms; -1 when it
+// did not report. meldungen: the message boxes the start showed.
+double probeLaufen(const QStringList& argumente, int& meldungen)
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer uhr;
+    uhr.start();
+    probe.start(QStringLiteral(GARTOLAN_STARTPROBE), argumente);
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        return -1;
+    const double zeit = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    const QList<QByteArray> worte = probe.readAllStandardOutput().trimmed().split(' ');
+    if (worte.size() != 2 || worte[0] != "gezeigt")
+        return -1;
+    meldungen = worte[1].toInt();
+    return zeit;
+}
+
+// Start-up as the desktop starts the program: a process of its own from its start to the shown window
+// with the first member (the program's own start, real services, the data folder of this year's club),
+// against a process of its own showing the plain window of the same controls.
+void BM_StartProzess(benchmark::State& state)
+{
+    SynthetischerVerein v;
+    v.mitglieder = static_cast<int>(state.range(0));
+    v.buchungen = static_cast<int>(state.range(1));
+    v.jahr = QDate::currentDate().year(); // the probe starts on today's date, as the program does
+    QTemporaryDir ordner;
+    synthetischenVereinSchreiben(ordner.path(), v);
+    QStringList arten;
+    {
+        Umgebung u;
+        u.datenordner = ordner.path();
+        Form1 f(u);
+        arten = schlicht::alsArgumente(schlicht::steuerelemente(f));
+    }
+    arten.prepend(QStringLiteral("fenster"));
+    Vergleich vergleich;
+    int meldungen = 0, keine = 0;
+    for (auto _ : state) {
+        const double boden = probeLaufen(arten, keine);
+        const double figur = probeLaufen({QStringLiteral("programm"), ordner.path()}, meldungen);
+        if (boden < 0 || figur < 0) {
+            state.SkipWithError("the probe did not report a shown window");
+            break;
+        }
+        vergleich.add(state, figur, boden);
+    }
+    if (vergleich.laeufe > 0)
+        vergleich.melden(state, 1.5);
+    state.counters["messages"] = meldungen;
+    rusage kinder{};
+    getrusage(RUSAGE_CHILDREN, &kinder); // the largest probe, not this process
+    state.counters["peak_MB"] = static_cast<double>(kinder.ru_maxrss) / 1024.0;
 }
 
 // Posting one entry with "OK" on the shown ledger tab, against reading and splitting the year's files;
@@ -339,6 +342,7 @@ void BM_ErsteSeite(benchmark::State& state)
 
 BENCHMARK(BM_Laden)->ArgsProduct({{100, 1000}, {1000, 10000}})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start)->ArgsProduct({{100, 1000}, {1000, 10000}})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartProzess)->ArgsProduct({{100, 1000}, {1000, 10000}})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Buchen)->ArgsProduct({{100, 1000}, {1000, 10000}})->UseManualTime()->Unit(benchmark::kMillisecond);
 // The smaller club has 99 pages to flip to, so each run flips a fixed number of times.
 BENCHMARK(BM_ErsteSeite)->ArgsProduct({{100, 1000}, {1000, 10000}})->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,0 +1,29 @@
+// The program's start up to its window: see Programmstart.h.
+#include "Programmstart.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+
+Programmstart::Programmstart(const QString& datenordner)
+{
+    QApplication::setApplicationName(QStringLiteral("Gartolan"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/gartolan.svg")));
+    // Wayland compositors take the window's icon and name from the desktop file of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("gartolan"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    // Qt's own dialogs (print dialog) in German where the translations are installed.
+    if (m_qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&m_qtDeutsch);
+
+    m_umgebung.datenordner = datenordner;
+    m_umgebung.heute = [] { return QDate::currentDate(); };
+    m_umgebung.meldungen = &m_meldungen;
+    m_umgebung.druckdienst = &m_druckdienst;
+    m_umgebung.wechselmedien = &m_medien;
+    m_umgebung.dateiauswahl = &m_dateiauswahl;
+}

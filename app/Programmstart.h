@@ -1,0 +1,28 @@
+// What the program does between its start and its window: shared by main() and the start-up benchmark,
+// so the benchmark starts the program as the treasurer's desktop does.
+#pragma once
+
+#include "Dienste.h"
+#include "SystemWechselmedien.h"
+#include "Umgebung.h"
+
+#include <QTranslator>
+
+class Programmstart {
+public:
+    // After the QApplication: the program's name and icon, German as the language of numbers and of
+    // Qt's own dialogs, and the real services over the data folder datenordner.
+    explicit Programmstart(const QString& datenordner);
+    Programmstart(const Programmstart&) = delete; // the environment points into this object
+    Programmstart& operator=(const Programmstart&) = delete;
+
+    Umgebung& umgebung() { return m_umgebung; }
+
+private:
+    QTranslator m_qtDeutsch;
+    QtMeldungen m_meldungen;
+    QtDruckdienst m_druckdienst;
+    SystemWechselmedien m_medien;
+    QtDateiauswahl m_dateiauswahl;
+    Umgebung m_umgebung;
+};
