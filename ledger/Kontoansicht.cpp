@@ -103,6 +103,8 @@ QStringList mitgliederzeilen(const QStringList& namensliste, const QString& jahr
                                       .entryInfoList({QStringLiteral("SonderAbrechnung*")}, QDir::Files | QDir::Hidden);
     for (const QFileInfo& info : dateien)
         sonder.insert(info.fileName().toCaseFolded());
+    if (sonder.isEmpty())
+        return namensliste; // no special statement: every line is the name as it stands
     QStringList zeilen;
     zeilen.reserve(namensliste.size());
     for (const QString& name : namensliste) {

@@ -29,11 +29,15 @@ void mitgliederAus(const QStringList& zeilen, Mitgliederlisten& listen)
         if (roh.isEmpty())
             continue;
         const QString zeile = aufSechzehn(roh);
-        const QStringList f = felder::aufteilen(zeile);
+        // Views of the record, cut where felder::aufteilen cuts: only the three fields read become texts.
+        const QList<QStringView> f = QStringView(zeile).split(u';');
+        QString name;
+        name.reserve(f[0].size() + 1 + f[1].size());
+        name.append(f[0]).append(u',').append(f[1]);
         listen.Mitgliedsliste.append(zeile);
-        listen.Namensliste.append(f[0] + u',' + f[1]);
-        listen.ratenanzahl.append(f[7]);
-        listen.namenMitMarke.append(f[0] + u',' + f[1]);
+        listen.Namensliste.append(name);
+        listen.ratenanzahl.append(f[7].toString());
+        listen.namenMitMarke.append(name);
     }
 }
 
