@@ -18,7 +18,14 @@ bool istDatum(QStringView text)
     for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
         if (text[i] < u'0' || text[i] > u'9')
             return false;
-    return QDate(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt()).isValid();
+    // Every place a digit: the numbers are read in place, as a refresh checks every line's date.
+    const auto zahl = [text](int von, int laenge) {
+        int z = 0;
+        for (int i = von; i < von + laenge; ++i)
+            z = z * 10 + (text[i].unicode() - u'0');
+        return z;
+    };
+    return QDate::isValid(zahl(6, 4), zahl(3, 2), zahl(0, 2));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // and a posting changes the rows in place instead of starting the view over.
 #include "Kontomodell.h"
 
+#include "Buchung.h"
 #include "Kontoansicht.h"
 
 #include <QRandomGenerator>
@@ -160,4 +161,20 @@ TEST(Kontomodell, ZufaelligeFolgenVonAenderungen)
             ASSERT_EQ(gleichAufbauen(m, liste), "") << "run " << lauf << " step " << schritt;
         }
     }
+}
+
+// The date check of every line: exactly "dd.mm.yyyy" of a day the calendar has.
+TEST(Buchungsdatum, NurEchteTageInDerFormTTMMJJJJ)
+{
+    const struct {
+        const char* text;
+        bool datum;
+    } faelle[] = {
+        {"05.01.2013", true},  {"29.02.2012", true},  {"31.12.9999", true},  {"01.01.0001", true},
+        {"29.02.2013", false}, {"31.04.2013", false}, {"00.01.2013", false}, {"01.13.2013", false},
+        {"01.01.0000", false}, {"5.1.2013", false},   {"05-01-2013", false}, {"05.01.201a", false},
+        {"05.01.20133", false}, {"", false},          {"０5.01.2013", false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(buchung::istDatum(QString::fromUtf8(f.text)), f.datum) << f.text;
 }
