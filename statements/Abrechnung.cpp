@@ -8,7 +8,12 @@
 #include "Messung.h"
 #include "Zahlen.h"
 
+#include <QThread>
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -253,9 +258,28 @@ Seite vorlage(const Eingaben& e, const Kontakt& k1, const Kontakt& k2)
     return s;
 }
 
+// A record cut at ";" into views of its text, as felder::aufteilen cuts it (empty parts kept; an
+// empty record is one empty field). A record of up to 24 fields needs no memory of its own: cutting
+// takes no lock of the allocator, however many threads cut at once.
+using Satzfelder = QVarLengthArray<QStringView, 24>;
+
+Satzfelder teilen(QStringView satz)
+{
+    Satzfelder f;
+    for (qsizetype a = 0;;) {
+        const qsizetype b = satz.indexOf(u';', a);
+        if (b < 0) {
+            f.append(satz.sliced(a));
+            return f;
+        }
+        f.append(satz.sliced(a, b - a));
+        a = b + 1;
+    }
+}
+
 // The amounts of one member on its page. The steps run in their fixed order; a step whose input is
 // no number leaves its cell empty and adds nothing, and every value starts at 0 for each member.
-void eintragen(const Eingaben& e, const QList<QStringView>& f, const QList<QStringView>* vorjahr, Seite* seite,
+void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr, Seite* seite,
                QStringList& summen)
 {
     // Without a page only the values are computed: a text that only shows a value is neither made
@@ -487,9 +511,12 @@ Kontakt kontaktSuchen(const QString& ansprechpartner, const QStringList& mitglie
     if (ansprechpartner.isEmpty() || teile.size() < 2)
         return k;
     for (const QString& satz : mitgliedsliste) {
-        const QStringList f = felder::aufteilen(satz);
-        if (felder::feld(f, kName) != teile[0] || felder::feld(f, kVorname) != teile[1])
+        // Views first: a record becomes texts only when it is the contact.
+        const Satzfelder v = teilen(satz);
+        const auto teil = [&v](qsizetype i) { return i < v.size() ? v[i] : QStringView(); };
+        if (teil(kName) != teile[0] || teil(kVorname) != teile[1])
             continue;
+        const QStringList f = felder::aufteilen(satz);
         const QStringList ort = felder::feld(f, kPlzOrt).split(u'/');
         k.zeilen[0] = feste20(felder::feld(f, kVorname) + u' ' + felder::feld(f, kName));
         k.zeilen[1] = feste20(felder::feld(f, kStrasse));
@@ -542,13 +569,12 @@ namespace {
 // Member i's address and amounts on seite (none: only the total), its total appended to summenliste.
 void mitgliedEintragen(const Eingaben& eingaben, qsizetype i, Seite* seite, QStringList& summenliste)
 {
-    // Cut at ";" as felder::aufteilen does, into views of the records the inputs keep.
-    const QList<QStringView> f = QStringView(eingaben.Mitgliedsliste[i]).split(u';');
+    const Satzfelder f = teilen(eingaben.Mitgliedsliste[i]);
     // A previous-year line that is missing or empty is a record without fields.
-    QList<QStringView> vorjahr;
+    Satzfelder vorjahr;
     const bool mitVorjahr = i < eingaben.Vorjahresliste.size() && !eingaben.Vorjahresliste[i].isEmpty();
     if (mitVorjahr)
-        vorjahr = QStringView(eingaben.Vorjahresliste[i]).split(u';');
+        vorjahr = teilen(eingaben.Vorjahresliste[i]);
     eintragen(eingaben, f, mitVorjahr ? &vorjahr : nullptr, seite, summenliste);
 }
 
@@ -562,13 +588,71 @@ void BetraegeEintragen(const Eingaben& eingaben, std::vector<Seite>& seiten, QSt
         mitgliedEintragen(eingaben, i, &seiten[static_cast<std::size_t>(i)], summenliste);
 }
 
-QStringList Summen(const Eingaben& eingaben)
+namespace {
+
+// From this many members on, the totals are computed in parts on several threads; below, starting
+// the workers costs more than they save. A part holds at least kMitgliederJeTeil members.
+constexpr qsizetype kParallelAb = 256;
+constexpr qsizetype kMitgliederJeTeil = 128;
+constexpr int kHoechstensTeile = 8;
+
+// The totals of members von to bis - 1, in member order. Without a page, a member's run reads only
+// the inputs and its own values: nothing is measured, drawn or shared with another member.
+QStringList summenVon(const Eingaben& eingaben, qsizetype von, qsizetype bis)
 {
     QStringList summen;
-    const qsizetype n = eingaben.Mitgliedsliste.size();
-    summen.reserve(n);
-    for (qsizetype i = 0; i < n; ++i)
+    summen.reserve(bis - von);
+    for (qsizetype i = von; i < bis; ++i)
         mitgliedEintragen(eingaben, i, nullptr, summen);
+    return summen;
+}
+
+} // namespace
+
+QStringList Summen(const Eingaben& eingaben)
+{
+    const qsizetype n = eingaben.Mitgliedsliste.size();
+    const qsizetype teile = n < kParallelAb ? 1
+                                            : std::min<qsizetype>({n / kMitgliederJeTeil, kHoechstensTeile,
+                                                                   std::max(1, QThread::idealThreadCount())});
+    if (teile <= 1)
+        return summenVon(eingaben, 0, n);
+
+    // The roundings (std::nearbyint) follow the rounding mode of the thread they run on, and a pool
+    // thread keeps the mode it was started with (the default, unless its starter had changed it):
+    // each part runs in this thread's floating-point environment, so every total is the one a single
+    // loop here gives.
+    std::fenv_t umgebung;
+    std::fegetenv(&umgebung);
+    const auto teil = [&eingaben, &umgebung, n, teile](qsizetype k) {
+        std::fenv_t vorher;
+        std::fegetenv(&vorher);
+        std::fesetenv(&umgebung);
+        QStringList summen = summenVon(eingaben, n * k / teile, n * (k + 1) / teile);
+        std::fesetenv(&vorher);
+        return summen;
+    };
+    std::vector<QFuture<QStringList>> arbeiter;
+    arbeiter.reserve(static_cast<std::size_t>(teile - 1));
+    // The parts read eingaben and umgebung: however this function is left, no part outlives it.
+    struct Abwarten {
+        std::vector<QFuture<QStringList>>& arbeiter;
+        ~Abwarten()
+        {
+            for (QFuture<QStringList>& f : arbeiter) {
+                try {
+                    f.waitForFinished();
+                } catch (...) { // the first failure is already on its way out
+                }
+            }
+        }
+    } abwarten{arbeiter};
+    for (qsizetype k = 1; k < teile; ++k)
+        arbeiter.push_back(QtConcurrent::run(teil, k));
+    QStringList summen = summenVon(eingaben, 0, n / teile); // this thread takes the first part
+    summen.reserve(n);
+    for (QFuture<QStringList>& f : arbeiter)
+        summen.append(f.result()); // waits for the part
     return summen;
 }
 

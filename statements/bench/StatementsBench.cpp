@@ -97,6 +97,15 @@ void BM_SeitenlaufSummen(benchmark::State& state)
 }
 BENCHMARK(BM_SeitenlaufSummen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The totals alone, the part of a load that runs on several threads for a large club.
+void BM_Summen(benchmark::State& state)
+{
+    const auto e = synthetischerVerein(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(abrechnung::Summen(e).size());
+}
+BENCHMARK(BM_Summen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_SeitenlaufErsteSeite(benchmark::State& state)
 {
     const auto e = synthetischerVerein(static_cast<int>(state.range(0)));

@@ -1,6 +1,6 @@
 // Pages made when first asked for equal the pages of one whole layout run, on random clubs with a fixed
-// seed; the totals come for every member at once; the tab lays a load out once and makes only the pages
-// it shows or prints.
+// seed; the totals come for every member at once, for large clubs in parts on several threads; the tab
+// lays a load out once and makes only the pages it shows or prints.
 #include "Abrechnung.h"
 #include "Abrechnungshilfen.h"
 #include "DruckvorlagenTab.h"
@@ -9,10 +9,12 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <numeric>
 
 namespace {
@@ -67,15 +69,46 @@ public:
         m.WasserEnde = wert(400);
         return m;
     }
-    abrechnung::Eingaben eingaben(int mitglieder)
+    // Records a hand-edited file may hold: empty, cut short, readings and sizes that are no numbers,
+    // premiums at the edge of a single (their sum leaves its range), more fields than a record has.
+    QString sonderling()
+    {
+        static const QStringList kRand{"3,402823E+38", "-3,402823E+38", "3,4028236E+38", "1E+39",
+                                       "340282346638528859811704183484516925440", "1,17549435E-38", "-0,0000076",
+                                       "1.234.567,891"};
+        const auto rand = [this] { return kRand[m_z.bounded(static_cast<int>(kRand.size()))]; };
+        Mitglied m = mitglied();
+        switch (m_z.bounded(5)) {
+        case 0: return QString();
+        case 1: return m.zeile().section(u';', 0, bis(14));
+        case 2:
+            m.Haftpflicht = rand();
+            m.Rechtschutz = rand();
+            m.Unfall = rand();
+            m.Gebaeude = rand();
+            m.Groesse = rand();
+            return m.zeile();
+        case 3:
+            m.Groesse = QStringLiteral("groß");
+            m.StromEnde = QStringLiteral("1.000,5x");
+            m.WasserAnfang = QStringLiteral("--3");
+            m.Haftpflicht = QStringLiteral("12;50");
+            return m.zeile();
+        default: return m.zeile() + QStringLiteral(";9,99").repeated(bis(20));
+        }
+    }
+    // A random club; with jeder > 0, about one record in jeder (this year's and last year's) is a
+    // sonderling().
+    abrechnung::Eingaben eingaben(int mitglieder, int jeder = 0)
     {
         abrechnung::Eingaben e = einfacheEingaben();
         e.Mitgliedsliste.clear();
         e.Vorjahresliste.clear();
+        const auto satz = [&] { return jeder > 0 && m_z.bounded(jeder) == 0 ? sonderling() : mitglied().zeile(); };
         for (int i = 0; i < mitglieder; ++i) {
-            e.Mitgliedsliste << mitglied().zeile();
+            e.Mitgliedsliste << satz();
             if (m_z.bounded(5) != 0)
-                e.Vorjahresliste << (m_z.bounded(6) == 0 ? QString() : mitglied().zeile());
+                e.Vorjahresliste << (m_z.bounded(6) == 0 ? QString() : satz());
         }
         e.preise.VorauszahlungStrom = static_cast<qint16>(m_z.bounded(2));
         e.preise.VorauszahlungWasser = static_cast<qint16>(m_z.bounded(2));
@@ -119,6 +152,47 @@ TEST(GleicheErgebnisse, SeitenUndSummenWieEinGanzerLauf)
         EXPECT_EQ(spaet.gemacht(), spaet.anzahl());
     }
 }
+
+// Large clubs get their totals in parts, computed on several threads: the totals are those of the
+// sequential run with pages, member by member, for part boundaries anywhere, odd records and any
+// rounding mode of the caller (each part rounds as the caller's thread does).
+struct Rundung {
+    const char* name;
+    int modus;
+};
+
+void PrintTo(const Rundung& rundung, std::ostream* os) { *os << rundung.name; }
+
+class GrosseVereine : public ::testing::TestWithParam<Rundung> {};
+
+TEST_P(GrosseVereine, SummenInTeilenWieDerLaufMitSeiten)
+{
+    struct Rundungsmodus {
+        const int vorher = std::fegetround();
+        ~Rundungsmodus() { std::fesetround(vorher); }
+    } zurueck;
+    ASSERT_EQ(std::fesetround(GetParam().modus), 0);
+    ZufallsVerein zufall(1914);
+    for (int mitglieder : {255, 256, 257, 389, 641, 1000, 1031}) {
+        SCOPED_TRACE(std::to_string(mitglieder) + " members");
+        const abrechnung::Eingaben e = zufall.eingaben(mitglieder, 6);
+        const abrechnung::Lauf ganz = abrechnung::SeitenZeichnen(e);
+        ASSERT_EQ(ganz.Summenliste.size(), mitglieder);
+        // Totals that differ from member to member, so a member's total in another's place shows.
+        EXPECT_GT(QSet<QString>(ganz.Summenliste.begin(), ganz.Summenliste.end()).size(), mitglieder / 3);
+        EXPECT_EQ(abrechnung::Summen(e), ganz.Summenliste);
+        const abrechnung::Seitenlauf spaet(e);
+        EXPECT_EQ(spaet.Summenliste(), ganz.Summenliste);
+        for (qsizetype i : {qsizetype(0), qsizetype(mitglieder / 2), qsizetype(mitglieder - 1),
+                            qsizetype(zufall.bis(mitglieder))})
+            ASSERT_EQ(gleicheSeite(spaet.seite(i), ganz.seiten[static_cast<std::size_t>(i)]), "") << "page " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rundungsarten, GrosseVereine,
+                         ::testing::Values(Rundung{"ZumNaechsten", FE_TONEAREST}, Rundung{"Aufwaerts", FE_UPWARD},
+                                           Rundung{"Abwaerts", FE_DOWNWARD}, Rundung{"ZurNull", FE_TOWARDZERO}),
+                         nachName);
 
 TEST(Seitenlauf, BereichMachtNurSeineSeiten)
 {
