@@ -61,7 +61,8 @@ QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
 
 } // namespace
 
-Form1::Form1(const Umgebung& umgebung, QWidget* parent) : QMainWindow(parent), m_umgebung(umgebung)
+Form1::Form1(const Umgebung& umgebung, QWidget* parent)
+    : QMainWindow(parent), m_umgebung(umgebung), m_kontoVorlauf(std::make_unique<Kontovorlauf>())
 {
     setObjectName(QStringLiteral("Form1"));
     aufbauen();
@@ -451,6 +452,15 @@ void Form1::jahrAnzeigen()
     m_laden->setToolTip(hinweisText);
 }
 
+Kontovorlauf Form1::startVorlesen(const Umgebung& umgebung)
+{
+    Kontovorlauf v;
+    v.starten(umgebung.pfad(kontodatei::kontoDateiname(QString::number(umgebung.heute().year()))));
+    return v;
+}
+
+void Form1::vorlaufUebernehmen(Kontovorlauf vorlauf) { *m_kontoVorlauf = std::move(vorlauf); }
+
 void Form1::starten()
 {
     Programmzustand& z = m_zustand;
@@ -474,6 +484,8 @@ void Form1::starten()
 
     const QDate heute = m_umgebung.heute();
     z.Jahr = QString::number(heute.year());
+    // The bank file is read and ordered on another thread while the members are read below.
+    kontoVorlesen();
     z.AuswahlJahr = z.Jahr;
     z.AktuellesJahr = static_cast<qint16>(heute.year());
     jahrAnzeigen();
@@ -572,16 +584,24 @@ void Form1::listenUebernehmen(Mitgliederlisten neu)
     m_druckvorlagen->seitenzahlSetzen(static_cast<int>(z.mitglieder.Mitgliedsliste.size()));
 }
 
+void Form1::kontoVorlesen()
+{
+    const QString pfad = m_umgebung.pfad(kontodatei::kontoDateiname(m_zustand.Jahr));
+    if (!m_kontoVorlauf->laeuft(pfad))
+        m_kontoVorlauf->starten(pfad);
+}
+
 void Form1::kontoLaden()
 {
     m_konto->kassendateiAnhaengen();
     m_konto->kontoAktivieren();
-    m_konto->KontoAnzeigen();
+    m_konto->KontoAnzeigen(m_kontoVorlauf.get());
 }
 
 void Form1::jahrUebernehmen(Mitgliederlisten neu, bool neuesJahr)
 {
     Programmzustand& z = m_zustand;
+    kontoVorlesen(); // read and ordered on another thread while the lists, settings and totals are taken
     listenUebernehmen(std::move(neu));
     z.konto.NichtsAnlegen = neuesJahr;
     einstellungenLaden();

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -24,6 +25,7 @@ class EinstellungenTab;
 class SicherungsRahmen;
 class Jahresabschluss;
 class Kontoauszugimport;
+class Kontovorlauf;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -36,6 +38,10 @@ public:
     // Every file is read once and every message shown once; the window ends as a reload of the year
     // would leave it.
     void starten();
+    // The bank file starten() loads, read ahead on another thread from now on: the program's start
+    // builds the window meanwhile and hands it over with vorlaufUebernehmen before starten().
+    static Kontovorlauf startVorlesen(const Umgebung& umgebung);
+    void vorlaufUebernehmen(Kontovorlauf vorlauf);
     // Reloads everything that belongs to the loaded year Jahr from the data files. False when the member
     // file of Jahr is missing or unreadable; then nothing changed, except that an unreadable file is
     // marked so no member write replaces it.
@@ -89,6 +95,7 @@ private:
     // The parts of a year load: the member lists taken over with the ledgers and fields emptied; the
     // ledger read and shown; everything of a year load after the member files.
     void listenUebernehmen(Mitgliederlisten neu);
+    void kontoVorlesen(); // starts the read ahead of the bank file of Jahr, unless it runs already
     void kontoLaden();
     // neuesJahr: a year started anew, for which nothing is written until its first member is saved.
     void jahrUebernehmen(Mitgliederlisten neu, bool neuesJahr = false);
@@ -117,6 +124,7 @@ private:
     QTabWidget* m_tabs = nullptr;          // SSTab1
     StammdatenTab* m_stammdaten = nullptr;
     DruckvorlagenTab* m_druckvorlagen = nullptr;
+    std::unique_ptr<Kontovorlauf> m_kontoVorlauf; // the bank file of the year being loaded, read ahead
     KontofuehrungTab* m_konto = nullptr;
     EinstellungenTab* m_einstellungen = nullptr;
     SicherungsRahmen* m_sicherung = nullptr;

@@ -1,5 +1,6 @@
 // The gartolan executable: wires the real services and shows the main window.
 #include "Form1.h"
+#include "Kontodatei.h"
 #include "Programmstart.h"
 
 #include <QApplication>
@@ -10,7 +11,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The data folder is the program's own folder.
     Programmstart start(QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    // The year's bank file is read and ordered on another thread while the window is built.
+    Kontovorlauf vorlauf = Form1::startVorlesen(start.umgebung());
     Form1 fenster(start.umgebung());
+    fenster.vorlaufUebernehmen(std::move(vorlauf));
     fenster.show();
     fenster.starten();
     return app.exec();

@@ -8,6 +8,7 @@
 #include "Drucken.h"
 #include "Felder.h"
 #include "Form1.h"
+#include "Kontodatei.h"
 #include "SchlichtesFenster.h"
 #include "Synthetik.h"
 #include "Textdatei.h"
@@ -146,7 +147,9 @@ void BM_Start(benchmark::State& state)
         const double figur = ms([&t, &teil] {
             QElapsedTimer uhr;
             uhr.start();
+            Kontovorlauf vorlauf = Form1::startVorlesen(t.umgebung); // as main() does
             Form1 f(t.umgebung);
+            f.vorlaufUebernehmen(std::move(vorlauf));
             teil[0] = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
             f.starten();
             teil[1] = static_cast<double>(uhr.nsecsElapsed()) / 1e6;

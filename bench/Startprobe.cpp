@@ -4,6 +4,7 @@
 // once the first paint is done; then it ends at once, as the start-up ends there.
 // Usage: gartolan_startprobe programm <data folder> | gartolan_startprobe fenster <Kind>=<count> ...
 #include "Form1.h"
+#include "Kontodatei.h"
 #include "Programmstart.h"
 #include "SchlichtesFenster.h"
 
@@ -45,7 +46,9 @@ int main(int argc, char** argv)
         Programmstart start(argumente[1]);
         GezaehlteMeldungen meldungen;
         start.umgebung().meldungen = &meldungen;
+        Kontovorlauf vorlauf = Form1::startVorlesen(start.umgebung()); // as main() does
         Form1 fenster(start.umgebung());
+        fenster.vorlaufUebernehmen(std::move(vorlauf));
         fenster.show();
         fenster.starten();
         gezeigt(meldungen.anzahl);

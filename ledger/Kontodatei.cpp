@@ -96,24 +96,49 @@ const QString kUnlesbar = QStringLiteral(" Die Buchungen werden nicht angezeigt,
 
 // Reads and normalises a ledger file of the loaded year and records the outcome in the edit state. On a
 // failure zeilen stays as it was; the message comes only the first time the file is found unreadable.
-std::optional<Meldung> jahresdateiLesen(Programmzustand& zustand, bool kasse, const QString& pfad, QStringList& zeilen)
+// With vorgelesen the file's reading ahead is taken as the reading, and its lines are ordered already.
+std::optional<Meldung> jahresdateiLesen(Programmzustand& zustand, bool kasse, const QString& pfad, QStringList& zeilen,
+                                        const Kontovorlauf::Gelesen* vorgelesen = nullptr)
 {
     QStringList gelesen;
-    const Ergebnis e = lesen(pfad, gelesen);
+    const Ergebnis e = vorgelesen ? vorgelesen->ergebnis : lesen(pfad, gelesen);
     if (!e) {
         if (zustand.buchungsstand.gelesen(kasse, textdatei::name(pfad)))
             return Meldung{e.meldung + kUnlesbar, Symbol::Fehler};
         return Meldung{};
     }
     zustand.buchungsstand.gelesen(kasse, {});
+    if (vorgelesen) {
+        zeilen = vorgelesen->zeilen;
+        return std::nullopt;
+    }
     normalisieren(gelesen);
     zeilen = std::move(gelesen);
     return std::nullopt;
 }
 
+// The work of a read ahead, on its worker: what jahresdateiLesen and the ordering of KontoLaden do
+// with the file, without touching the program state.
+Kontovorlauf::Gelesen vorlesen(const QString& pfad)
+{
+    Kontovorlauf::Gelesen g;
+    if (!textdatei::existiert(pfad))
+        return g;
+    g.vorhanden = true;
+    QStringList zeilen;
+    g.ergebnis = lesen(pfad, zeilen);
+    if (g.ergebnis) {
+        normalisieren(zeilen);
+        ordnung::NachDatumOrdnen(zeilen);
+        g.zeilen = std::move(zeilen);
+    }
+    return g;
+}
+
 } // namespace
 
-std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung)
+
+std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung, Kontovorlauf* vorlauf)
 {
     Kontozustand& konto = zustand.konto;
     QStringList& liste = konto.Buchungsliste();
@@ -122,10 +147,14 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
 
     const QString pfad = umgebung.pfad(konto.Kontodatei);
     if (textdatei::existiert(pfad)) {
+        std::optional<Kontovorlauf::Gelesen> vorgelesen = vorlauf ? vorlauf->abholen(pfad) : std::nullopt;
+        if (vorgelesen && !vorgelesen->vorhanden)
+            vorgelesen.reset(); // the file came after the read ahead: read it now
         QStringList zeilen;
-        if (auto meldung = jahresdateiLesen(zustand, konto.KasseAktiv, pfad, zeilen))
+        if (auto meldung = jahresdateiLesen(zustand, konto.KasseAktiv, pfad, zeilen, vorgelesen ? &*vorgelesen : nullptr))
             return meldung->text.isEmpty() ? std::vector<Meldung>{} : std::vector<Meldung>{*meldung};
-        ordnung::NachDatumOrdnen(zeilen);
+        if (!vorgelesen)
+            ordnung::NachDatumOrdnen(zeilen);
         liste = std::move(zeilen);
         return {};
     }
@@ -212,3 +241,17 @@ Ergebnis geaenderteSpeichern(Programmzustand& zustand, const Umgebung& umgebung)
 }
 
 } // namespace kontodatei
+
+void Kontovorlauf::starten(const QString& pfad)
+{
+    m_pfad = pfad;
+    m_ergebnis = std::async(std::launch::async, kontodatei::vorlesen, pfad);
+}
+
+std::optional<Kontovorlauf::Gelesen> Kontovorlauf::abholen(const QString& pfad)
+{
+    if (!m_ergebnis.valid() || pfad != m_pfad)
+        return std::nullopt;
+    m_pfad.clear();
+    return m_ergebnis.get();
+}

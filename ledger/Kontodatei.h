@@ -8,7 +8,34 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <future>
+#include <optional>
 #include <vector>
+
+// A year's ledger file read ahead on another thread while the window does other work (builds itself,
+// reads the members), so the load finds its lines read, normalised and in date order. The file is read
+// once, by the read ahead: the load takes its outcome as its own reading of the file, a failure with
+// the same message. Meant for the moments just before a load, when nothing can change the file.
+class Kontovorlauf {
+public:
+    struct Gelesen {
+        bool vorhanden = false; // the file was there to be read
+        Ergebnis ergebnis;      // the reading of it
+        QStringList zeilen;     // when read: without empty lines, normalised, in date order
+    };
+
+    // Reads the file pfad on a worker thread; a read ahead not taken yet is given up.
+    void starten(const QString& pfad);
+    // Whether a read ahead of pfad waits to be taken.
+    bool laeuft(const QString& pfad) const { return m_ergebnis.valid() && pfad == m_pfad; }
+    // The read ahead of pfad, waited for and taken; none when none of pfad was started.
+    std::optional<Gelesen> abholen(const QString& pfad);
+
+private:
+    QString m_pfad;
+    std::future<Gelesen> m_ergebnis; // its destruction waits for the worker
+};
 
 namespace kontodatei {
 
@@ -60,7 +87,8 @@ void aktivieren(Programmzustand& zustand, bool kasse);
 // unreadable in the edit state: no posting and no save until a later reading succeeds; the message
 // naming the file comes only the first time. A carry-over file that cannot be written keeps its
 // line in memory and marks the ledger unsaved, so a later "Yes" to the save question writes it.
-std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung);
+// A read ahead of the year's file in vorlauf is taken instead of reading the file again.
+std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung, Kontovorlauf* vorlauf = nullptr);
 
 // Appends the lines of the cash-box file of zustand.Jahr to Kassenliste when the file exists (empty
 // lines left out, normalised as the bank file, ordered only when shown). A missing file is normal. A

@@ -265,12 +265,12 @@ void KontofuehrungTab::kontoAktivieren()
 
 void KontofuehrungTab::ueberschriftSetzen(const QString& text) { m_ueberschrift->setText(text); }
 
-void KontofuehrungTab::KontoAnzeigen()
+void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
 {
     Kontozustand& konto = m_zustand.konto;
     const bool neuGelesen = konto.NeuLaden;
     if (konto.NeuLaden) {
-        const auto meldungen = kontodatei::KontoLaden(m_zustand, m_umgebung);
+        const auto meldungen = kontodatei::KontoLaden(m_zustand, m_umgebung, vorlauf);
         konto.NeuLaden = false;
         kalenderAufJahr();
         zeige(meldungen);

@@ -1,6 +1,7 @@
 // Loading a year on every path (start-up, "Laden", a year started anew, a member save, a restore): each
 // message once, nothing unsaved discarded unasked, and no member file replaced that was not read.
 #include "Form1.h"
+#include "Kontodatei.h"
 #include "Fensterhilfen.h"
 #include "OhneLeserechte.h"
 #include "SicherungsRahmen.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -487,29 +489,39 @@ std::string text(const QMap<QString, int>& anzahl)
 
 // Start-up and "Laden" open every file of the year once: the club name, both member files, both
 // ledgers and both settings files.
+// Also when the program's start reads the bank file ahead while it builds the window, as main() does.
 TEST(JahrLaden, JedeDateiWirdEinmalGelesen)
 {
-    Testumgebung t(QDate(2012, 11, 20));
-    t.schreibe("V.dat", "KGV\r\n");
-    t.schreibe("Mitgliedsdaten2012.jb", kMitglieder);
-    t.schreibe("Mitgliedsdaten2011.jb", kMitglieder);
-    t.schreibe("Konto2012.jb", kKonto);
-    t.schreibe("HandKasse2012.jb", kKonto);
-    t.schreibe("Config.ini", kPreise);
-    t.schreibe("Config1.ini", "[Daten]\r\nBankname=Sparkasse\r\n");
-    QMap<QString, int> einmal;
-    for (const QString& name : dateien(t))
-        einmal.insert(name, 1);
+    for (const bool wieDasProgramm : {false, true}) {
+        SCOPED_TRACE(wieDasProgramm ? "bank file read ahead" : "plain start");
+        Testumgebung t(QDate(2012, 11, 20));
+        t.schreibe("V.dat", "KGV\r\n");
+        t.schreibe("Mitgliedsdaten2012.jb", kMitglieder);
+        t.schreibe("Mitgliedsdaten2011.jb", kMitglieder);
+        t.schreibe("Konto2012.jb", kKonto);
+        t.schreibe("HandKasse2012.jb", kKonto);
+        t.schreibe("Config.ini", kPreise);
+        t.schreibe("Config1.ini", "[Daten]\r\nBankname=Sparkasse\r\n");
+        QMap<QString, int> einmal;
+        for (const QString& name : dateien(t))
+            einmal.insert(name, 1);
 
-    Oeffnungen start(t.ordner());
-    ASSERT_TRUE(start.bereit());
-    Form1 f(t.umgebung);
-    f.starten();
-    EXPECT_EQ(text(start.zaehlen()), text(einmal));
+        Oeffnungen start(t.ordner());
+        ASSERT_TRUE(start.bereit());
+        std::optional<Kontovorlauf> vorlauf;
+        if (wieDasProgramm)
+            vorlauf = Form1::startVorlesen(t.umgebung);
+        Form1 f(t.umgebung);
+        if (vorlauf)
+            f.vorlaufUebernehmen(std::move(*vorlauf));
+        f.starten();
+        EXPECT_EQ(text(start.zaehlen()), text(einmal));
+        EXPECT_EQ(f.findChild<QTreeView*>(QStringLiteral("ListView1"))->model()->rowCount(), 1);
 
-    einmal.remove("V.dat"); // read at start-up only
-    klicke(f, "Command4");
-    EXPECT_EQ(text(start.zaehlen()), text(einmal));
-    EXPECT_TRUE(t.meldungen.gezeigt.empty()) << t.meldungen.texte().join(" | ").toStdString();
+        einmal.remove("V.dat"); // read at start-up only
+        klicke(f, "Command4");
+        EXPECT_EQ(text(start.zaehlen()), text(einmal));
+        EXPECT_TRUE(t.meldungen.gezeigt.empty()) << t.meldungen.texte().join(" | ").toStdString();
+    }
 }
 

@@ -1,10 +1,13 @@
 // Ledger files: reading without losing lines, the normalisation, the year carry-over and saving.
 #include "Kontodatei.h"
 
-#include "Testumgebung.h"
+#include "OhneLeserechte.h"
 #include "Testumgebung.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <functional>
 
 namespace {
 
@@ -252,4 +255,55 @@ TEST(Kontodatei, DemoKontoUndSeinUebertrag)
     kontodatei::aktivieren(z, true);
     ASSERT_EQ(kontodatei::KontoLaden(z, t.umgebung).size(), 1u);
     EXPECT_EQ(t.liesZeilen("HandKasse2014.jb"), QStringList{"02.01.2014;Übertrag Saldo 2013;95,71;0,00"});
+}
+
+// A load that takes the read ahead of its file shows what a load reading the file itself shows: the same
+// lines in the same order, the same messages and the same edit state; for a sound file, a hand-edited one,
+// one that cannot be read, and one that appears only after the read ahead. A read ahead of another file
+// is not taken.
+TEST(Kontovorlauf, LadenMitVorlaufWieOhne)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(const Testumgebung&)> vorher; // the folder when the read ahead starts
+        std::function<void(const Testumgebung&)> danach; // what changes before the load
+        const char* vorlaufDatei;
+    };
+    // The first line in the old five-field form (its balance becomes the deposit), days out of order.
+    const QByteArray gemischt = "01.01.2012;\xDC" "bertrag Saldo 2011;100,00;0,00;90,00\r\n"
+                                "25.01.2012;Strom;0,00;30,00\r\n"
+                                "\r\n"
+                                "15.01.2012;Miete;0,00;abc\r\n"
+                                "15.01.2012;Abrechnung M\xFCller;12,50;0,00;x;y\r\n"
+                                "20.01.2012;kurz\r\n";
+    const auto datei = [gemischt](const Testumgebung& t) { t.schreibe("Konto2012.jb", gemischt); };
+    const auto nichts = [](const Testumgebung&) {};
+    const std::vector<Fall> faelle = {
+        {"gesund und handbearbeitet", datei, nichts, "Konto2012.jb"},
+        {"unlesbar", [=](const Testumgebung& t) { datei(t); QFile::setPermissions(t.pfad("Konto2012.jb"), QFileDevice::WriteOwner); },
+         nichts, "Konto2012.jb"},
+        {"erst nach dem Vorlauf angelegt", nichts, datei, "Konto2012.jb"},
+        {"Vorlauf einer anderen Datei", datei, nichts, "Konto2011.jb"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Testumgebung ohne, mit;
+        const OhneLeserechte wieEinBenutzer;
+        for (const Testumgebung* t : {&ohne, &mit})
+            fall.vorher(*t);
+        Kontovorlauf vorlauf;
+        vorlauf.starten(mit.pfad(fall.vorlaufDatei));
+        for (const Testumgebung* t : {&ohne, &mit})
+            fall.danach(*t);
+
+        Programmzustand a = jahr2012(), b = jahr2012();
+        const auto meldungenOhne = kontodatei::KontoLaden(a, ohne.umgebung);
+        const auto meldungenMit = kontodatei::KontoLaden(b, mit.umgebung, &vorlauf);
+        ASSERT_EQ(meldungenMit.size(), meldungenOhne.size());
+        for (std::size_t i = 0; i < meldungenOhne.size(); ++i)
+            EXPECT_EQ(meldungenMit[i].text.toStdString(), meldungenOhne[i].text.toStdString());
+        EXPECT_EQ(b.konto.Kontoliste, a.konto.Kontoliste);
+        EXPECT_EQ(b.buchungsstand.stand(false), a.buchungsstand.stand(false));
+        EXPECT_EQ(kontodatei::speichern(b, mit.umgebung).ok, kontodatei::speichern(a, ohne.umgebung).ok);
+    }
 }
