@@ -220,9 +220,6 @@ void BM_StartProzess(benchmark::State& state)
     if (vergleich.laeufe > 0)
         vergleich.melden(state, 1.5);
     state.counters["messages"] = meldungen;
-    rusage kinder{};
-    getrusage(RUSAGE_CHILDREN, &kinder); // the largest probe, not this process
-    state.counters["peak_MB"] = static_cast<double>(kinder.ru_maxrss) / 1024.0;
 }
 
 // Posting one entry with "OK" on the shown ledger tab, against reading and splitting the year's files;

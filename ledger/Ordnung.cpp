@@ -243,26 +243,29 @@ void NachDatumOrdnen(QStringList& buchungsliste)
         return vergleich.vorDirekt(eintrag(a), eintrag(b));
     });
     const auto vor = [&](quint32 a, quint32 b) { return vergleich.vor(eintrag(a), eintrag(b)); };
-    if (geordnetBis == folge.end()) {
-        // in order already
-    } else if (std::all_of(eintraege.cbegin(), eintraege.cend(), [](const Eintrag& e) { return e.ziffern; })) {
-        // Every key a number, as in any sound ledger: the date decides first, so the entries are sorted
-        // by (date, place), which keeps equal ones in order, and only each day's entries by the rest.
-        std::vector<quint64> tagUndPlatz(folge.size());
-        for (std::size_t i = 0; i < folge.size(); ++i)
-            tagUndPlatz[i] = (static_cast<quint64>(eintraege[i].datum) << 32) | i;
-        std::sort(tagUndPlatz.begin(), tagUndPlatz.end());
-        for (std::size_t i = 0; i < folge.size(); ++i)
-            folge[i] = static_cast<quint32>(tagUndPlatz[i]);
-        for (auto tag = folge.begin(); tag != folge.end();) {
-            const quint32 datum = eintrag(*tag).datum;
-            const auto ende = std::find_if(tag + 1, folge.end(), [&](quint32 i) { return eintrag(i).datum != datum; });
-            if (ende - tag > 1)
-                std::stable_sort(tag, ende, vor);
-            tag = ende;
+    if (geordnetBis != folge.end()) {
+        if (std::all_of(geordnetBis, folge.end(), [&](quint32 i) { return eintrag(i).ziffern; })) {
+            // Every key of the rest a number, as in any sound ledger: the date decides first, so the rest
+            // is sorted by (date, place), which keeps equal entries in order, and only each day's entries
+            // by their texts.
+            std::vector<quint64> tagUndPlatz;
+            tagUndPlatz.reserve(static_cast<std::size_t>(folge.end() - geordnetBis));
+            for (auto i = geordnetBis; i != folge.end(); ++i)
+                tagUndPlatz.push_back((static_cast<quint64>(eintrag(*i).datum) << 32) | *i);
+            std::sort(tagUndPlatz.begin(), tagUndPlatz.end());
+            auto ziel = geordnetBis;
+            for (const quint64 k : tagUndPlatz)
+                *ziel++ = static_cast<quint32>(k);
+            for (auto tag = geordnetBis; tag != folge.end();) {
+                const quint32 datum = eintrag(*tag).datum;
+                const auto ende = std::find_if(tag + 1, folge.end(), [&](quint32 i) { return eintrag(i).datum != datum; });
+                if (ende - tag > 1)
+                    std::stable_sort(tag, ende, vor);
+                tag = ende;
+            }
+        } else {
+            std::stable_sort(geordnetBis, folge.end(), vor);
         }
-    } else {
-        std::stable_sort(geordnetBis, folge.end(), vor);
         std::inplace_merge(folge.begin(), geordnetBis, folge.end(), vor);
     }
 

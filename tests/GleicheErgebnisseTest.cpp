@@ -156,6 +156,13 @@ TEST(GleicheErgebnisse, DatumsordnungGesunderBuchungenWieDerEinfacheVergleich)
         QStringList schnell = liste;
         ordnung::NachDatumOrdnen(schnell);
         ASSERT_EQ(schnell, einfachGeordnet(liste)) << "run " << lauf;
+        // An ordered ledger with a few lines changed at its end, as after an edit: only that end is sorted.
+        for (int i = 0, n = 1 + z.bis(4); i < n; ++i)
+            schnell.append(QDate(2012, 12, 20).addDays(z.bis(tage)).toString(QStringLiteral("dd.MM.yyyy")) + u';'
+                           + z.wort(0, 6) + QStringLiteral(";1,00;0,00"));
+        const QStringList vorher = schnell;
+        ordnung::NachDatumOrdnen(schnell);
+        ASSERT_EQ(schnell, einfachGeordnet(vorher)) << "run " << lauf << " after an edit";
     }
 }
 
