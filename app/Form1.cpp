@@ -484,8 +484,9 @@ void Form1::starten()
 
     const QDate heute = m_umgebung.heute();
     z.Jahr = QString::number(heute.year());
-    // The bank file is read and ordered on another thread while the members are read below.
-    kontoVorlesen();
+    // The bank file is read and ordered on another thread while the members are read below, unless the
+    // program's start reads it already.
+    kontoVorlesen(false);
     z.AuswahlJahr = z.Jahr;
     z.AktuellesJahr = static_cast<qint16>(heute.year());
     jahrAnzeigen();
@@ -584,10 +585,10 @@ void Form1::listenUebernehmen(Mitgliederlisten neu)
     m_druckvorlagen->seitenzahlSetzen(static_cast<int>(z.mitglieder.Mitgliedsliste.size()));
 }
 
-void Form1::kontoVorlesen()
+void Form1::kontoVorlesen(bool neu)
 {
     const QString pfad = m_umgebung.pfad(kontodatei::kontoDateiname(m_zustand.Jahr));
-    if (!m_kontoVorlauf->laeuft(pfad))
+    if (neu || !m_kontoVorlauf->laeuft(pfad))
         m_kontoVorlauf->starten(pfad);
 }
 
@@ -596,12 +597,14 @@ void Form1::kontoLaden()
     m_konto->kassendateiAnhaengen();
     m_konto->kontoAktivieren();
     m_konto->KontoAnzeigen(m_kontoVorlauf.get());
+    // A read ahead the load did not take (its file was gone by then) must not stand in for a later reading.
+    *m_kontoVorlauf = Kontovorlauf();
 }
 
 void Form1::jahrUebernehmen(Mitgliederlisten neu, bool neuesJahr)
 {
     Programmzustand& z = m_zustand;
-    kontoVorlesen(); // read and ordered on another thread while the lists, settings and totals are taken
+    kontoVorlesen(true); // read and ordered on another thread while the lists, settings and totals are taken
     listenUebernehmen(std::move(neu));
     z.konto.NichtsAnlegen = neuesJahr;
     einstellungenLaden();

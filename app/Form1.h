@@ -95,7 +95,8 @@ private:
     // The parts of a year load: the member lists taken over with the ledgers and fields emptied; the
     // ledger read and shown; everything of a year load after the member files.
     void listenUebernehmen(Mitgliederlisten neu);
-    void kontoVorlesen(); // starts the read ahead of the bank file of Jahr, unless it runs already
+    // Starts the read ahead of the bank file of Jahr; neu false keeps one of that file that runs already.
+    void kontoVorlesen(bool neu);
     void kontoLaden();
     // neuesJahr: a year started anew, for which nothing is written until its first member is saved.
     void jahrUebernehmen(Mitgliederlisten neu, bool neuesJahr = false);
