@@ -8,6 +8,7 @@
 #include "Zahlen.h"
 
 #include <optional>
+#include <system_error>
 
 namespace kontodatei {
 
@@ -137,7 +138,6 @@ Kontovorlauf::Gelesen vorlesen(const QString& pfad)
 
 } // namespace
 
-
 std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung, Kontovorlauf* vorlauf)
 {
     Kontozustand& konto = zustand.konto;
@@ -244,8 +244,13 @@ Ergebnis geaenderteSpeichern(Programmzustand& zustand, const Umgebung& umgebung)
 
 void Kontovorlauf::starten(const QString& pfad)
 {
+    m_ergebnis = {};
     m_pfad = pfad;
-    m_ergebnis = std::async(std::launch::async, kontodatei::vorlesen, pfad);
+    try {
+        m_ergebnis = std::async(std::launch::async, kontodatei::vorlesen, pfad);
+    } catch (const std::system_error&) {
+        m_pfad.clear(); // no thread to be had: the load reads the file itself
+    }
 }
 
 std::optional<Kontovorlauf::Gelesen> Kontovorlauf::abholen(const QString& pfad)
