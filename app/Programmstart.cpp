@@ -7,10 +7,18 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+QIcon programmbild()
+{
+    QIcon bild;
+    for (const int groesse : kBildgroessen)
+        bild.addFile(QStringLiteral(":/icons/gartolan-%1.png").arg(groesse), QSize(groesse, groesse));
+    return bild;
+}
+
 Programmstart::Programmstart(const QString& datenordner)
 {
     QApplication::setApplicationName(QStringLiteral("Gartolan"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/gartolan.svg")));
+    QApplication::setWindowIcon(programmbild());
     // Wayland compositors take the window's icon and name from the desktop file of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("gartolan"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

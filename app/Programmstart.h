@@ -6,7 +6,17 @@
 #include "SystemWechselmedien.h"
 #include "Umgebung.h"
 
+#include <QIcon>
 #include <QTranslator>
+
+#include <array>
+
+// The sizes of the window icon: those desktops ask for.
+inline constexpr std::array kBildgroessen{16, 24, 32, 48, 64, 128};
+
+// The window icon from the program's resources (":/icons/gartolan-<size>.png", the pictures of
+// gartolan.svg at those sizes): a start that loads no SVG renderer for it. The desktop file keeps the SVG.
+QIcon programmbild();
 
 class Programmstart {
 public:
