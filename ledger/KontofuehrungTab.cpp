@@ -30,9 +30,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <future>
+#include <system_error>
 #include <tuple>
 
 namespace {
+
+// From this many ledger lines on, the marks are found on another thread during a refresh.
+constexpr qsizetype kMarkenVorabAb = 2000;
 
 constexpr auto kRechts = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -289,6 +294,22 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
     }
     m_geordnet = liste;
 
+    // The marks of a large ledger are found on another thread while the view and the lists are filled,
+    // from copies of the names and lines, and taken only if those are still the ones shown then.
+    const QStringList& list4 = m_zustand.mitglieder.namenMitMarke;
+    const bool nurDazu = angehaengt && list4 == m_markenNamen && m_marken.size() == static_cast<std::size_t>(list4.size());
+    const QStringList namenVorab = list4, zeilenVorab = konto.Buchungsliste();
+    std::future<std::vector<bool>> markenVorab;
+    if (!nurDazu && zeilenVorab.size() >= kMarkenVorabAb) {
+        try {
+            markenVorab = std::async(std::launch::async, [namenVorab, zeilenVorab] {
+                return kontoansicht::markierungen(namenVorab, zeilenVorab);
+            });
+        } catch (const std::system_error&) {
+            // no thread to be had: the marks are found below
+        }
+    }
+
     // A reload or the other ledger starts the view over; a posting changes it in place.
     const bool neu = neuGelesen || m_andereListe;
     m_andereListe = false;
@@ -302,13 +323,18 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
 
     emit mitgliederlisteSetzen(kontoansicht::mitgliederzeilen(m_zustand.mitglieder.Namensliste, m_zustand.Jahr, m_umgebung));
 
-    const QStringList& list4 = m_zustand.mitglieder.namenMitMarke;
     std::vector<bool> marken;
-    if (angehaengt && list4 == m_markenNamen && m_marken.size() == static_cast<std::size_t>(list4.size())) {
+    if (nurDazu) {
         marken = m_marken;
         kontoansicht::markierungenDazu(list4, neueZeile, marken);
     } else {
-        marken = kontoansicht::markierungen(list4, konto.Buchungsliste());
+        bool gefunden = false;
+        if (markenVorab.valid()) {
+            marken = markenVorab.get();
+            gefunden = list4 == namenVorab && konto.Buchungsliste() == zeilenVorab;
+        }
+        if (!gefunden)
+            marken = kontoansicht::markierungen(list4, konto.Buchungsliste());
     }
     m_marken = marken;
     m_markenNamen = list4;

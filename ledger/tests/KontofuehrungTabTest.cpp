@@ -1,7 +1,7 @@
 // The tab "Kontoführung" as the treasurer uses it: controls, posting, picking, switching, marks, saving.
 #include "KontofuehrungTab.h"
 
-#include "Testumgebung.h"
+#include "Kontoansicht.h"
 #include "Testumgebung.h"
 
 #include <QCalendarWidget>
@@ -23,6 +23,9 @@
 #include <QApplication>
 #include <QAction>
 #include <QTreeView>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -883,4 +886,49 @@ TEST_F(Kontofuehrung, KalenderUndDatumImGeladenenJahr)
     buche("5.1.2011", "Miete", "0,00", "10,00");
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
     EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::Ok);
+}
+
+// A large ledger's marks are found on another thread during the refresh: they are the plain rule's for
+// the names and lines shown, also when the member list changes while the refresh fills the lists.
+TEST_F(Kontofuehrung, MarkenGrosserKontenWieDieEinfacheSuche)
+{
+    QStringList namen, raten, summen, zeilen;
+    for (int i = 0; i < 300; ++i) {
+        namen << QStringLiteral("Name%1,Vorname").arg(i, 3, 10, QChar(u'0'));
+        raten << "0";
+        summen << "10";
+    }
+    for (int i = 0; i < 3000; ++i) {
+        const QString tag = QDate(2012, 1, 1).addDays(i % 300).toString(QStringLiteral("dd.MM.yyyy"));
+        zeilen << (i % 7 == 0 ? tag + QStringLiteral(";Abrechnung Name%1;10,00;0,00").arg((i * 13) % 450, 3, 10, QChar(u'0'))
+                              : tag + QStringLiteral(";Strom;0,00;1,00"));
+    }
+    mitglieder(namen, raten, summen);
+    t.schreibeZeilen("Konto2012.jb", zeilen);
+    const auto pruefen = [&](const char* wann) {
+        const std::vector<bool> erwartet = kontoansicht::markierungen(z.mitglieder.namenMitMarke, z.konto.Kontoliste);
+        ASSERT_EQ(kind<QListWidget>("List4")->count(), static_cast<int>(erwartet.size())) << wann;
+        int gesetzt = 0;
+        for (int i = 0; i < static_cast<int>(erwartet.size()); ++i) {
+            EXPECT_EQ(markiert(i), erwartet[static_cast<std::size_t>(i)]) << wann << " " << i;
+            gesetzt += markiert(i) ? 1 : 0;
+        }
+        EXPECT_GT(gesetzt, 0) << wann;
+        EXPECT_LT(gesetzt, static_cast<int>(erwartet.size())) << wann;
+    };
+    jahrLaden();
+    pruefen("after the load");
+
+    // The member list changes while the refresh runs: the marks follow the names shown, not those the
+    // other thread started with.
+    bool einmal = true;
+    QObject::connect(tab.get(), &KontofuehrungTab::mitgliederlisteSetzen, [&](const QStringList&) {
+        if (!std::exchange(einmal, false))
+            return;
+        QStringList andere = z.mitglieder.namenMitMarke;
+        std::reverse(andere.begin(), andere.end());
+        z.mitglieder.namenMitMarke = andere;
+    });
+    jahrLaden();
+    pruefen("after a load whose member list changed meanwhile");
 }
