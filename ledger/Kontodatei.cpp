@@ -95,45 +95,42 @@ const QString kUnlesbar = QStringLiteral(" Die Buchungen werden nicht angezeigt,
                                          "noch gespeichert, bis die Datei wieder gelesen werden kann. Bitte prüfen "
                                          "Sie die Datei und laden Sie das Jahr dann neu.");
 
-// Reads and normalises a ledger file of the loaded year and records the outcome in the edit state. On a
-// failure zeilen stays as it was; the message comes only the first time the file is found unreadable.
-// With vorgelesen the file's reading ahead is taken as the reading, and its lines are ordered already.
-std::optional<Meldung> jahresdateiLesen(Programmzustand& zustand, bool kasse, const QString& pfad, QStringList& zeilen,
-                                        const Kontovorlauf::Gelesen* vorgelesen = nullptr)
-{
-    QStringList gelesen;
-    const Ergebnis e = vorgelesen ? vorgelesen->ergebnis : lesen(pfad, gelesen);
-    if (!e) {
-        if (zustand.buchungsstand.gelesen(kasse, textdatei::name(pfad)))
-            return Meldung{e.meldung + kUnlesbar, Symbol::Fehler};
-        return Meldung{};
-    }
-    zustand.buchungsstand.gelesen(kasse, {});
-    if (vorgelesen) {
-        zeilen = vorgelesen->zeilen;
-        return std::nullopt;
-    }
-    normalisieren(gelesen);
-    zeilen = std::move(gelesen);
-    return std::nullopt;
-}
-
-// The work of a read ahead, on its worker: what jahresdateiLesen and the ordering of KontoLaden do
-// with the file, without touching the program state.
-Kontovorlauf::Gelesen vorlesen(const QString& pfad)
+// A ledger file of the loaded year read: without empty lines, normalised, and with ordnen in date order.
+// Touches no program state, so a read ahead runs it on its worker.
+Kontovorlauf::Gelesen dateiLesen(const QString& pfad, bool ordnen)
 {
     Kontovorlauf::Gelesen g;
-    if (!textdatei::existiert(pfad))
-        return g;
     g.vorhanden = true;
     QStringList zeilen;
     g.ergebnis = lesen(pfad, zeilen);
     if (g.ergebnis) {
         normalisieren(zeilen);
-        ordnung::NachDatumOrdnen(zeilen);
+        if (ordnen)
+            ordnung::NachDatumOrdnen(zeilen);
         g.zeilen = std::move(zeilen);
     }
     return g;
+}
+
+// The work of a read ahead of the bank file: dateiLesen where the file is there.
+Kontovorlauf::Gelesen vorlesen(const QString& pfad)
+{
+    return textdatei::existiert(pfad) ? dateiLesen(pfad, true) : Kontovorlauf::Gelesen{};
+}
+
+// Records the reading g of a ledger file of the loaded year in the edit state and hands over its lines.
+// On a failure zeilen stays as it was; the message comes only the first time the file is found unreadable.
+std::optional<Meldung> jahresdateiUebernehmen(Programmzustand& zustand, bool kasse, const QString& pfad,
+                                              Kontovorlauf::Gelesen g, QStringList& zeilen)
+{
+    if (!g.ergebnis) {
+        if (zustand.buchungsstand.gelesen(kasse, textdatei::name(pfad)))
+            return Meldung{g.ergebnis.meldung + kUnlesbar, Symbol::Fehler};
+        return Meldung{};
+    }
+    zustand.buchungsstand.gelesen(kasse, {});
+    zeilen = std::move(g.zeilen);
+    return std::nullopt;
 }
 
 } // namespace
@@ -147,14 +144,12 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
 
     const QString pfad = umgebung.pfad(konto.Kontodatei);
     if (textdatei::existiert(pfad)) {
-        std::optional<Kontovorlauf::Gelesen> vorgelesen = vorlauf ? vorlauf->abholen(pfad) : std::nullopt;
-        if (vorgelesen && !vorgelesen->vorhanden)
-            vorgelesen.reset(); // the file came after the read ahead: read it now
+        std::optional<Kontovorlauf::Gelesen> gelesen = vorlauf ? vorlauf->abholen(pfad) : std::nullopt;
+        if (!gelesen || !gelesen->vorhanden) // none, or the file came after the read ahead: read it now
+            gelesen = dateiLesen(pfad, true);
         QStringList zeilen;
-        if (auto meldung = jahresdateiLesen(zustand, konto.KasseAktiv, pfad, zeilen, vorgelesen ? &*vorgelesen : nullptr))
+        if (auto meldung = jahresdateiUebernehmen(zustand, konto.KasseAktiv, pfad, std::move(*gelesen), zeilen))
             return meldung->text.isEmpty() ? std::vector<Meldung>{} : std::vector<Meldung>{*meldung};
-        if (!vorgelesen)
-            ordnung::NachDatumOrdnen(zeilen);
         liste = std::move(zeilen);
         return {};
     }
@@ -166,19 +161,18 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
         return {{QStringLiteral("Achtung ! Es ist am besten erst einen aktuelles Guthaben unter Ein & Ausgaben "
                                 "einzutragen da sonst das Konto mit Minus anfängt.")}};
 
-    QStringList vorZeilen;
-    const Ergebnis gelesen = lesen(vorPfad, vorZeilen);
-    if (!gelesen)
-        return {{gelesen.meldung + QStringLiteral(" Der Übertrag aus dem Vorjahr kann nicht berechnet werden; "
-                                                  "die Datei \"%1\" wird nicht angelegt.")
-                                       .arg(konto.Kontodatei),
+    // Read as that year's ledger was shown, so the new year starts with the balance the old one ended with.
+    const Kontovorlauf::Gelesen vorher = dateiLesen(vorPfad, false);
+    if (!vorher.ergebnis)
+        return {{vorher.ergebnis.meldung
+                     + QStringLiteral(" Der Übertrag aus dem Vorjahr kann nicht berechnet werden; "
+                                      "die Datei \"%1\" wird nicht angelegt.")
+                           .arg(konto.Kontodatei),
                  Symbol::Fehler}};
 
     std::vector<Meldung> meldungen{{QStringLiteral("Achtung ! Es beginnt ein Neues Jahr ") + zustand.Jahr
                                     + QStringLiteral(" und Ihr Konto wird mit Übertrag neu Weitwrgeführt !")}};
-    // Read as that year's ledger was shown, so the new year starts with the balance the old one ended with.
-    normalisieren(vorZeilen);
-    konto.Uebertrag = saldo(vorZeilen);
+    konto.Uebertrag = saldo(vorher.zeilen);
     const QString zeile = uebertragZeile(umgebung.heute(), vorjahr, konto.Uebertrag);
     liste.append(zeile);
     if (konto.NichtsAnlegen)
@@ -202,7 +196,7 @@ std::vector<Meldung> kassendateiAnhaengen(Programmzustand& zustand, const Umgebu
         return {};
     }
     QStringList zeilen;
-    if (auto meldung = jahresdateiLesen(zustand, true, pfad, zeilen))
+    if (auto meldung = jahresdateiUebernehmen(zustand, true, pfad, dateiLesen(pfad, false), zeilen))
         return meldung->text.isEmpty() ? std::vector<Meldung>{} : std::vector<Meldung>{*meldung};
     zustand.konto.Kassenliste.append(zeilen);
     return {};

@@ -30,7 +30,7 @@ void mitgliederAus(const QStringList& zeilen, Mitgliederlisten& listen)
             continue;
         const QString zeile = aufSechzehn(roh);
         // Views of the record, cut where felder::aufteilen cuts: only the three fields read become texts.
-        const QList<QStringView> f = QStringView(zeile).split(u';');
+        const felder::Teile f = felder::teilen(zeile);
         QString name;
         name.reserve(f[0].size() + 1 + f[1].size());
         name.append(f[0]).append(u',').append(f[1]);

@@ -9,7 +9,6 @@
 #include "Zahlen.h"
 
 #include <QThread>
-#include <QVarLengthArray>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -258,24 +257,9 @@ Seite vorlage(const Eingaben& e, const Kontakt& k1, const Kontakt& k2)
     return s;
 }
 
-// A record cut at ";" into views of its text, as felder::aufteilen cuts it (empty parts kept; an
-// empty record is one empty field). A record of up to 24 fields needs no memory of its own: cutting
-// takes no lock of the allocator, however many threads cut at once.
-using Satzfelder = QVarLengthArray<QStringView, 24>;
-
-Satzfelder teilen(QStringView satz)
-{
-    Satzfelder f;
-    for (qsizetype a = 0;;) {
-        const qsizetype b = satz.indexOf(u';', a);
-        if (b < 0) {
-            f.append(satz.sliced(a));
-            return f;
-        }
-        f.append(satz.sliced(a, b - a));
-        a = b + 1;
-    }
-}
+// A record cut into views of its text: no memory of its own, so the threads of Summen never wait for
+// the allocator.
+using Satzfelder = felder::Teile;
 
 // The amounts of one member on its page. The steps run in their fixed order; a step whose input is
 // no number leaves its cell empty and adds nothing, and every value starts at 0 for each member.
@@ -512,9 +496,8 @@ Kontakt kontaktSuchen(const QString& ansprechpartner, const QStringList& mitglie
         return k;
     for (const QString& satz : mitgliedsliste) {
         // Views first: a record becomes texts only when it is the contact.
-        const Satzfelder v = teilen(satz);
-        const auto teil = [&v](qsizetype i) { return i < v.size() ? v[i] : QStringView(); };
-        if (teil(kName) != teile[0] || teil(kVorname) != teile[1])
+        const Satzfelder v = felder::teilen(satz);
+        if (felder::feld(v, kName) != teile[0] || felder::feld(v, kVorname) != teile[1])
             continue;
         const QStringList f = felder::aufteilen(satz);
         const QStringList ort = felder::feld(f, kPlzOrt).split(u'/');
@@ -569,12 +552,12 @@ namespace {
 // Member i's address and amounts on seite (none: only the total), its total appended to summenliste.
 void mitgliedEintragen(const Eingaben& eingaben, qsizetype i, Seite* seite, QStringList& summenliste)
 {
-    const Satzfelder f = teilen(eingaben.Mitgliedsliste[i]);
+    const Satzfelder f = felder::teilen(eingaben.Mitgliedsliste[i]);
     // A previous-year line that is missing or empty is a record without fields.
     Satzfelder vorjahr;
     const bool mitVorjahr = i < eingaben.Vorjahresliste.size() && !eingaben.Vorjahresliste[i].isEmpty();
     if (mitVorjahr)
-        vorjahr = teilen(eingaben.Vorjahresliste[i]);
+        vorjahr = felder::teilen(eingaben.Vorjahresliste[i]);
     eintragen(eingaben, f, mitVorjahr ? &vorjahr : nullptr, seite, summenliste);
 }
 

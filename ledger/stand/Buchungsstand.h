@@ -52,9 +52,7 @@ public:
     // no longer be undone.
     void gespeichert(bool kasse)
     {
-        Ledger& l = ref(kasse);
-        l.stand = Stand::Gespeichert;
-        l.schritte.clear();
+        neuerAnfang(ref(kasse), Stand::Gespeichert);
         gemeldet();
     }
 
@@ -72,18 +70,14 @@ public:
     // A year was loaded (or the program started): both lists come from their files again.
     void neuGeladen()
     {
-        for (Ledger* l : {&m_konto, &m_kasse}) {
-            l->stand = Stand::Unveraendert;
-            l->schritte.clear();
-        }
+        for (Ledger* l : {&m_konto, &m_kasse})
+            neuerAnfang(*l, Stand::Unveraendert);
         gemeldet();
     }
     // The ledger's list was read or started anew on its own (the cash box started at the switch).
     void geladen(bool kasse)
     {
-        Ledger& l = ref(kasse);
-        l.stand = Stand::Unveraendert;
-        l.schritte.clear();
+        neuerAnfang(ref(kasse), Stand::Unveraendert);
         gemeldet();
     }
 
@@ -209,6 +203,12 @@ private:
     };
 
     Ledger& ref(bool kasse) { return kasse ? m_kasse : m_konto; }
+    // The list now matches its file (read or written): the new state, and no step to undo before it.
+    static void neuerAnfang(Ledger& l, Stand stand)
+    {
+        l.stand = stand;
+        l.schritte.clear();
+    }
     void gemeldet() const
     {
         if (beiAenderung)
