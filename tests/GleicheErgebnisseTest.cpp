@@ -41,6 +41,13 @@ QStringList einfachGeordnet(const QStringList& liste)
     return ergebnis;
 }
 
+// The fast date order of the program.
+QStringList schnellGeordnet(QStringList liste)
+{
+    ordnung::NachDatumOrdnen(liste);
+    return liste;
+}
+
 // The plain marks: member i is marked when some Vorgang holds "Abrechnung" and the surname.
 std::vector<bool> einfachMarkiert(const QStringList& list4, const QStringList& buchungen)
 {
@@ -126,15 +133,11 @@ TEST(GleicheErgebnisse, DatumsordnungWieDerEinfacheVergleich)
     Zufall z(2012);
     for (int lauf = 0; lauf < 40; ++lauf) {
         const QStringList liste = z.buchungsliste({}, 300);
-        const QStringList erwartet = einfachGeordnet(liste);
-        QStringList schnell = liste;
-        ordnung::NachDatumOrdnen(schnell);
-        ASSERT_EQ(schnell, erwartet) << "run " << lauf;
+        QStringList schnell = schnellGeordnet(liste);
+        ASSERT_EQ(schnell, einfachGeordnet(liste)) << "run " << lauf;
         // The refresh after a posting: an ordered ledger with one line appended.
         schnell.append(z.zeile({}));
-        QStringList vorher = schnell;
-        ordnung::NachDatumOrdnen(schnell);
-        ASSERT_EQ(schnell, einfachGeordnet(vorher)) << "run " << lauf << " after a posting";
+        ASSERT_EQ(schnellGeordnet(schnell), einfachGeordnet(schnell)) << "run " << lauf << " after a posting";
     }
 }
 
@@ -153,16 +156,13 @@ TEST(GleicheErgebnisse, DatumsordnungGesunderBuchungenWieDerEinfacheVergleich)
                 f << z.wort(0, 3);
             liste << (z.bis(15) == 0 && !liste.isEmpty() ? liste[z.bis(static_cast<int>(liste.size()))] : f.join(u';'));
         }
-        QStringList schnell = liste;
-        ordnung::NachDatumOrdnen(schnell);
+        QStringList schnell = schnellGeordnet(liste);
         ASSERT_EQ(schnell, einfachGeordnet(liste)) << "run " << lauf;
         // An ordered ledger with a few lines changed at its end, as after an edit: only that end is sorted.
         for (int i = 0, n = 1 + z.bis(4); i < n; ++i)
             schnell.append(QDate(2012, 12, 20).addDays(z.bis(tage)).toString(QStringLiteral("dd.MM.yyyy")) + u';'
                            + z.wort(0, 6) + QStringLiteral(";1,00;0,00"));
-        const QStringList vorher = schnell;
-        ordnung::NachDatumOrdnen(schnell);
-        ASSERT_EQ(schnell, einfachGeordnet(vorher)) << "run " << lauf << " after an edit";
+        ASSERT_EQ(schnellGeordnet(schnell), einfachGeordnet(schnell)) << "run " << lauf << " after an edit";
     }
 }
 
@@ -212,10 +212,8 @@ TEST(GleicheErgebnisse, DatumsordnungDerAsciiTexteWieDerCollator)
     Zufall z(1252, zeichen + QStringLiteral("aAbB.-, ") + QStringLiteral("\u00e4\t"));
     for (int lauf = 0; lauf < 40; ++lauf) {
         const QStringList liste = z.buchungsliste({}, 300);
-        const QStringList erwartet = einfachGeordnet(liste);
-        QStringList schnell = liste;
-        ordnung::NachDatumOrdnen(schnell);
-        ASSERT_EQ(schnell, erwartet) << "run " << lauf;
+        QStringList schnell = schnellGeordnet(liste);
+        ASSERT_EQ(schnell, einfachGeordnet(liste)) << "run " << lauf;
         for (int schritt = 0; schritt < 5; ++schritt) {
             const QString neu = z.zeile({});
             QStringList mitNeu = schnell;
