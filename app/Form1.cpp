@@ -13,6 +13,7 @@
 #include "Mitgliedsdatei.h"
 #include "SicherungsRahmen.h"
 #include "StammdatenTab.h"
+#include "Startvorlauf.h"
 #include "Textdatei.h"
 #include "Zahlen.h"
 
@@ -62,7 +63,8 @@ QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
 } // namespace
 
 Form1::Form1(const Umgebung& umgebung, QWidget* parent)
-    : QMainWindow(parent), m_umgebung(umgebung), m_kontoVorlauf(std::make_unique<Kontovorlauf>())
+    : QMainWindow(parent), m_umgebung(umgebung), m_kontoVorlauf(std::make_unique<Kontovorlauf>()),
+      m_mitgliederVorlauf(std::make_unique<Mitgliedervorlauf>())
 {
     setObjectName(QStringLiteral("Form1"));
     aufbauen();
@@ -452,14 +454,21 @@ void Form1::jahrAnzeigen()
     m_laden->setToolTip(hinweisText);
 }
 
-Kontovorlauf Form1::startVorlesen(const Umgebung& umgebung)
+Startvorlauf Form1::startVorlesen(const Umgebung& umgebung)
 {
-    Kontovorlauf v;
-    v.starten(umgebung.pfad(kontodatei::kontoDateiname(QString::number(umgebung.heute().year()))));
+    const QString jahr = QString::number(umgebung.heute().year());
+    Startvorlauf v;
+    v.mitglieder.starten(umgebung.pfad(mitgliedsdatei::dateiname(jahr)),
+                         umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(jahr, -1))));
+    v.konto.starten(umgebung.pfad(kontodatei::kontoDateiname(jahr)), v.mitglieder.namen());
     return v;
 }
 
-void Form1::vorlaufUebernehmen(Kontovorlauf vorlauf) { *m_kontoVorlauf = std::move(vorlauf); }
+void Form1::vorlaufUebernehmen(Startvorlauf vorlauf)
+{
+    *m_mitgliederVorlauf = std::move(vorlauf.mitglieder);
+    *m_kontoVorlauf = std::move(vorlauf.konto);
+}
 
 void Form1::starten()
 {
@@ -502,7 +511,11 @@ void Form1::starten()
     const QString jetzt = m_umgebung.pfad(mitgliedsdatei::dateiname(z.Jahr));
     const QString vorher = m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(z.Jahr, -1)));
     Mitgliederlisten neu;
-    if (textdatei::existiert(jetzt)) {
+    if (std::optional<Mitgliedervorlauf::Gelesen> gelesen = m_mitgliederVorlauf->abholen(jetzt, vorher)) {
+        hinweis::warnen(m_umgebung, gelesen->jetzt);
+        hinweis::warnen(m_umgebung, gelesen->vorher);
+        neu = std::move(gelesen->listen);
+    } else if (textdatei::existiert(jetzt)) {
         hinweis::warnen(m_umgebung, mitgliedsdatei::MitgliederLaden(jetzt, neu));
         hinweis::warnen(m_umgebung, mitgliedsdatei::VorjahrLaden(vorher, neu));
     } else if (textdatei::existiert(vorher)) {
@@ -517,6 +530,7 @@ void Form1::starten()
                 neu.Datei = Mitgliedsdateistand::Fehlt; // the first save creates the file
         }
     }
+    *m_mitgliederVorlauf = Mitgliedervorlauf(); // one of other files (another date) is given up
     listenUebernehmen(std::move(neu));
 
     m_konto->spaltenSetzen();

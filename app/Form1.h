@@ -26,6 +26,8 @@ class SicherungsRahmen;
 class Jahresabschluss;
 class Kontoauszugimport;
 class Kontovorlauf;
+class Mitgliedervorlauf;
+struct Startvorlauf;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -38,10 +40,11 @@ public:
     // Every file is read once and every message shown once; the window ends as a reload of the year
     // would leave it.
     void starten();
-    // The bank file starten() loads, read ahead on another thread from now on: the program's start
-    // builds the window meanwhile and hands it over with vorlaufUebernehmen before starten().
-    static Kontovorlauf startVorlesen(const Umgebung& umgebung);
-    void vorlaufUebernehmen(Kontovorlauf vorlauf);
+    // The files starten() reads first, read ahead on other threads from now on (Startvorlauf.h): the
+    // member files of the calendar year and the bank file with the members' marks. The program's start
+    // builds the window meanwhile and hands them over with vorlaufUebernehmen before starten().
+    static Startvorlauf startVorlesen(const Umgebung& umgebung);
+    void vorlaufUebernehmen(Startvorlauf vorlauf);
     // Reloads everything that belongs to the loaded year Jahr from the data files. False when the member
     // file of Jahr is missing or unreadable; then nothing changed, except that an unreadable file is
     // marked so no member write replaces it.
@@ -126,6 +129,7 @@ private:
     StammdatenTab* m_stammdaten = nullptr;
     DruckvorlagenTab* m_druckvorlagen = nullptr;
     std::unique_ptr<Kontovorlauf> m_kontoVorlauf; // the bank file of the year being loaded, read ahead
+    std::unique_ptr<Mitgliedervorlauf> m_mitgliederVorlauf; // the member files of the start, read ahead
     KontofuehrungTab* m_konto = nullptr;
     EinstellungenTab* m_einstellungen = nullptr;
     SicherungsRahmen* m_sicherung = nullptr;

@@ -1,7 +1,7 @@
 // The gartolan executable: wires the real services and shows the main window.
 #include "Form1.h"
-#include "Kontodatei.h"
 #include "Programmstart.h"
+#include "Startvorlauf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     // The data folder is the program's own folder.
     Programmstart start(QDir(QCoreApplication::applicationDirPath()).absolutePath());
     // The year's bank file is read and ordered on another thread while the window is built.
-    Kontovorlauf vorlauf = Form1::startVorlesen(start.umgebung());
+    Startvorlauf vorlauf = Form1::startVorlesen(start.umgebung());
     Form1 fenster(start.umgebung());
     fenster.vorlaufUebernehmen(std::move(vorlauf));
     fenster.show();

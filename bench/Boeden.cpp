@@ -8,8 +8,8 @@
 #include "Drucken.h"
 #include "Felder.h"
 #include "Form1.h"
-#include "Kontodatei.h"
 #include "SchlichtesFenster.h"
+#include "Startvorlauf.h"
 #include "Synthetik.h"
 #include "Textdatei.h"
 #include "Umgebung.h"
@@ -147,7 +147,7 @@ void BM_Start(benchmark::State& state)
         const double figur = ms([&t, &teil] {
             QElapsedTimer uhr;
             uhr.start();
-            Kontovorlauf vorlauf = Form1::startVorlesen(t.umgebung); // as main() does
+            Startvorlauf vorlauf = Form1::startVorlesen(t.umgebung); // as main() does
             Form1 f(t.umgebung);
             f.vorlaufUebernehmen(std::move(vorlauf));
             teil[0] = static_cast<double>(uhr.nsecsElapsed()) / 1e6;

@@ -4,8 +4,8 @@
 // once the first paint is done; then it ends at once, as the start-up ends there.
 // Usage: gartolan_startprobe programm <data folder> | gartolan_startprobe fenster <Kind>=<count> ...
 #include "Form1.h"
-#include "Kontodatei.h"
 #include "Programmstart.h"
+#include "Startvorlauf.h"
 #include "SchlichtesFenster.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
         Programmstart start(argumente[1]);
         GezaehlteMeldungen meldungen;
         start.umgebung().meldungen = &meldungen;
-        Kontovorlauf vorlauf = Form1::startVorlesen(start.umgebung()); // as main() does
+        Startvorlauf vorlauf = Form1::startVorlesen(start.umgebung()); // as main() does
         Form1 fenster(start.umgebung());
         fenster.vorlaufUebernehmen(std::move(vorlauf));
         fenster.show();

@@ -3,6 +3,7 @@
 
 #include "Buchung.h"
 #include "Felder.h"
+#include "Kontoansicht.h"
 #include "Ordnung.h"
 #include "Textdatei.h"
 #include "Zahlen.h"
@@ -236,12 +237,25 @@ Ergebnis geaenderteSpeichern(Programmzustand& zustand, const Umgebung& umgebung)
 
 } // namespace kontodatei
 
-void Kontovorlauf::starten(const QString& pfad)
+void Kontovorlauf::starten(const QString& pfad, std::function<std::optional<QStringList>()> namen)
 {
     m_ergebnis = {};
+    m_lesung = {};
+    m_marken.reset();
     m_pfad = pfad;
     try {
-        m_ergebnis = std::async(std::launch::async, kontodatei::vorlesen, pfad);
+        // A thread of its own, which starts with the floating-point environment of this one.
+        m_ergebnis = std::async(std::launch::async, [pfad, namen = std::move(namen)] {
+            Vorgelesen v{kontodatei::vorlesen(pfad), {}, std::nullopt};
+            v.lesung = Kontomodell::Lesung(v.gelesen.zeilen);
+            if (namen && v.gelesen.ergebnis) {
+                if (std::optional<QStringList> n = namen()) {
+                    std::vector<bool> marken = kontoansicht::markierungen(*n, v.gelesen.zeilen);
+                    v.marken = Marken{std::move(*n), v.gelesen.zeilen, std::move(marken)};
+                }
+            }
+            return v;
+        });
     } catch (const std::system_error&) {
         m_pfad.clear(); // no thread to be had: the load reads the file itself
     }
@@ -252,5 +266,8 @@ std::optional<Kontovorlauf::Gelesen> Kontovorlauf::abholen(const QString& pfad)
     if (!m_ergebnis.valid() || pfad != m_pfad)
         return std::nullopt;
     m_pfad.clear();
-    return m_ergebnis.get();
+    Vorgelesen v = m_ergebnis.get();
+    m_lesung = std::move(v.lesung);
+    m_marken = std::move(v.marken);
+    return std::move(v.gelesen);
 }

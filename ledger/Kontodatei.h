@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Ergebnis.h"
+#include "Kontomodell.h"
 #include "Programmzustand.h"
 #include "Umgebung.h"
 
@@ -9,8 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <future>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A year's ledger file read ahead on another thread while the window does other work (builds itself,
@@ -25,16 +28,37 @@ public:
         QStringList zeilen;     // when read: without empty lines, normalised, in date order
     };
 
-    // Reads the file pfad on a worker thread; a read ahead not taken yet is given up.
-    void starten(const QString& pfad);
+    // The payment marks of the members, found by the worker in the lines it read.
+    struct Marken {
+        QStringList namen;  // the names they were found for
+        QStringList zeilen; // in these lines
+        std::vector<bool> marken;
+    };
+
+    // Reads the file pfad on a worker thread; a read ahead not taken yet is given up. With namen, the
+    // worker then asks it for the names of the members (it may wait for another read ahead) and finds
+    // their marks too.
+    void starten(const QString& pfad, std::function<std::optional<QStringList>()> namen = {});
     // Whether a read ahead of pfad waits to be taken.
     bool laeuft(const QString& pfad) const { return m_ergebnis.valid() && pfad == m_pfad; }
     // The read ahead of pfad, waited for and taken; none when none of pfad was started.
     std::optional<Gelesen> abholen(const QString& pfad);
+    // After abholen: what the view's model reads from those lines, read by the worker as well, in the
+    // floating-point environment of the thread that started it (empty when nothing was read).
+    Kontomodell::Lesung lesungAbholen() { return std::exchange(m_lesung, {}); }
+    // After abholen: the marks the worker found, if it was given names.
+    std::optional<Marken> markenAbholen() { return std::exchange(m_marken, std::nullopt); }
 
 private:
+    struct Vorgelesen {
+        Gelesen gelesen;
+        Kontomodell::Lesung lesung;
+        std::optional<Marken> marken;
+    };
     QString m_pfad;
-    std::future<Gelesen> m_ergebnis; // its destruction waits for the worker
+    std::future<Vorgelesen> m_ergebnis; // its destruction waits for the worker
+    Kontomodell::Lesung m_lesung;
+    std::optional<Marken> m_marken;
 };
 
 namespace kontodatei {

@@ -274,8 +274,14 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
 {
     Kontozustand& konto = m_zustand.konto;
     const bool neuGelesen = konto.NeuLaden;
+    Kontomodell::Lesung lesung; // the model's reading of the lines read ahead
+    std::optional<Kontovorlauf::Marken> vorgelesen; // the marks found by the read ahead
     if (konto.NeuLaden) {
         const auto meldungen = kontodatei::KontoLaden(m_zustand, m_umgebung, vorlauf);
+        if (vorlauf) {
+            lesung = vorlauf->lesungAbholen();
+            vorgelesen = vorlauf->markenAbholen();
+        }
         konto.NeuLaden = false;
         kalenderAufJahr();
         zeige(meldungen);
@@ -298,9 +304,12 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
     // from copies of the names and lines, and taken only if those are still the ones shown then.
     const QStringList& list4 = m_zustand.mitglieder.namenMitMarke;
     const bool nurDazu = angehaengt && list4 == m_markenNamen && m_marken.size() == static_cast<std::size_t>(list4.size());
+    // Marks the read ahead found count only for the very names and lines shown.
+    if (vorgelesen && !(vorgelesen->namen == list4 && vorgelesen->zeilen == konto.Buchungsliste()))
+        vorgelesen.reset();
     const QStringList namenVorab = list4, zeilenVorab = konto.Buchungsliste();
     std::future<std::vector<bool>> markenVorab;
-    if (!nurDazu && zeilenVorab.size() >= kMarkenVorabAb) {
+    if (!nurDazu && !vorgelesen && zeilenVorab.size() >= kMarkenVorabAb) {
         try {
             markenVorab = std::async(std::launch::async, [namenVorab, zeilenVorab] {
                 return kontoansicht::markierungen(namenVorab, zeilenVorab);
@@ -313,7 +322,7 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
     // A reload or the other ledger starts the view over; a posting changes it in place.
     const bool neu = neuGelesen || m_andereListe;
     m_andereListe = false;
-    m_modell->setzen(konto.Buchungsliste(), neu);
+    m_modell->setzen(konto.Buchungsliste(), neu, &lesung);
     if (!neu)
         m_ansicht->selectionModel()->clear(); // the pick ends with every refresh
 
@@ -327,6 +336,8 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
     if (nurDazu) {
         marken = m_marken;
         kontoansicht::markierungenDazu(list4, neueZeile, marken);
+    } else if (vorgelesen) {
+        marken = std::move(vorgelesen->marken);
     } else {
         bool gefunden = false;
         if (markenVorab.valid()) {

@@ -12,13 +12,35 @@
 
 class Kontomodell : public QAbstractTableModel {
     Q_OBJECT
+    // What the balance takes from one line, and the balance after it.
+    struct Posten {
+        float einzahlung = 0.0f;
+        float abheben = 0.0f;
+        float saldo = 0.0f;
+        bool gueltig = false;
+    };
+
 public:
     explicit Kontomodell(QObject* parent = nullptr);
 
-    // Shows buchungsliste. neu: another ledger or a reload, the view starts over (reset). Otherwise only
-    // the lines that differ from the shown ones are read again; rows are inserted, removed or changed in
-    // place and the running balances recomputed from the first changed row down.
-    void setzen(const QStringList& buchungsliste, bool neu);
+    // What the model reads from each of a list of lines, read ahead on any thread (it touches nothing
+    // else): setzen takes it instead of reading those very lines again.
+    class Lesung {
+    public:
+        Lesung() = default;
+        explicit Lesung(const QStringList& zeilen);
+
+    private:
+        friend class Kontomodell;
+        QStringList m_zeilen;
+        std::vector<Posten> m_posten;
+    };
+
+    // Shows buchungsliste. neu: another ledger or a reload, the view starts over (reset), taking the
+    // reading vorab when it is one of these lines. Otherwise only the lines that differ from the shown
+    // ones are read again; rows are inserted, removed or changed in place and the running balances
+    // recomputed from the first changed row down.
+    void setzen(const QStringList& buchungsliste, bool neu, Lesung* vorab = nullptr);
 
     // The running balance after the last row (single precision), as "0.00 €", and whether it shows below 0.
     float saldo() const { return m_posten.empty() ? 0.0f : m_posten.back().saldo; }
@@ -42,13 +64,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    // What the balance takes from one line, and the balance after it.
-    struct Posten {
-        float einzahlung = 0.0f;
-        float abheben = 0.0f;
-        float saldo = 0.0f;
-        bool gueltig = false;
-    };
     static Posten lesen(const QString& zeile);
     const std::array<QString, 5>& spalten(qsizetype zeile) const;
     void saldenAb(qsizetype von);
