@@ -5,10 +5,10 @@
 #include <QDate>
 #include <QIcon>
 #include <QIconEngine>
-#include <QPainter>
-#include <QPixmap>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 
 namespace {
 

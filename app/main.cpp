@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The data folder is the program's own folder.
     Programmstart start(QDir(QCoreApplication::applicationDirPath()).absolutePath());
-    // The year's bank file is read and ordered on another thread while the window is built.
+    // The year's member files and bank file are read on other threads while the window is built.
     Startvorlauf vorlauf = Form1::startVorlesen(start.umgebung());
     Form1 fenster(start.umgebung());
     fenster.vorlaufUebernehmen(std::move(vorlauf));

@@ -627,4 +627,3 @@ TEST(JahrLaden, StartMitVorlaufWieOhne)
         }
     }
 }
-
