@@ -60,6 +60,16 @@ QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
     return k;
 }
 
+// The member files a start of the year jahr reads: that year's and last year's.
+struct Mitgliedsdateien {
+    QString jetzt, vorher;
+};
+
+Mitgliedsdateien mitgliedsdateien(const Umgebung& umgebung, const QString& jahr)
+{
+    return {umgebung.pfad(mitgliedsdatei::dateiname(jahr)), umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(jahr, -1)))};
+}
+
 } // namespace
 
 Form1::Form1(const Umgebung& umgebung, QWidget* parent)
@@ -457,9 +467,9 @@ void Form1::jahrAnzeigen()
 Startvorlauf Form1::startVorlesen(const Umgebung& umgebung)
 {
     const QString jahr = QString::number(umgebung.heute().year());
+    const Mitgliedsdateien dateien = mitgliedsdateien(umgebung, jahr);
     Startvorlauf v;
-    v.mitglieder.starten(umgebung.pfad(mitgliedsdatei::dateiname(jahr)),
-                         umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(jahr, -1))));
+    v.mitglieder.starten(dateien.jetzt, dateien.vorher);
     v.konto.starten(umgebung.pfad(kontodatei::kontoDateiname(jahr)), v.mitglieder.namen());
     return v;
 }
@@ -508,8 +518,7 @@ void Form1::starten()
 
     // Each file is read once: the steps below leave the window as a closing reload of the year would,
     // with every message of the start-up shown once and in the order of its steps.
-    const QString jetzt = m_umgebung.pfad(mitgliedsdatei::dateiname(z.Jahr));
-    const QString vorher = m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(z.Jahr, -1)));
+    const auto [jetzt, vorher] = mitgliedsdateien(m_umgebung, z.Jahr);
     Mitgliederlisten neu;
     if (std::optional<Mitgliedervorlauf::Gelesen> gelesen = m_mitgliederVorlauf->abholen(jetzt, vorher)) {
         hinweis::warnen(m_umgebung, gelesen->jetzt);

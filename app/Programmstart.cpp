@@ -1,6 +1,9 @@
 // The program's start up to its window: see Programmstart.h.
 #include "Programmstart.h"
 
+#include "Form1.h"
+#include "Startvorlauf.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QIcon>
@@ -16,9 +19,6 @@ namespace {
 // never shows its icon (or shows one size) reads no more than that.
 class Programmbildquelle : public QIconEngine {
 public:
-    Programmbildquelle() = default;
-    Programmbildquelle(const Programmbildquelle&) = default;
-
     QPixmap pixmap(const QSize& groesse, QIcon::Mode, QIcon::State) override
     {
         const int seite = qMax(groesse.width(), groesse.height());
@@ -84,4 +84,14 @@ Programmstart::Programmstart(const QString& datenordner)
     m_umgebung.druckdienst = &m_druckdienst;
     m_umgebung.wechselmedien = &m_medien;
     m_umgebung.dateiauswahl = &m_dateiauswahl;
+}
+
+std::unique_ptr<Form1> Programmstart::fensterZeigen()
+{
+    Startvorlauf vorlauf = Form1::startVorlesen(m_umgebung);
+    auto fenster = std::make_unique<Form1>(m_umgebung);
+    fenster->vorlaufUebernehmen(std::move(vorlauf));
+    fenster->show();
+    fenster->starten();
+    return fenster;
 }

@@ -10,6 +10,9 @@
 #include <QTranslator>
 
 #include <array>
+#include <memory>
+
+class Form1;
 
 // The sizes of the window icon: those desktops ask for.
 inline constexpr std::array kBildgroessen{16, 24, 32, 48, 64, 128};
@@ -27,6 +30,9 @@ public:
     Programmstart& operator=(const Programmstart&) = delete;
 
     Umgebung& umgebung() { return m_umgebung; }
+    // The program's window over umgebung(), as the program shows it: the year's files read ahead while
+    // the window is built (Form1::startVorlesen), then shown and started.
+    std::unique_ptr<Form1> fensterZeigen();
 
 private:
     QTranslator m_qtDeutsch;

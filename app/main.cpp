@@ -1,7 +1,6 @@
 // The gartolan executable: wires the real services and shows the main window.
 #include "Form1.h"
 #include "Programmstart.h"
-#include "Startvorlauf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,10 +11,6 @@ int main(int argc, char** argv)
     // The data folder is the program's own folder.
     Programmstart start(QDir(QCoreApplication::applicationDirPath()).absolutePath());
     // The year's member files and bank file are read on other threads while the window is built.
-    Startvorlauf vorlauf = Form1::startVorlesen(start.umgebung());
-    Form1 fenster(start.umgebung());
-    fenster.vorlaufUebernehmen(std::move(vorlauf));
-    fenster.show();
-    fenster.starten();
+    const std::unique_ptr<Form1> fenster = start.fensterZeigen();
     return app.exec();
 }

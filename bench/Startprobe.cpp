@@ -5,7 +5,6 @@
 // Usage: gartolan_startprobe programm <data folder> | gartolan_startprobe fenster <Kind>=<count> ...
 #include "Form1.h"
 #include "Programmstart.h"
-#include "Startvorlauf.h"
 #include "SchlichtesFenster.h"
 
 #include <QApplication>
@@ -46,11 +45,7 @@ int main(int argc, char** argv)
         Programmstart start(argumente[1]);
         GezaehlteMeldungen meldungen;
         start.umgebung().meldungen = &meldungen;
-        Startvorlauf vorlauf = Form1::startVorlesen(start.umgebung()); // as main() does
-        Form1 fenster(start.umgebung());
-        fenster.vorlaufUebernehmen(std::move(vorlauf));
-        fenster.show();
-        fenster.starten();
+        const std::unique_ptr<Form1> fenster = start.fensterZeigen(); // as main() shows it
         gezeigt(meldungen.anzahl);
     }
     if (!argumente.isEmpty() && argumente[0] == QLatin1String("fenster")) {

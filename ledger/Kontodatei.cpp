@@ -3,7 +3,6 @@
 
 #include "Buchung.h"
 #include "Felder.h"
-#include "Kontoansicht.h"
 #include "Ordnung.h"
 #include "Textdatei.h"
 #include "Zahlen.h"
@@ -249,10 +248,8 @@ void Kontovorlauf::starten(const QString& pfad, std::function<std::optional<QStr
             Vorgelesen v{kontodatei::vorlesen(pfad), {}, std::nullopt};
             v.lesung = Kontomodell::Lesung(v.gelesen.zeilen);
             if (namen && v.gelesen.ergebnis) {
-                if (std::optional<QStringList> n = namen()) {
-                    std::vector<bool> marken = kontoansicht::markierungen(*n, v.gelesen.zeilen);
-                    v.marken = Marken{std::move(*n), v.gelesen.zeilen, std::move(marken)};
-                }
+                if (const std::optional<QStringList> n = namen())
+                    v.marken = kontoansicht::markenFinden(*n, v.gelesen.zeilen);
             }
             return v;
         });

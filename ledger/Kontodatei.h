@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Ergebnis.h"
+#include "Kontoansicht.h"
 #include "Kontomodell.h"
 #include "Programmzustand.h"
 #include "Umgebung.h"
@@ -28,13 +29,6 @@ public:
         QStringList zeilen;     // when read: without empty lines, normalised, in date order
     };
 
-    // The payment marks of the members, found by the worker in the lines it read.
-    struct Marken {
-        QStringList namen;  // the names they were found for
-        QStringList zeilen; // in these lines
-        std::vector<bool> marken;
-    };
-
     // Reads the file pfad on a worker thread; a read ahead not taken yet is given up. With namen, the
     // worker then asks it for the names of the members (it may wait for another read ahead) and finds
     // their marks too.
@@ -46,19 +40,19 @@ public:
     // After abholen: what the view's model reads from those lines, read by the worker as well, in the
     // floating-point environment of the thread that started it (empty when nothing was read).
     Kontomodell::Lesung lesungAbholen() { return std::exchange(m_lesung, {}); }
-    // After abholen: the marks the worker found, if it was given names.
-    std::optional<Marken> markenAbholen() { return std::exchange(m_marken, std::nullopt); }
+    // After abholen: the payment marks the worker found in those lines, if it was given names.
+    std::optional<kontoansicht::Marken> markenAbholen() { return std::exchange(m_marken, std::nullopt); }
 
 private:
     struct Vorgelesen {
         Gelesen gelesen;
         Kontomodell::Lesung lesung;
-        std::optional<Marken> marken;
+        std::optional<kontoansicht::Marken> marken;
     };
     QString m_pfad;
     std::future<Vorgelesen> m_ergebnis; // its destruction waits for the worker
     Kontomodell::Lesung m_lesung;
-    std::optional<Marken> m_marken;
+    std::optional<kontoansicht::Marken> m_marken;
 };
 
 namespace kontodatei {

@@ -275,12 +275,12 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
     Kontozustand& konto = m_zustand.konto;
     const bool neuGelesen = konto.NeuLaden;
     Kontomodell::Lesung lesung; // the model's reading of the lines read ahead
-    std::optional<Kontovorlauf::Marken> vorgelesen; // the marks found by the read ahead
+    std::optional<kontoansicht::Marken> vorab; // marks found on another thread
     if (konto.NeuLaden) {
         const auto meldungen = kontodatei::KontoLaden(m_zustand, m_umgebung, vorlauf);
         if (vorlauf) {
             lesung = vorlauf->lesungAbholen();
-            vorgelesen = vorlauf->markenAbholen();
+            vorab = vorlauf->markenAbholen();
         }
         konto.NeuLaden = false;
         kalenderAufJahr();
@@ -300,20 +300,15 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
     }
     m_geordnet = liste;
 
-    // The marks of a large ledger are found on another thread while the view and the lists are filled,
-    // from copies of the names and lines, and taken only if those are still the ones shown then.
+    // Marks found on another thread from copies of the names and lines, by the read ahead of a load or,
+    // for a large ledger, while the view and the lists are filled: taken only if those are still the
+    // names and lines shown then.
     const QStringList& list4 = m_zustand.mitglieder.namenMitMarke;
     const bool nurDazu = angehaengt && list4 == m_markenNamen && m_marken.size() == static_cast<std::size_t>(list4.size());
-    // Marks the read ahead found count only for the very names and lines shown.
-    if (vorgelesen && !(vorgelesen->namen == list4 && vorgelesen->zeilen == konto.Buchungsliste()))
-        vorgelesen.reset();
-    const QStringList namenVorab = list4, zeilenVorab = konto.Buchungsliste();
-    std::future<std::vector<bool>> markenVorab;
-    if (!nurDazu && !vorgelesen && zeilenVorab.size() >= kMarkenVorabAb) {
+    std::future<kontoansicht::Marken> markenVorab;
+    if (!nurDazu && !(vorab && vorab->fuer(list4, liste)) && liste.size() >= kMarkenVorabAb) {
         try {
-            markenVorab = std::async(std::launch::async, [namenVorab, zeilenVorab] {
-                return kontoansicht::markierungen(namenVorab, zeilenVorab);
-            });
+            markenVorab = std::async(std::launch::async, kontoansicht::markenFinden, list4, liste);
         } catch (const std::system_error&) {
             // no thread to be had: the marks are found below
         }
@@ -336,16 +331,13 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
     if (nurDazu) {
         marken = m_marken;
         kontoansicht::markierungenDazu(list4, neueZeile, marken);
-    } else if (vorgelesen) {
-        marken = std::move(vorgelesen->marken);
     } else {
-        bool gefunden = false;
-        if (markenVorab.valid()) {
-            marken = markenVorab.get();
-            gefunden = list4 == namenVorab && konto.Buchungsliste() == zeilenVorab;
-        }
-        if (!gefunden)
-            marken = kontoansicht::markierungen(list4, konto.Buchungsliste());
+        if (markenVorab.valid())
+            vorab = markenVorab.get();
+        if (vorab && vorab->fuer(list4, liste))
+            marken = std::move(vorab->marken);
+        else
+            marken = kontoansicht::markierungen(list4, liste);
     }
     m_marken = marken;
     m_markenNamen = list4;
@@ -357,11 +349,8 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
 
 void KontofuehrungTab::namenSetzen(const QStringList& list4, const std::vector<bool>& marken)
 {
-    bool gleich = m_namen->count() == list4.size();
-    for (int i = 0; gleich && i < m_namen->count(); ++i)
-        gleich = m_namen->item(i)->text() == list4[i];
     const auto haken = [&marken](int i) { return marken[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked; };
-    if (gleich) {
+    if (listen::zeigt(*m_namen, list4)) {
         // A posting changes a mark or two, not the names: only those rows change. As after a rebuild,
         // no name stays picked.
         for (int i = 0; i < m_namen->count(); ++i)

@@ -225,10 +225,7 @@ void StammdatenTab::mitgliederlisteSetzen(const QStringList& zeilen)
 {
     // A reload of the same members, or a posting, hands over the lines the list shows already: the list
     // keeps its rows (and where it is scrolled to) instead of being made anew.
-    bool gleich = m_liste->topLevelItemCount() == zeilen.size();
-    for (qsizetype i = 0; gleich && i < zeilen.size(); ++i)
-        gleich = m_liste->topLevelItem(static_cast<int>(i))->text(0) == zeilen[i];
-    if (gleich) {
+    if (listen::zeigt(*m_liste, zeilen)) {
         zeileZeigen();
         return;
     }

@@ -69,4 +69,15 @@ void zeileSetzen(QAbstractItemView* ansicht, int zeile)
     ansicht->scrollTo(index);
 }
 
+bool zeigt(const QAbstractItemView& ansicht, const QStringList& zeilen)
+{
+    const QAbstractItemModel* modell = ansicht.model();
+    if (!modell || modell->rowCount() != zeilen.size())
+        return false;
+    for (int i = 0; i < zeilen.size(); ++i)
+        if (modell->index(i, 0).data().toString() != zeilen[i])
+            return false;
+    return true;
+}
+
 } // namespace listen
