@@ -2,6 +2,7 @@
 #include "Programmstart.h"
 
 #include "Form1.h"
+#include "Programmstil.h"
 #include "Startvorlauf.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -65,9 +68,21 @@ private:
 
 QIcon programmbild() { return QIcon(new Programmbildquelle); }
 
+// The configuration is read once per process: Qt's font database takes the one read here.
+Schriftvorlauf::Schriftvorlauf() : m_fertig(std::async(std::launch::async, [] { FcInit(); })) {}
+
+Schriftvorlauf::~Schriftvorlauf() { abwarten(); }
+
+void Schriftvorlauf::abwarten()
+{
+    if (m_fertig.valid())
+        m_fertig.get();
+}
+
 Programmstart::Programmstart(const QString& datenordner)
 {
     QApplication::setApplicationName(QStringLiteral("Gartolan"));
+    Programmstil::einsetzen();
     QApplication::setWindowIcon(programmbild());
     // Wayland compositors take the window's icon and name from the desktop file of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("gartolan"));
@@ -86,9 +101,10 @@ Programmstart::Programmstart(const QString& datenordner)
     m_umgebung.dateiauswahl = &m_dateiauswahl;
 }
 
-std::unique_ptr<Form1> Programmstart::fensterZeigen()
+std::unique_ptr<Form1> Programmstart::fensterZeigen(Schriftvorlauf& schriften)
 {
     Startvorlauf vorlauf = Form1::startVorlesen(m_umgebung);
+    schriften.abwarten();
     auto fenster = std::make_unique<Form1>(m_umgebung);
     fenster->vorlaufUebernehmen(std::move(vorlauf));
     fenster->show();

@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include <array>
+#include <future>
 #include <memory>
 
 class Form1;
@@ -21,6 +22,21 @@ inline constexpr std::array kBildgroessen{16, 24, 32, 48, 64, 128};
 // gartolan.svg at those sizes): a start that loads no SVG renderer for it. The desktop file keeps the SVG.
 QIcon programmbild();
 
+// Made before the QApplication: the desktop's font configuration is read on another thread while the
+// application object is made. The window's first text waits for it (abwarten) instead of reading it a
+// second time. Waits for the thread when destroyed.
+class Schriftvorlauf {
+public:
+    Schriftvorlauf();
+    Schriftvorlauf(const Schriftvorlauf&) = delete;
+    Schriftvorlauf& operator=(const Schriftvorlauf&) = delete;
+    ~Schriftvorlauf();
+    void abwarten();
+
+private:
+    std::future<void> m_fertig;
+};
+
 class Programmstart {
 public:
     // After the QApplication: the program's name and icon, German as the language of numbers and of
@@ -31,8 +47,8 @@ public:
 
     Umgebung& umgebung() { return m_umgebung; }
     // The program's window over umgebung(), as the program shows it: the year's files read ahead while
-    // the window is built (Form1::startVorlesen), then shown and started.
-    std::unique_ptr<Form1> fensterZeigen();
+    // the window is built (Form1::startVorlesen) once the fonts are there, then shown and started.
+    std::unique_ptr<Form1> fensterZeigen(Schriftvorlauf& schriften);
 
 private:
     QTranslator m_qtDeutsch;

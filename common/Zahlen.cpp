@@ -1,21 +1,27 @@
 // Conversions between numbers and their German texts, exact to the digit for every amount we store.
 #include "Zahlen.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace zahlen {
 namespace {
 
 bool istLeer(QChar c) { return c == u' ' || c == u'\t'; }
 
-// Digits as written by printf("%.NE"), split into sign, digit string and decimal exponent.
+// Digits as written by printf("%.NE"), split into sign, digit string and decimal exponent. Plain
+// arrays: the totals of a club turn thousands of values into texts, and none of them needs the heap.
 struct Dezimal {
     bool negativ = false;
-    std::string ziffern; // without leading zeros unless the value is 0
-    int exponent = 0;    // value = 0.d1d2d3... * 10^(exponent)
+    char ziffern[24] = {}; // without trailing zeros unless the value is 0; at most 17 digits
+    int anzahl = 0;
+    int exponent = 0; // value = 0.d1d2d3... * 10^(exponent)
+
+    bool istNull() const { return anzahl == 1 && ziffern[0] == '0'; }
 };
 
 template <typename T>
@@ -23,92 +29,147 @@ Dezimal dezimal(T wert, int stellen)
 {
     Dezimal d;
     char puffer[64];
-    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific, stellen - 1);
-    std::string s(puffer, fehler == std::errc() ? ende : puffer);
-    std::size_t pos = 0;
-    if (!s.empty() && s[0] == '-') {
-        d.negativ = true;
-        pos = 1;
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific, stellen - 1);
+    if (fehler != std::errc()) { // never for a finite value and at most 17 digits
+        d.ziffern[0] = '0';
+        d.anzahl = 1;
+        d.exponent = 1;
+        return d;
     }
-    auto e = s.find('e');
-    std::string mantisse = s.substr(pos, e - pos);
-    for (char c : mantisse)
-        if (c != '.')
-            d.ziffern += c;
-    int exp10 = std::stoi(s.substr(e + 1));
-    d.exponent = exp10 + 1;
-    while (d.ziffern.size() > 1 && d.ziffern.back() == '0')
-        d.ziffern.pop_back();
-    if (d.ziffern == "0")
+    const char* p = puffer;
+    if (p < ende && *p == '-') {
+        d.negativ = true;
+        ++p;
+    }
+    for (; p < ende && *p != 'e'; ++p)
+        if (*p != '.' && d.anzahl < static_cast<int>(sizeof d.ziffern))
+            d.ziffern[d.anzahl++] = *p;
+    int exp10 = 0;
+    bool minus = false;
+    if (p < ende) // 'e', a sign, at least two digits
+        ++p;
+    if (p < ende && (*p == '-' || *p == '+'))
+        minus = *p++ == '-';
+    for (; p < ende; ++p)
+        exp10 = exp10 * 10 + (*p - '0');
+    d.exponent = (minus ? -exp10 : exp10) + 1;
+    while (d.anzahl > 1 && d.ziffern[d.anzahl - 1] == '0')
+        --d.anzahl;
+    if (d.istNull())
         d.exponent = 1;
     return d;
 }
 
+// An ASCII text built in place, then made a QString once.
+class Ausgabe {
+public:
+    void zeichen(char c) { m_text[m_laenge++] = c; }
+    void zeichen(char c, int anzahl)
+    {
+        for (int i = 0; i < anzahl; ++i)
+            zeichen(c);
+    }
+    void ziffern(const char* von, int anzahl)
+    {
+        for (int i = 0; i < anzahl; ++i)
+            zeichen(von[i]);
+    }
+    QString text() const { return QString::fromLatin1(m_text, m_laenge); }
+
+private:
+    char m_text[360]; // the longest: two decimals of the largest double, 309 digits before them
+    int m_laenge = 0;
+};
+
 // Plain text of the digits: no exponent within the range of amounts, else the exponent form "1,5E+20".
 QString plain(const Dezimal& d, int stellen)
 {
-    if (d.ziffern == "0")
+    if (d.istNull())
         return QStringLiteral("0");
-    std::string out;
+    Ausgabe out;
     if (d.negativ)
-        out += '-';
+        out.zeichen('-');
     const int e = d.exponent;
     if (e > stellen || e < -3) {
-        out += d.ziffern[0];
-        if (d.ziffern.size() > 1)
-            out += ',' + d.ziffern.substr(1);
-        int x = e - 1;
-        out += x < 0 ? "E-" : "E+";
-        std::string xs = std::to_string(std::abs(x));
-        if (xs.size() < 2)
-            xs = "0" + xs;
-        out += xs;
-        return QString::fromStdString(out);
+        out.zeichen(d.ziffern[0]);
+        if (d.anzahl > 1) {
+            out.zeichen(',');
+            out.ziffern(d.ziffern + 1, d.anzahl - 1);
+        }
+        const int x = e - 1;
+        out.zeichen('E');
+        out.zeichen(x < 0 ? '-' : '+');
+        char puffer[8];
+        const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::abs(x));
+        const int n = fehler == std::errc() ? static_cast<int>(ende - puffer) : 0;
+        if (n < 2)
+            out.zeichen('0');
+        out.ziffern(puffer, n);
+        return out.text();
     }
     if (e <= 0) {
-        out += "0," + std::string(-e, '0') + d.ziffern;
-    } else if (static_cast<int>(d.ziffern.size()) <= e) {
-        out += d.ziffern + std::string(e - d.ziffern.size(), '0');
+        out.zeichen('0');
+        out.zeichen(',');
+        out.zeichen('0', -e);
+        out.ziffern(d.ziffern, d.anzahl);
+    } else if (d.anzahl <= e) {
+        out.ziffern(d.ziffern, d.anzahl);
+        out.zeichen('0', e - d.anzahl);
     } else {
-        out += d.ziffern.substr(0, e) + ',' + d.ziffern.substr(e);
+        out.ziffern(d.ziffern, e);
+        out.zeichen(',');
+        out.ziffern(d.ziffern + e, d.anzahl - e);
     }
-    return QString::fromStdString(out);
+    return out.text();
 }
 
 // Two decimals from the digit text, half away from zero.
 QString zweiStellen(const Dezimal& d)
 {
-    // Integer of the value * 100 from the digits, rounded by the next digit.
-    std::string ganz; // digits of round(|value| * 100)
-    const int bis = d.exponent + 2; // number of digits before the cut
+    // The digits of round(|value| * 100), rounded by the next digit; one place kept free in front for
+    // a carry out of the first digit.
+    char ganz[340];
+    char* const anfang = ganz + 1;
+    const int bis = d.exponent + 2; // number of digits before the cut; none below 0,001
     for (int i = 0; i < bis; ++i)
-        ganz += i >= 0 && i < static_cast<int>(d.ziffern.size()) ? d.ziffern[i] : '0';
-    if (bis <= 0)
-        ganz.clear();
-    int naechste = 0;
-    if (bis >= 0 && bis < static_cast<int>(d.ziffern.size()))
-        naechste = d.ziffern[bis] - '0';
+        anfang[i] = i < d.anzahl ? d.ziffern[i] : '0';
+    const char* von = anfang;
+    int laenge = std::max(bis, 0);
+    const int naechste = bis >= 0 && bis < d.anzahl ? d.ziffern[bis] - '0' : 0;
     if (naechste >= 5) {
-        int i = static_cast<int>(ganz.size()) - 1;
-        while (i >= 0 && ganz[i] == '9') {
-            ganz[i] = '0';
+        int i = laenge - 1;
+        while (i >= 0 && anfang[i] == '9') {
+            anfang[i] = '0';
             --i;
         }
-        if (i >= 0)
-            ++ganz[i];
-        else
-            ganz.insert(ganz.begin(), '1');
+        if (i >= 0) {
+            ++anfang[i];
+        } else {
+            ganz[0] = '1';
+            von = ganz;
+            ++laenge;
+        }
     }
-    while (ganz.size() > 1 && ganz[0] == '0')
-        ganz.erase(ganz.begin());
-    while (ganz.size() < 3)
-        ganz.insert(ganz.begin(), '0');
-    std::string out;
-    bool null = ganz.find_first_not_of('0') == std::string::npos;
+    while (laenge > 1 && von[0] == '0') {
+        ++von;
+        --laenge;
+    }
+    bool null = true;
+    for (int i = 0; i < laenge; ++i)
+        null = null && von[i] == '0';
+    Ausgabe out;
     if (d.negativ && !null)
-        out += '-';
-    out += ganz.substr(0, ganz.size() - 2) + ',' + ganz.substr(ganz.size() - 2);
-    return QString::fromStdString(out);
+        out.zeichen('-');
+    // The digits with zeros in front up to three places, the last two of them after the comma.
+    const int fehlend = std::max(3 - laenge, 0);
+    const int alle = laenge + fehlend;
+    for (int i = 0; i < alle; ++i) {
+        if (i == alle - 2)
+            out.zeichen(',');
+        out.zeichen(i < fehlend ? '0' : von[i - fehlend]);
+    }
+    return out.text();
 }
 
 QString mitMuster(const QString& zahl, Muster muster)
@@ -124,28 +185,28 @@ QString mitMuster(const QString& zahl, Muster muster)
 
 } // namespace
 
-std::optional<double> leseDouble(const QString& text)
+std::optional<double> leseDouble(QStringView text)
 {
     qsizetype a = 0, b = text.size();
     while (a < b && istLeer(text[a]))
         ++a;
     while (b > a && istLeer(text[b - 1]))
         --b;
-    std::string s;
+    QVarLengthArray<char, 64> s; // the text for from_chars: a number text fits without the heap
     bool ziffer = false, komma = false;
     qsizetype i = a;
     for (; i < b; ++i) {
         const QChar c = text[i];
         if ((c == u'-' || c == u'+') && i == a) {
             if (c == u'-')
-                s += '-';
+                s.append('-');
         } else if (c >= u'0' && c <= u'9') {
-            s += static_cast<char>(c.unicode());
+            s.append(static_cast<char>(c.unicode()));
             ziffer = true;
         } else if (c == u'.') {
             continue;
         } else if (c == u',' && !komma) {
-            s += '.';
+            s.append('.');
             komma = true;
         } else if ((c == u'E' || c == u'e') && ziffer) {
             break;
@@ -158,11 +219,11 @@ std::optional<double> leseDouble(const QString& text)
     // The exponent form text() writes for very small and very large values ("-7,629395E-06",
     // "1,234568E+07"): "E", an optional sign and at least one digit, nothing after them.
     if (i < b) {
-        s += 'e';
+        s.append('e');
         ++i;
         if (i < b && (text[i] == u'-' || text[i] == u'+')) {
             if (text[i] == u'-')
-                s += '-';
+                s.append('-');
             ++i;
         }
         if (i == b)
@@ -171,7 +232,7 @@ std::optional<double> leseDouble(const QString& text)
             const QChar c = text[i];
             if (c < u'0' || c > u'9')
                 return std::nullopt;
-            s += static_cast<char>(c.unicode());
+            s.append(static_cast<char>(c.unicode()));
         }
     }
     double wert = 0;
@@ -181,13 +242,17 @@ std::optional<double> leseDouble(const QString& text)
     return wert == 0 ? 0.0 : wert;
 }
 
-std::optional<float> leseSingle(const QString& text)
+std::optional<double> leseDouble(const QString& text) { return leseDouble(QStringView(text)); }
+
+std::optional<float> leseSingle(QStringView text)
 {
     auto d = leseDouble(text);
     if (!d || std::fabs(*d) > 3.4028234663852886e38)
         return std::nullopt;
     return static_cast<float>(*d);
 }
+
+std::optional<float> leseSingle(const QString& text) { return leseSingle(QStringView(text)); }
 
 std::optional<int> leseInt16(const QString& text)
 {

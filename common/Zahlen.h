@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace zahlen {
@@ -10,8 +11,10 @@ namespace zahlen {
 // grouping mark skipped wherever it stands, one leading "+" or "-", and after the digits the exponent
 // form that text() writes ("-7,629395E-06", "1,234568E+07"; "e" as well). Empty or other text, or a
 // value beyond the range of a double, gives nullopt.
+std::optional<double> leseDouble(QStringView text);
 std::optional<double> leseDouble(const QString& text);
 // As leseDouble, the value then stored as a 32-bit float (the ledger's and the statements' singles).
+std::optional<float> leseSingle(QStringView text);
 std::optional<float> leseSingle(const QString& text);
 
 // A German number text read as a 16-bit integer, as the page fields and selection lists are: the value

@@ -239,10 +239,15 @@ void KontofuehrungTab::spaltenbreitenSetzen()
 {
     const int breite = static_cast<int>(m_ansicht->width() / 5.12);
     m_breitenSetzen = true;
-    for (int spalte = 0; spalte < 5; ++spalte) {
-        const int gezogen = m_gezogen[static_cast<std::size_t>(spalte)];
-        if (spalte != kSpalteVorgang)
-            m_ansicht->setColumnWidth(spalte, gezogen > 0 ? gezogen : breite);
+    {
+        // A hidden view is not told: it would lay out every entry for a repaint nobody sees. Its
+        // geometry follows when it is shown and resized; the widths are the header's already.
+        const QSignalBlocker still(m_ansicht->isVisible() ? nullptr : m_ansicht->header());
+        for (int spalte = 0; spalte < 5; ++spalte) {
+            const int gezogen = m_gezogen[static_cast<std::size_t>(spalte)];
+            if (spalte != kSpalteVorgang)
+                m_ansicht->setColumnWidth(spalte, gezogen > 0 ? gezogen : breite);
+        }
     }
     m_breitenSetzen = false;
 }

@@ -234,7 +234,7 @@ void StammdatenTab::mitgliederlisteSetzen(const QStringList& zeilen)
     neu.reserve(zeilen.size());
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         auto* z = new QTreeWidgetItem(QStringList{zeilen[i]});
-        z->setData(0, Qt::UserRole, QStringLiteral("Zeile %1").arg(i + 1));
+        z->setData(0, Qt::UserRole, QStringLiteral("Zeile ") + QString::number(i + 1));
         neu.append(z);
     }
     m_liste->addTopLevelItems(neu);

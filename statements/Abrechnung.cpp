@@ -35,7 +35,7 @@ constexpr quint8 kVereinsname = 14;
 constexpr int kBetragsschritte = 32; // texts BetraegeEintragen adds to a page, at most
 
 // A reading, price or fee that holds nothing but blanks counts as empty.
-bool leer(const QString& t)
+bool leer(QStringView t)
 {
     for (QChar c : t)
         if (c != u' ' && c != u'\t')
@@ -45,7 +45,7 @@ bool leer(const QString& t)
 
 // Values for a computation: an empty text counts 0; a text that is no number gives nullopt, and so
 // does a value beyond the range of a single.
-std::optional<float> sWert(const QString& t)
+std::optional<float> sWert(QStringView t)
 {
     if (leer(t))
         return 0.0f;
@@ -95,7 +95,7 @@ bool addiere(float& summe, double summand)
 }
 
 // A consumption in single precision: 0 when either reading is empty.
-std::optional<float> verbrauch(const QString& anfang, const QString& ende)
+std::optional<float> verbrauch(QStringView anfang, QStringView ende)
 {
     if (leer(anfang) || leer(ende))
         return 0.0f;
@@ -261,9 +261,24 @@ Seite vorlage(const Eingaben& e, const Kontakt& k1, const Kontakt& k2)
 // the allocator.
 using Satzfelder = felder::Teile;
 
+// The prices as values, read once for every member of a run (dWert of each price; sWert of the
+// electricity price for the single-precision advance payment).
+struct Preiswerte {
+    std::optional<double> Stromkosten, Wasserkosten, StromkostenVorjahr, WasserkostenVorjahr;
+    std::optional<double> Energiepauschale, Beitrag, Pacht, Steuer, Flaeche;
+    std::optional<float> StromkostenSingle;
+};
+
+Preiswerte preiswerte(const Preise& p)
+{
+    return {dWert(p.Stromkosten), dWert(p.Wasserkosten), dWert(p.StromkostenVorjahr), dWert(p.WasserkostenVorjahr),
+            dWert(p.Energiepauschale), dWert(p.Beitrag), dWert(p.Pacht), dWert(p.Steuer), dWert(p.Flaeche),
+            sWert(p.Stromkosten)};
+}
+
 // The amounts of one member on its page. The steps run in their fixed order; a step whose input is
 // no number leaves its cell empty and adds nothing, and every value starts at 0 for each member.
-void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr, Seite* seite,
+void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, const Satzfelder* vorjahr, Seite* seite,
                QStringList& summen)
 {
     // Without a page only the values are computed: a text that only shows a value is neither made
@@ -273,9 +288,9 @@ void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr
             rechts(*seite, rand, y, text());
     };
     const Preise& p = e.preise;
-    // The records are cut into views; a field becomes a text only where a step reads it.
-    const auto feld = [&f](int i) { return i < f.size() ? f[i].toString() : QString(); };
-    const auto vfeld = [vorjahr](int i) { return vorjahr && i < vorjahr->size() ? (*vorjahr)[i].toString() : QString(); };
+    // The records are cut into views; a field becomes a text only where it is drawn.
+    const auto feld = [&f](int i) { return i < f.size() ? f[i] : QStringView(); };
+    const auto vfeld = [vorjahr](int i) { return vorjahr && i < vorjahr->size() ? (*vorjahr)[i] : QStringView(); };
     const int jahr = jahrZahl(e.Jahr);
 
     float StromVorausAlt = 0, StromVorausNeu = 0, WasserVorausAlt = 0, WasserVorausNeu = 0;
@@ -283,23 +298,25 @@ void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr
     qint16 ZeilenY = 0;
 
     // The exemption marker: a surname ending in "2" pays neither fee and is printed without the "2".
-    const QString name = feld(kName);
+    const QStringView name = feld(kName);
     const bool markiert = name.endsWith(u'2');
-    const QString gedruckterName = markiert ? name.chopped(1) : name;
 
     if (seite) {
-        seite->text(60, 180, feld(kVorname) + u' ' + gedruckterName, kAdresse, false);
-        seite->text(60, 200, feld(kStrasse), kAdresse, false);
-        seite->text(60, 220, feld(kPlzOrt), kAdresse, false);
+        QString zeile = feld(kVorname).toString();
+        zeile += u' ';
+        zeile += markiert ? name.chopped(1) : name;
+        seite->text(60, 180, zeile, kAdresse, false);
+        seite->text(60, 200, feld(kStrasse).toString(), kAdresse, false);
+        seite->text(60, 220, feld(kPlzOrt).toString(), kAdresse, false);
     }
 
     // An insurance premium: drawn in its row exactly when it enters the insurance subtotal, so the
     // rows always add up to row 17. An empty premium draws and adds nothing; one that is no number,
     // or that the subtotal cannot take, neither.
-    const auto versicherung = [&](qint16 y, const QString& praemie) {
+    const auto versicherung = [&](qint16 y, QStringView praemie) {
         const auto wert = sWert(praemie);
         if (wert && addiere(VersicherungSumme, *wert))
-            zeichne(538, y, [&] { return zweiStellen(praemie); });
+            zeichne(538, y, [&] { return zweiStellen(praemie.toString()); });
     };
 
     const auto dS = verbrauch(feld(kStromAnfang), feld(kStromEnde));
@@ -320,7 +337,7 @@ void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr
         if (!vorjahr || (leer(vfeld(kStromEnde)) && p.VorauszahlungStrom != 1)) {
             t = QStringLiteral("-0.00");
         } else {
-            const auto k = dWert(p.StromkostenVorjahr);
+            const auto& k = pw.StromkostenVorjahr;
             const auto v = verbrauch(vfeld(kStromAnfang), vfeld(kStromEnde));
             if (k && v)
                 t = zahlen::text(zahlen::round0(*k * static_cast<double>(*v)));
@@ -338,7 +355,7 @@ void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr
     {
         std::optional<float> wert = 0.0f;
         if (vorjahr && jahr >= 2015 && p.VorauszahlungWasser != 0) { // last year from 2014 on
-            const auto k = dWert(p.WasserkostenVorjahr);
+            const auto& k = pw.WasserkostenVorjahr;
             const auto v = verbrauch(vfeld(kWasserAnfang), vfeld(kWasserEnde));
             wert = k && v ? alsSingle(zahlen::round0(*k * static_cast<double>(*v))) : std::nullopt;
         }
@@ -358,7 +375,7 @@ void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr
         {
             QString t;
             if (p.VorauszahlungStrom == 1) {
-                const auto k = sWert(p.Stromkosten);
+                const auto& k = pw.StromkostenSingle;
                 const auto wert = k && dS ? endlich(*k * *dS) : std::nullopt;
                 if (wert)
                     t = zahlen::text(zahlen::round0(*wert));
@@ -373,7 +390,7 @@ void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr
         // A5: electricity cost.
         std::optional<double> stromkosten;
         {
-            const auto k = dWert(p.Stromkosten);
+            const auto& k = pw.Stromkosten;
             if (k && dS)
                 stromkosten = zahlen::round2(*k * static_cast<double>(*dS));
             zeichne(538, 306, [&] { return stromkosten ? betrag(*stromkosten) : QString(); });
@@ -385,7 +402,8 @@ void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr
 
         // A7: electricity subtotal, unrounded into the grand total.
         {
-            const double x = static_cast<double>(StromVorausAlt + StromVorausNeu) + dWert(energiepauschale).value_or(0.0)
+            const double x = static_cast<double>(StromVorausAlt + StromVorausNeu)
+                             + (markiert ? 0.0 : pw.Energiepauschale.value_or(0.0))
                              + stromkosten.value_or(0.0);
             if (const auto g = alsSingle(x)) {
                 Gesamtsumme = *g;
@@ -398,7 +416,7 @@ void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr
         zeichne(378, 378, [&] { return dW ? zahlen::text(*dW) : QString(); });
 
         // A9: water cost.
-        const auto wasserpreis = dWert(p.Wasserkosten);
+        const auto& wasserpreis = pw.Wasserkosten;
         {
             const auto w = wasserpreis && dW ? alsSingle(zahlen::round2(*wasserpreis * static_cast<double>(*dW))) : std::nullopt;
             if (w)
@@ -430,7 +448,7 @@ void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr
         // A12: membership fee; a fee the total cannot take is neither added nor drawn.
         {
             const QString beitrag = markiert ? QStringLiteral("0,00") : p.Beitrag;
-            const auto b = dWert(beitrag);
+            const std::optional<double> b = markiert ? 0.0 : pw.Beitrag; // dWert of the text drawn
             const bool addiert = b && addiere(Gesamtsumme, zahlen::round2(*b));
             zeichne(618, ZeilenY, [&] { return addiert ? zweiStellen(beitrag) : QString(); });
             ZeilenY += 24;
@@ -438,9 +456,9 @@ void eintragen(const Eingaben& e, const Satzfelder& f, const Satzfelder* vorjahr
 
         // A13 to A18: lease, land tax and area fee by plot area; the area is drawn as stored.
         const auto groesse = sWert(feld(kGroesse));
-        for (const QString* satz : {&p.Pacht, &p.Steuer, &p.Flaeche}) {
-            zeichne(378, ZeilenY, [&] { return feld(kGroesse); });
-            const auto preis = dWert(*satz);
+        for (const std::optional<double>* satz : {&pw.Pacht, &pw.Steuer, &pw.Flaeche}) {
+            zeichne(378, ZeilenY, [&] { return feld(kGroesse).toString(); });
+            const auto& preis = *satz;
             std::optional<double> c;
             if (preis && groesse) {
                 c = zahlen::round2(*preis * static_cast<double>(*groesse));
@@ -549,8 +567,9 @@ Lauf SeitenZeichnen(const Eingaben& eingaben)
 
 namespace {
 
-// Member i's address and amounts on seite (none: only the total), its total appended to summenliste.
-void mitgliedEintragen(const Eingaben& eingaben, qsizetype i, Seite* seite, QStringList& summenliste)
+// Member i's address and amounts on seite (none: only the total), its total appended to summenliste;
+// w: preiswerte(eingaben.preise).
+void mitgliedEintragen(const Eingaben& eingaben, const Preiswerte& w, qsizetype i, Seite* seite, QStringList& summenliste)
 {
     const Satzfelder f = felder::teilen(eingaben.Mitgliedsliste[i]);
     // A previous-year line that is missing or empty is a record without fields.
@@ -558,7 +577,7 @@ void mitgliedEintragen(const Eingaben& eingaben, qsizetype i, Seite* seite, QStr
     const bool mitVorjahr = i < eingaben.Vorjahresliste.size() && !eingaben.Vorjahresliste[i].isEmpty();
     if (mitVorjahr)
         vorjahr = felder::teilen(eingaben.Vorjahresliste[i]);
-    eintragen(eingaben, f, mitVorjahr ? &vorjahr : nullptr, seite, summenliste);
+    eintragen(eingaben, w, f, mitVorjahr ? &vorjahr : nullptr, seite, summenliste);
 }
 
 } // namespace
@@ -567,8 +586,9 @@ void BetraegeEintragen(const Eingaben& eingaben, std::vector<Seite>& seiten, QSt
 {
     const qsizetype n = std::min<qsizetype>(eingaben.Mitgliedsliste.size(), static_cast<qsizetype>(seiten.size()));
     summenliste.reserve(summenliste.size() + n);
+    const Preiswerte w = preiswerte(eingaben.preise);
     for (qsizetype i = 0; i < n; ++i)
-        mitgliedEintragen(eingaben, i, &seiten[static_cast<std::size_t>(i)], summenliste);
+        mitgliedEintragen(eingaben, w, i, &seiten[static_cast<std::size_t>(i)], summenliste);
 }
 
 namespace {
@@ -585,8 +605,9 @@ QStringList summenVon(const Eingaben& eingaben, qsizetype von, qsizetype bis)
 {
     QStringList summen;
     summen.reserve(bis - von);
+    const Preiswerte w = preiswerte(eingaben.preise);
     for (qsizetype i = von; i < bis; ++i)
-        mitgliedEintragen(eingaben, i, nullptr, summen);
+        mitgliedEintragen(eingaben, w, i, nullptr, summen);
     return summen;
 }
 
@@ -662,7 +683,7 @@ const Seite& Seitenlauf::seite(qsizetype i) const
         s.schritte.reserve(m_vorlage.schritte.size() + kBetragsschritte);
         s.schritte.insert(s.schritte.end(), m_vorlage.schritte.begin(), m_vorlage.schritte.end());
         QStringList summe;
-        mitgliedEintragen(m_eingaben, i, &s, summe);
+        mitgliedEintragen(m_eingaben, preiswerte(m_eingaben.preise), i, &s, summe);
         // The payment code goes on last, over nothing else, as in SeitenZeichnen.
         if (m_codes)
             girocode::aufSeite(s, girocode::zahlungFuer(m_eingaben, i, m_summen[i]));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace zahlen;
 
@@ -95,6 +96,32 @@ TEST(Zahlen, MusterRundenHalbeVonNullWeg)
     // a single is first written with 7 digits: 0.125f is exact, 2.675f reads "2.675" at 7 digits
     EXPECT_EQ(format(2.675f, Muster::ZweiStellen), "2,68");
     EXPECT_EQ(format(1234.5f, Muster::ZweiStellen), "1234,50");
+}
+
+// The ends of the range: the longest texts there are (309 digits before the decimals of the largest
+// double), the smallest values, and the roundings just below 0,01.
+TEST(Zahlen, TexteAnDenGrenzenDesBereichs)
+{
+    const double groesste = std::numeric_limits<double>::max();
+    EXPECT_EQ(text(groesste), "1,79769313486232E+308");
+    EXPECT_EQ(format(groesste, Muster::ZweiStellen), QStringLiteral("179769313486232") + QString(294, u'0') + QStringLiteral(",00"));
+    EXPECT_EQ(format(-groesste, Muster::EuroEinLeer),
+              QStringLiteral("-179769313486232") + QString(294, u'0') + QStringLiteral(",00 €"));
+    EXPECT_EQ(text(std::numeric_limits<double>::denorm_min()), "4,94065645841247E-324");
+    EXPECT_EQ(format(std::numeric_limits<double>::denorm_min(), Muster::ZweiStellen), "0,00");
+    EXPECT_EQ(text(1e100), "1E+100");
+    EXPECT_EQ(text(-2.5e-300), "-2,5E-300");
+    EXPECT_EQ(format(999999999999999.9, Muster::ZweiStellen), "1000000000000000,00");
+    EXPECT_EQ(text(std::numeric_limits<float>::max()), "3,402823E+38");
+    EXPECT_EQ(format(-std::numeric_limits<float>::max(), Muster::ZweiStellen), "-3402823" + QString(32, u'0') + ",00");
+    EXPECT_EQ(text(std::numeric_limits<float>::denorm_min()), "1,401298E-45");
+    EXPECT_EQ(format(0.0005, Muster::ZweiStellen), "0,00");
+    EXPECT_EQ(format(0.005, Muster::ZweiStellen), "0,01");
+    EXPECT_EQ(format(0.009995, Muster::ZweiStellen), "0,01");
+    EXPECT_EQ(format(99999.995f, Muster::ZweiStellen), "99999,99"); // the single holds 99999,9921875
+    // A text longer than any number text reads as any other.
+    EXPECT_EQ(leseDouble(QString(200, u'9')), 1e200);
+    EXPECT_EQ(leseDouble(QStringLiteral("1.") + QString(150, u'0') + QStringLiteral(",5")), 1e150 + 0.5);
 }
 
 TEST(Zahlen, MusterVarianten)
