@@ -396,9 +396,8 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
             zeichne(538, 306, [&] { return stromkosten ? betrag(*stromkosten) : QString(); });
         }
 
-        // A6: energy flat fee, drawn as stored.
-        const QString energiepauschale = markiert ? QStringLiteral("0,00") : p.Energiepauschale;
-        zeichne(538, 342, [&] { return energiepauschale; });
+        // A6: energy flat fee, drawn as stored ("0,00" for a member who pays no fees); A7 takes its value.
+        zeichne(538, 342, [&] { return markiert ? QStringLiteral("0,00") : p.Energiepauschale; });
 
         // A7: electricity subtotal, unrounded into the grand total.
         {
@@ -447,10 +446,9 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
 
         // A12: membership fee; a fee the total cannot take is neither added nor drawn.
         {
-            const QString beitrag = markiert ? QStringLiteral("0,00") : p.Beitrag;
-            const std::optional<double> b = markiert ? 0.0 : pw.Beitrag; // dWert of the text drawn
+            const std::optional<double> b = markiert ? 0.0 : pw.Beitrag; // the value of the text drawn
             const bool addiert = b && addiere(Gesamtsumme, zahlen::round2(*b));
-            zeichne(618, ZeilenY, [&] { return addiert ? zweiStellen(beitrag) : QString(); });
+            zeichne(618, ZeilenY, [&] { return addiert ? zweiStellen(markiert ? QStringLiteral("0,00") : p.Beitrag) : QString(); });
             ZeilenY += 24;
         }
 

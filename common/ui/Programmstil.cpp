@@ -105,7 +105,6 @@ QIcon Programmstil::standardIcon(StandardPixmap bild, const QStyleOption* option
     if (option || !spaet(bild))
         return QProxyStyle::standardIcon(bild, option, widget);
     // Without an option the style takes the direction of the application; one picture per direction.
-    static_assert(sizeof(StandardPixmap) <= sizeof(int));
     const std::pair<int, bool> schluessel{bild, QGuiApplication::isRightToLeft()};
     auto& quelle = m_bilder[schluessel];
     if (!quelle)

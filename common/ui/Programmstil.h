@@ -7,10 +7,11 @@
 #include <memory>
 #include <utility>
 
-// Looks and measures exactly as the style it wraps. A standard picture asked for without a style
-// option (the calendars' month arrows, a message box's symbol) is read from its files when a control
-// first draws or measures it, not when the control is made: the calendars on a hidden tab read none at
-// the program's start. Each picture is read at most once and then shared.
+// Looks and measures exactly as the style it wraps. The left and right arrows asked for without a style
+// option (the calendars' month buttons) are read from their files when a control first draws or
+// measures them, not when the control is made: the calendars on a hidden tab read none at the
+// program's start. Each is read at most once and then shared; every other picture comes as the wrapped
+// style gives it.
 class Programmstil : public QProxyStyle {
     Q_OBJECT
 public:
