@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMap>
 #include <QPushButton>
@@ -62,6 +63,7 @@ inline std::unique_ptr<QWidget> fenster(const QMap<QString, int>& arten)
         {"QCheckBox", [] { return new QCheckBox(QStringLiteral("Wahl")); }},
         {"QRadioButton", [] { return new QRadioButton(QStringLiteral("Option")); }},
         {"QGroupBox", [] { return new QGroupBox(QStringLiteral("Rahmen")); }},
+        {"QListView", [] { return new QListView; }},
         {"QListWidget", [] { return new QListWidget; }},
         {"QTreeWidget", [] { return new QTreeWidget; }},
         {"QTreeView", [] { return new QTreeView; }},

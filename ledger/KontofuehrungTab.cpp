@@ -10,6 +10,7 @@
 #include "Kontomodell.h"
 #include "Ordnung.h"
 #include "Textdatei.h"
+#include "Textliste.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -22,6 +23,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -168,8 +171,10 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     unten->addLayout(vorgaengeSpalte, 1);
     unten->addLayout(knopfSpalte);
 
-    m_namen = new QListWidget;
+    m_namen = new QListView;
     m_namen->setObjectName(QStringLiteral("List4"));
+    m_namenZeilen = new listen::Textliste({.marken = true}, m_namen);
+    m_namen->setModel(m_namenZeilen);
     m_namen->setSelectionMode(QAbstractItemView::SingleSelection);
     listen::einrichten(m_namen);
     m_raten = new QLineEdit;
@@ -208,10 +213,10 @@ KontofuehrungTab::KontofuehrungTab(Programmzustand& zustand, const Umgebung& umg
     connect(m_wechseln, &QPushButton::clicked, this, &KontofuehrungTab::wechselnGeklickt);
     connect(m_vorgaenge, &QListWidget::itemClicked, this, &KontofuehrungTab::vorgangGewaehlt);
     connect(m_vorgaenge, &QListWidget::itemActivated, this, &KontofuehrungTab::vorgangGewaehlt);
-    connect(m_namen, &QListWidget::itemClicked, this, &KontofuehrungTab::namenGewaehlt);
+    connect(m_namen, &QAbstractItemView::clicked, this, &KontofuehrungTab::namenGewaehlt);
     // The arrow keys, Home/End and typing a name pick a member as a click does; the program itself
     // only ever leaves no name current, which picks nothing.
-    connect(m_namen, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* jetzt) { namenGewaehlt(jetzt); });
+    connect(m_namen->selectionModel(), &QItemSelectionModel::currentChanged, this, &KontofuehrungTab::namenGewaehlt);
 
     // Esc and Ctrl+Z in the booking fields, and a click on the empty area of the view, are watched.
     for (QLineEdit* f : m_felder)
@@ -354,30 +359,9 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
 
 void KontofuehrungTab::namenSetzen(const QStringList& list4, const std::vector<bool>& marken)
 {
-    const auto haken = [&marken](int i) { return marken[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked; };
-    if (listen::zeigt(*m_namen, list4)) {
-        // A posting changes a mark or two, not the names: only those rows change. As after a rebuild,
-        // no name stays picked.
-        for (int i = 0; i < m_namen->count(); ++i)
-            if (m_namen->item(i)->checkState() != haken(i))
-                m_namen->item(i)->setCheckState(haken(i));
-        listen::zeileSetzen(m_namen, -1);
-        return;
-    }
-    // All rows in one insertion; flags and marks are set before the view looks at them.
-    m_namen->clear();
-    m_namen->addItems(list4);
-    QAbstractItemModel* modell = m_namen->model();
-    {
-        const QSignalBlocker still(modell);
-        for (int i = 0; i < m_namen->count(); ++i) {
-            QListWidgetItem* item = m_namen->item(i);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            item->setCheckState(haken(i));
-        }
-    }
-    if (m_namen->count() > 0)
-        emit modell->dataChanged(modell->index(0, 0), modell->index(m_namen->count() - 1, 0));
+    // A posting changes a mark or two, not the names: only those rows change. As after a rebuild, no
+    // name stays picked.
+    m_namenZeilen->texteSetzen(list4, marken);
     listen::zeileSetzen(m_namen, -1);
 }
 
@@ -604,13 +588,13 @@ void KontofuehrungTab::vorgangGewaehlt(QListWidgetItem* item)
     m_felder[1]->setText(kontoansicht::wiederkehrenderVorgang(m_vorgaenge->row(item), m_zustand.Jahr));
 }
 
-void KontofuehrungTab::namenGewaehlt(QListWidgetItem* item)
+void KontofuehrungTab::namenGewaehlt(const QModelIndex& zeile)
 {
-    if (!item || m_zustand.konto.KasseAktiv)
+    if (!zeile.isValid() || m_zustand.konto.KasseAktiv)
         return;
-    const int i = m_namen->row(item);
-    const kontoansicht::Ratenauswahl r =
-        kontoansicht::namenAuswahl(item->text(), i, m_zustand.Summenliste, m_zustand.mitglieder.ratenanzahl);
+    const int i = zeile.row();
+    const kontoansicht::Ratenauswahl r = kontoansicht::namenAuswahl(m_namenZeilen->texte().value(i), i, m_zustand.Summenliste,
+                                                                     m_zustand.mitglieder.ratenanzahl);
     m_felder[1]->setText(r.vorgang);
     m_felder[2]->setText(r.einzahlung);
     m_raten->setText(r.raten);

@@ -16,12 +16,16 @@ class QAction;
 class QCalendarWidget;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QModelIndex;
 class QTreeView;
 class Kontomodell;
+namespace listen {
+class Textliste;
+}
 
 class KontofuehrungTab : public QWidget {
     Q_OBJECT
@@ -98,7 +102,7 @@ private:
     void okBeschriften();
     void kalenderAufJahr();
     void vorgangGewaehlt(QListWidgetItem* item);
-    void namenGewaehlt(QListWidgetItem* item);
+    void namenGewaehlt(const QModelIndex& zeile);
     void spaltenbreitenSetzen();
     // The grey and red of the rows and the balance label's colour, from the tab's palette.
     void farbenSetzen();
@@ -128,7 +132,8 @@ private:
     QPushButton* m_wechseln = nullptr;  // Command15
     QLabel* m_saldo = nullptr;          // Label27
     QListWidget* m_vorgaenge = nullptr; // List9
-    QListWidget* m_namen = nullptr;     // List4
+    QListView* m_namen = nullptr;       // List4
+    listen::Textliste* m_namenZeilen = nullptr; // its rows and marks
     QLineEdit* m_raten = nullptr;       // Text11
     QAction* m_rueckgaengig = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "Hinweis.h"
 #include "Listen.h"
+#include "Textliste.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -10,10 +11,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace mb = mitgliedsbearbeitung;
@@ -149,10 +151,10 @@ void StammdatenTab::aufbauen()
     // Frame "Mittglieder": the member list, one column as wide as the view.
     auto* mitglieder = new QGroupBox(QStringLiteral("Mittglieder"));
     mitglieder->setObjectName(QStringLiteral("RahmenMitglieder"));
-    m_liste = new QTreeWidget;
+    m_liste = new QTreeView;
     m_liste->setObjectName(QStringLiteral("ListView2"));
-    m_liste->setColumnCount(1);
-    m_liste->setHeaderLabels({QStringLiteral("Namen")});
+    m_zeilen = new listen::Textliste({.kopf = QStringLiteral("Namen"), .schluessel = true}, m_liste);
+    m_liste->setModel(m_zeilen);
     m_liste->setRootIsDecorated(false);
     m_liste->setItemsExpandable(false);
     m_liste->setSortingEnabled(false);
@@ -180,12 +182,12 @@ void StammdatenTab::aufbauen()
     // The Differenz fields follow the readings as they are typed.
     for (int i : kZaehlerFeld)
         connect(m_text1[i], &QLineEdit::textChanged, this, &StammdatenTab::verbrauchAnzeigen);
-    connect(m_liste, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* z, int) { mitgliedGeklickt(z); });
-    connect(m_liste, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* z, int) { mitgliedGeklickt(z); });
+    connect(m_liste, &QAbstractItemView::clicked, this, &StammdatenTab::mitgliedGeklickt);
+    connect(m_liste, &QAbstractItemView::activated, this, &StammdatenTab::mitgliedGeklickt);
     // The current row is the member shown: the arrow keys, Home/End and typing a name show a member as
     // a click does.
-    connect(m_liste, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* jetzt) {
-        if (!m_zeileWirdGesetzt && jetzt)
+    connect(m_liste->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& jetzt) {
+        if (!m_zeileWirdGesetzt && jetzt.isValid())
             mitgliedGeklickt(jetzt);
     });
     connect(m_neu, &QPushButton::clicked, this, &StammdatenTab::neuAnlegen);
@@ -224,20 +226,9 @@ void StammdatenTab::MitgliedAnzeigen()
 void StammdatenTab::mitgliederlisteSetzen(const QStringList& zeilen)
 {
     // A reload of the same members, or a posting, hands over the lines the list shows already: the list
-    // keeps its rows (and where it is scrolled to) instead of being made anew.
-    if (listen::zeigt(*m_liste, zeilen)) {
-        zeileZeigen();
-        return;
-    }
-    m_liste->clear();
-    QList<QTreeWidgetItem*> neu;
-    neu.reserve(zeilen.size());
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        auto* z = new QTreeWidgetItem(QStringList{zeilen[i]});
-        z->setData(0, Qt::UserRole, QStringLiteral("Zeile ") + QString::number(i + 1));
-        neu.append(z);
-    }
-    m_liste->addTopLevelItems(neu);
+    // keeps its rows (and where it is scrolled to). Other lines replace the rows at once; the view asks
+    // only for those it shows.
+    m_zeilen->texteSetzen(zeilen);
     zeileZeigen();
 }
 
@@ -266,9 +257,9 @@ bool StammdatenTab::eventFilter(QObject* objekt, QEvent* ereignis)
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-void StammdatenTab::mitgliedGeklickt(QTreeWidgetItem* zeile)
+void StammdatenTab::mitgliedGeklickt(const QModelIndex& zeile)
 {
-    const int index = m_liste->indexOfTopLevelItem(zeile);
+    const int index = zeile.isValid() ? zeile.row() : -1;
     // A row without a member behind it (a list not yet rebuilt) selects nothing; the member shown keeps
     // its row.
     if (!mb::gibtMitglied(m_zustand.mitglieder, index)) {

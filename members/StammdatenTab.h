@@ -14,8 +14,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
+namespace listen {
+class Textliste;
+}
 
 class StammdatenTab : public QWidget {
     Q_OBJECT
@@ -54,7 +57,7 @@ protected:
 
 private:
     void aufbauen();
-    void mitgliedGeklickt(QTreeWidgetItem* zeile);
+    void mitgliedGeklickt(const QModelIndex& zeile);
     // The row of MitgliedIndex becomes the current one, without showing the member again.
     void zeileZeigen();
     void neuAnlegen();
@@ -79,6 +82,7 @@ private:
     QPushButton* m_loeschen = nullptr;      // Command1_2
     QPushButton* m_neu = nullptr;           // Command14
     QPushButton* m_zaehlerOk = nullptr;     // Command2
-    QTreeWidget* m_liste = nullptr;         // ListView2
+    QTreeView* m_liste = nullptr;           // ListView2
+    listen::Textliste* m_zeilen = nullptr;  // its rows
     bool m_zeileWirdGesetzt = false;        // the program moves the current row: no member to show
 };

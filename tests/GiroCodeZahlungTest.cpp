@@ -9,8 +9,8 @@
 #include "KontoauszugDialog.h"
 #include "Zuordnung.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -95,8 +95,9 @@ namespace {
 
 bool markiert(const Form1& f, const QString& eintrag)
 {
-    const auto items = finde<QListWidget>(f, "List4")->findItems(eintrag, Qt::MatchExactly);
-    return !items.isEmpty() && items.front()->checkState() == Qt::Checked;
+    const auto* liste = finde<QAbstractItemView>(f, "List4");
+    const int zeile = zeileMit(liste, eintrag);
+    return zeile >= 0 && angehakt(liste, zeile);
 }
 
 QString camtEintrag(int nr, const QString& betrag, const QString& text)

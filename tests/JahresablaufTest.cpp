@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
-#include <QTreeWidget>
 
 namespace {
 
@@ -26,21 +25,6 @@ void tab(const QWidget& f, int index)
 {
     finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(index);
     QApplication::processEvents();
-}
-
-void zeileKlicken(QTreeWidget* liste, int zeile)
-{
-    QTreeWidgetItem* item = liste->topLevelItem(zeile);
-    ASSERT_NE(item, nullptr);
-    liste->scrollToItem(item);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(item).center());
-}
-
-void eintragKlicken(QListWidget* liste, int zeile)
-{
-    QListWidgetItem* item = liste->item(zeile);
-    ASSERT_NE(item, nullptr);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(item).center());
 }
 
 // Output of a poppler tool (pdfinfo, pdftotext) on the file.
@@ -87,7 +71,7 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     t.datum = QDate(2013, 11, 20);
     t.meldungen.gezeigt.clear();
     tab(f, 0);
-    zeileKlicken(finde<QTreeWidget>(f, "ListView2"), 0);
+    zeileAnklicken(finde<QTreeView>(f, "ListView2"), 0);
     tippe(finde(f, "Text1_1"), "9820");
     tippe(finde(f, "Text1_4"), "299");
     EXPECT_EQ(feldtext(f, "Text1_2"), "448");
@@ -137,9 +121,9 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
 
     // December: Anna Bäcker pays; the booking is prepared from the member list and marks her.
     tab(f, 2);
-    auto* namen = finde<QListWidget>(f, "List4");
-    EXPECT_EQ(namen->item(0)->checkState(), Qt::Unchecked);
-    eintragKlicken(namen, 0);
+    auto* namen = finde<QListView>(f, "List4");
+    EXPECT_FALSE(angehakt(namen, 0));
+    zeileAnklicken(namen, 0);
     EXPECT_EQ(feldtext(f, "Text10_1"), QString::fromUtf8("Abrechnung Bäcker"));
     EXPECT_EQ(feldtext(f, "Text10_2"), "363,82");
     EXPECT_EQ(feldtext(f, "Text11"), "0 Raten");
@@ -147,7 +131,7 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     EXPECT_EQ(feldtext(f, "Text10_0"), "12.12.2013");
     klicke(f, "Command12_0");
     EXPECT_EQ(finde<QTreeView>(f, "ListView1")->model()->rowCount(), 2);
-    EXPECT_EQ(namen->item(0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(angehakt(namen, 0));
     EXPECT_EQ(feldtext(f, "Label27"), QString::fromUtf8("2241,67 €"));
     klicke(f, "Command13");
     EXPECT_EQ(t.lies("Konto2013.jb"),

@@ -7,11 +7,11 @@
 #include "Kontoauszugimport.h"
 #include "Testumgebung.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QComboBox>
-#include <QListWidget>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QTabWidget>
@@ -42,9 +42,9 @@ std::vector<Zeile> zeilen(KontoauszugDialog& d)
 
 bool markiert(const Form1& f, const QString& eintrag)
 {
-    auto* liste = f.findChild<QListWidget*>(QStringLiteral("List4"));
-    const auto items = liste->findItems(eintrag, Qt::MatchExactly);
-    return !items.isEmpty() && items.front()->checkState() == Qt::Checked;
+    const auto* liste = f.findChild<QAbstractItemView*>(QStringLiteral("List4"));
+    const int zeile = zeileMit(liste, eintrag);
+    return zeile >= 0 && angehakt(liste, zeile);
 }
 
 class KontoauszugFenster : public ::testing::Test {

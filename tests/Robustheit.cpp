@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
@@ -159,10 +159,10 @@ std::string andereUnveraendert(const std::map<QString, QByteArray>& vorher, cons
 bool mitgliedWaehlen(Form1& f, const QString& namenszeile)
 {
     const qsizetype i = f.zustand().mitglieder.Namensliste.indexOf(namenszeile);
-    auto* liste = finde<QTreeWidget>(f, "ListView2");
-    if (i < 0 || !liste || !liste->topLevelItem(static_cast<int>(i)))
+    auto* liste = finde<QTreeView>(f, "ListView2");
+    if (i < 0 || i >= zeilenzahl(liste))
         return false;
-    emit liste->itemClicked(liste->topLevelItem(static_cast<int>(i)), 0);
+    emit liste->clicked(liste->model()->index(static_cast<int>(i), 0));
     return f.zustand().MitgliedIndex == i;
 }
 

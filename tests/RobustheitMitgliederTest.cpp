@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QTreeView>
-#include <QTreeWidget>
 
 using namespace robustheit;
 
@@ -43,7 +42,7 @@ TEST(Robustheit, MitgliedsdateiBehaeltBeimSpeichernJedeAndereZeile)
 
         const QList<QByteArray> gelesen = nichtLeer(v.bytes);
         EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), gelesen.size());
-        EXPECT_EQ(finde<QTreeWidget>(f, "ListView2")->topLevelItemCount(), gelesen.size());
+        EXPECT_EQ(zeilenzahl(finde<QTreeView>(f, "ListView2")), gelesen.size());
         EXPECT_EQ(f.zustand().Summenliste.size(), gelesen.size());
         ASSERT_TRUE(mitgliedWaehlen(f, kMuster));
         ersetze(f, "Text3_2", "Neuer Weg 9");

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QTreeView>
-#include <QTreeWidget>
 
 #include <random>
 
@@ -69,7 +68,7 @@ TEST(Robustheit, ZufaelligVeraenderteDateienLaden)
              return wennNicht(m.Mitgliedsliste.size() == anzahl(b) && m.Namensliste.size() == anzahl(b)
                                   && m.namenMitMarke.size() == anzahl(b) && m.ratenanzahl.size() == anzahl(b)
                                   && f.zustand().Summenliste.size() == anzahl(b)
-                                  && finde<QTreeWidget>(f, "ListView2")->topLevelItemCount() == anzahl(b),
+                                  && zeilenzahl(finde<QTreeView>(f, "ListView2")) == anzahl(b),
                               "nicht jede Zeile ist geladen");
          }},
         {"Mitgliedsdaten2012.jb", crlf(kMitglieder), false, nullptr,

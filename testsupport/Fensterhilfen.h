@@ -1,6 +1,7 @@
 // Finding, reading and using the window's controls by objectName, as the window tests do.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +60,23 @@ inline void ersetze(const QWidget& f, const QString& name, const QString& neu)
     QTest::keyClick(e, Qt::Key_Delete);
     tippe(e, neu);
 }
+
+// The rows of a list (top level, column 0), whichever kind of view shows them; a missing list has none.
+int zeilenzahl(const QAbstractItemView* liste);
+QVariant zeilenwert(const QAbstractItemView* liste, int zeile, int rolle = Qt::DisplayRole);
+inline QString zeilentext(const QAbstractItemView* liste, int zeile) { return zeilenwert(liste, zeile).toString(); }
+inline bool angehakt(const QAbstractItemView* liste, int zeile)
+{
+    return zeilenwert(liste, zeile, Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+// The first row showing exactly text; -1 if none does.
+int zeileMit(const QAbstractItemView* liste, const QString& text);
+// The current row (-1: none) and the selected rows, in order.
+int aktuelleZeile(const QAbstractItemView* liste);
+QList<int> gewaehlteZeilen(const QAbstractItemView* liste);
+// Scrolls row zeile into view and clicks its middle with the left button; a row the list does not
+// have fails the test.
+void zeileAnklicken(QAbstractItemView* liste, int zeile);
 
 // Runs schritt on the modal dialog of type Dialog (found below fenster by its objectName, which is its
 // class name) once it is open: a modal dialog runs inside the click that opened it, so the step is

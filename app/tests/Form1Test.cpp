@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <memory>
 
@@ -371,9 +371,9 @@ TEST(Form1, ErstesMitgliedImLeerenOrdner)
     tippe(finde(f, "Text3_1"), "Erika");
     klicke(f, "Command1_0");
     EXPECT_EQ(t.lies("Mitgliedsdaten2012.jb"), "Muster;Erika;;;;;;;;;;;;;;\r\n");
-    auto* liste = finde<QTreeWidget>(f, "ListView2");
-    ASSERT_EQ(liste->topLevelItemCount(), 1);
-    EXPECT_EQ(liste->topLevelItem(0)->text(0), "Muster,Erika");
+    auto* liste = finde<QTreeView>(f, "ListView2");
+    ASSERT_EQ(zeilenzahl(liste), 1);
+    EXPECT_EQ(zeilentext(liste, 0), "Muster,Erika");
     EXPECT_EQ(feldtext(f, "Text3_0"), "Muster");
     EXPECT_EQ(finde<QLineEdit>(f, "Text9")->text(), "1");
     EXPECT_FALSE(t.gibt("Konto2012.jb")); // no ledger file without a balance to carry

@@ -8,17 +8,16 @@
 #include "Testumgebung.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
-#include <QMap>
 #include <QLineEdit>
+#include <QMap>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
-#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -259,7 +258,7 @@ TEST(JahrLaden, FehlendesJahrNeuAnlegen)
     EXPECT_EQ(feldtext(f, "Text2"), "2010");
     EXPECT_EQ(feldtext(f, "Label_PreiseJahr"), QString::fromUtf8("Preise für das Jahr 2010"));
     EXPECT_TRUE(f.zustand().mitglieder.Mitgliedsliste.isEmpty());
-    EXPECT_EQ(finde<QTreeWidget>(f, "ListView2")->topLevelItemCount(), 0);
+    EXPECT_EQ(zeilenzahl(finde<QTreeView>(f, "ListView2")), 0);
     EXPECT_TRUE(feldtext(f, "Text3_0").isEmpty());
     // The ledger starts with last year's balance, in memory only.
     ASSERT_EQ(f.zustand().konto.Kontoliste.size(), 1);

@@ -1,9 +1,11 @@
 // Row heights measured from the font's ink, and the current row set through the view.
 #include "Listen.h"
+#include "Textliste.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QListView>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -52,6 +54,8 @@ void einrichten(QAbstractItemView* ansicht)
         alt->deleteLater();
     if (auto* baum = qobject_cast<QTreeView*>(ansicht))
         baum->setUniformRowHeights(true);
+    else if (auto* liste = qobject_cast<QListView*>(ansicht))
+        liste->setUniformItemSizes(true);
 }
 
 void zeileSetzen(QAbstractItemView* ansicht, int zeile)
@@ -72,6 +76,8 @@ void zeileSetzen(QAbstractItemView* ansicht, int zeile)
 bool zeigt(const QAbstractItemView& ansicht, const QStringList& zeilen)
 {
     const QAbstractItemModel* modell = ansicht.model();
+    if (const auto* texte = qobject_cast<const Textliste*>(modell))
+        return texte->texte() == zeilen;
     if (!modell || modell->rowCount() != zeilen.size())
         return false;
     for (int i = 0; i < zeilen.size(); ++i)

@@ -17,7 +17,7 @@ int zeilenhoehe(const QFont& schrift);
 
 // Gives the rows of ansicht at least zeilenhoehe of their font (the font of each row, the view's
 // font otherwise) through a delegate owned by the view; replaces the view's item delegate.
-// Tree views also get uniform row heights. Call once, after the view got its model.
+// Tree views and list views also get uniform row heights. Call once, after the view got its model.
 void einrichten(QAbstractItemView* ansicht);
 
 // Makes row zeile (from 0, column 0) the current and only selected row and scrolls it into view;

@@ -1,4 +1,5 @@
 // The tab "Kontoführung" as the treasurer uses it: controls, posting, picking, switching, marks, saving.
+#include "Fensterhilfen.h"
 #include "KontofuehrungTab.h"
 
 #include "Kontoansicht.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -92,7 +94,7 @@ protected:
     }
     void waehleZeile(int zeile) { emit ansicht()->clicked(ansicht()->model()->index(zeile - 1, 0)); }
 
-    bool markiert(int i) { return kind<QListWidget>("List4")->item(i)->checkState() == Qt::Checked; }
+    bool markiert(int i) { return angehakt(kind<QAbstractItemView>("List4"), i); }
 
     Testumgebung t;
     Programmzustand z;
@@ -359,15 +361,15 @@ TEST_F(Kontofuehrung, NamenUndWiederkehrendeVorgaengeFuellenDieFelder)
     mitglieder({"Müller,Hans", "von Berg,Eva"}, {"3", "1"}, {"123,4", ""});
     t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
     jahrLaden();
-    auto* namen = kind<QListWidget>("List4");
-    ASSERT_EQ(namen->count(), 2);
+    auto* namen = kind<QListView>("List4");
+    ASSERT_EQ(zeilenzahl(namen), 2);
     feld(0)->setText("01.12.2012");
-    emit namen->itemClicked(namen->item(0));
+    emit namen->clicked(namen->model()->index(0, 0));
     EXPECT_EQ(feld(0)->text(), "01.12.2012");
     EXPECT_EQ(feld(1)->text(), "Abrechnung Müller");
     EXPECT_EQ(feld(2)->text(), "123,40");
     EXPECT_EQ(kind<QLineEdit>("Text11")->text(), "3 Raten");
-    emit namen->itemClicked(namen->item(1));
+    emit namen->clicked(namen->model()->index(1, 0));
     EXPECT_EQ(feld(1)->text(), "Abrechnung von");
     EXPECT_EQ(feld(2)->text(), "0,00");
 
@@ -380,7 +382,7 @@ TEST_F(Kontofuehrung, NamenUndWiederkehrendeVorgaengeFuellenDieFelder)
     // With the cash box active a name click changes nothing.
     klicke("Command15");
     feld(1)->setText("Porto");
-    emit namen->itemClicked(namen->item(0));
+    emit namen->clicked(namen->model()->index(0, 0));
     EXPECT_EQ(feld(1)->text(), "Porto");
     EXPECT_EQ(kind<QLineEdit>("Text11")->text(), "");
 }
@@ -420,7 +422,7 @@ TEST_F(Kontofuehrung, MitgliederlisteUndLeeresKonto)
     jahrLaden();
     EXPECT_EQ(mitgliederlistenAufrufe, aufrufe + 1);
     EXPECT_EQ(mitgliederliste, (QStringList{"Meier,Anna", "Neu,Nina", "Müller,Hans"}));
-    EXPECT_EQ(kind<QListWidget>("List4")->count(), 3);
+    EXPECT_EQ(zeilenzahl(kind<QListView>("List4")), 3);
     EXPECT_FALSE(markiert(2));
     EXPECT_EQ(zeilen(), 0);
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "0,00 €");
@@ -510,7 +512,7 @@ TEST_F(Kontofuehrung, BildschirmfotoMitZwoelfBuchungen)
     tab->resize(1280, 720);
     tab->show();
     jahrLaden();
-    emit kind<QListWidget>("List4")->itemClicked(kind<QListWidget>("List4")->item(3));
+    emit kind<QListView>("List4")->clicked(kind<QListView>("List4")->model()->index(3, 0));
     QCoreApplication::processEvents();
     EXPECT_EQ(zeilen(), 12);
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "-199,35 €");
@@ -907,7 +909,7 @@ TEST_F(Kontofuehrung, MarkenGrosserKontenWieDieEinfacheSuche)
     t.schreibeZeilen("Konto2012.jb", zeilen);
     const auto pruefen = [&](const char* wann) {
         const std::vector<bool> erwartet = kontoansicht::markierungen(z.mitglieder.namenMitMarke, z.konto.Kontoliste);
-        ASSERT_EQ(kind<QListWidget>("List4")->count(), static_cast<int>(erwartet.size())) << wann;
+        ASSERT_EQ(zeilenzahl(kind<QListView>("List4")), static_cast<int>(erwartet.size())) << wann;
         int gesetzt = 0;
         for (int i = 0; i < static_cast<int>(erwartet.size()); ++i) {
             EXPECT_EQ(markiert(i), erwartet[static_cast<std::size_t>(i)]) << wann << " " << i;

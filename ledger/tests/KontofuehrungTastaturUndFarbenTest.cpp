@@ -2,12 +2,14 @@
 // balances are red below zero and otherwise in the palette's own text colour, light or dark.
 #include "KontofuehrungTab.h"
 
+#include "Fensterhilfen.h"
 #include "Testumgebung.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -80,7 +82,7 @@ protected:
         return w;
     }
     QLineEdit* feld(int i) { return kind<QLineEdit>(QStringLiteral("Text10_%1").arg(i).toLatin1().constData()); }
-    QListWidget* namen() { return kind<QListWidget>("List4"); }
+    QListView* namen() { return kind<QListView>("List4"); }
     QLabel* saldo() { return kind<QLabel>("Label27"); }
     QAbstractItemModel* modell() { return kind<QTreeView>("ListView1")->model(); }
     void buche(const QString& datum, const QString& vorgang, const QString& ein, const QString& ab)
@@ -106,7 +108,7 @@ TEST_F(KontofuehrungBedienung, NamenlisteFolgtDerTastatur)
     // Coming in by the keyboard picks no one: what was typed stays.
     namen()->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(namen()->currentRow(), -1);
+    EXPECT_EQ(aktuelleZeile(namen()), -1);
     EXPECT_EQ(feld(1)->text(), "Porto");
 
     struct Schritt {
@@ -123,7 +125,7 @@ TEST_F(KontofuehrungBedienung, NamenlisteFolgtDerTastatur)
                              Schritt{Qt::Key_V, 1, "Abrechnung von", "0,00", "1 Raten"}}) {
         SCOPED_TRACE(s.vorgang);
         QTest::keyClick(namen(), s.taste);
-        EXPECT_EQ(namen()->currentRow(), s.zeile);
+        EXPECT_EQ(aktuelleZeile(namen()), s.zeile);
         EXPECT_EQ(feld(1)->text(), QString::fromUtf8(s.vorgang));
         EXPECT_EQ(feld(2)->text(), s.betrag);
         EXPECT_EQ(kind<QLineEdit>("Text11")->text(), s.raten);
@@ -132,8 +134,8 @@ TEST_F(KontofuehrungBedienung, NamenlisteFolgtDerTastatur)
     // Posting ends the pick: no name stays current.
     feld(0)->setText("01.12.2012");
     kind<QPushButton>("Command12_0")->click();
-    EXPECT_EQ(namen()->currentRow(), -1);
-    EXPECT_TRUE(namen()->selectedItems().isEmpty());
+    EXPECT_EQ(aktuelleZeile(namen()), -1);
+    EXPECT_TRUE(gewaehlteZeilen(namen()).isEmpty());
 
     // With the cash box active the keys pick nothing, as a click does.
     kind<QPushButton>("Command15")->click();

@@ -1,5 +1,6 @@
 // The members tab driven like a user would: clicks, typing, saving, deleting, meter readings, refusals
 // and a failed write, checked against the member file on disk.
+#include "Fensterhilfen.h"
 #include "Lesbarkeit.h"
 #include "Mitgliedsdatei.h"
 #include "StammdatenTab.h"
@@ -16,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <memory>
@@ -83,7 +84,7 @@ protected:
     QLineEdit* text3(int i) const { return tab->findChild<QLineEdit*>(QStringLiteral("Text3_%1").arg(i)); }
     QLineEdit* text1(int i) const { return tab->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i)); }
     QLineEdit* feld(const QString& name) const { return tab->findChild<QLineEdit*>(name); }
-    QTreeWidget* liste() const { return tab->findChild<QTreeWidget*>(QStringLiteral("ListView2")); }
+    QTreeView* liste() const { return tab->findChild<QTreeView*>(QStringLiteral("ListView2")); }
 
     void klicke(const QString& knopf)
     {
@@ -94,9 +95,7 @@ protected:
     }
     void zeileKlicken(int r) // r counted from 1
     {
-        QTreeWidgetItem* zeile = liste()->topLevelItem(r - 1);
-        ASSERT_NE(zeile, nullptr);
-        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, liste()->visualItemRect(zeile).center());
+        ::zeileAnklicken(liste(), r - 1);
     }
     // Replaces the text of a field as a user would: click into it, select all, type.
     void tippe(QLineEdit* e, const QString& text)
@@ -168,10 +167,10 @@ TEST_F(StammdatenTabTest, AufbauMitAllenBeschriftungen)
         EXPECT_NE(g->findChildren<QLabel*>().constLast()->text().indexOf(QString::fromUtf8(einheit)), -1);
     }
 
-    QTreeWidget* l = liste();
+    QTreeView* l = liste();
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->columnCount(), 1);
-    EXPECT_EQ(l->headerItem()->text(0), "Namen");
+    EXPECT_EQ(l->model()->columnCount(), 1);
+    EXPECT_EQ(l->model()->headerData(0, Qt::Horizontal).toString(), "Namen");
     laden({kMuster, kMeier});
     EXPECT_EQ(l->header()->sectionSize(0), l->viewport()->width());
 
@@ -241,9 +240,9 @@ TEST_F(StammdatenTabTest, VerbrauchFolgtDemTippen)
 TEST_F(StammdatenTabTest, KlickInDieListeZeigtDasMitglied)
 {
     laden({kMuster, kMeier, kKurz});
-    ASSERT_EQ(liste()->topLevelItemCount(), 3);
-    EXPECT_EQ(liste()->topLevelItem(1)->text(0), "Meier,Anna");
-    EXPECT_EQ(liste()->topLevelItem(1)->data(0, Qt::UserRole).toString(), "Zeile 2");
+    ASSERT_EQ(zeilenzahl(liste()), 3);
+    EXPECT_EQ(zeilentext(liste(), 1), "Meier,Anna");
+    EXPECT_EQ(zeilenwert(liste(), 1, Qt::UserRole).toString(), "Zeile 2");
 
     zeileKlicken(2);
     EXPECT_EQ(z.MitgliedIndex, 1);
@@ -257,8 +256,8 @@ TEST_F(StammdatenTabTest, KlickInDieListeZeigtDasMitglied)
     zeileKlicken(4);
     EXPECT_EQ(z.MitgliedIndex, 1);
     EXPECT_EQ(text3(0)->text(), "Meier");
-    EXPECT_EQ(liste()->currentItem(), liste()->topLevelItem(1));
-    EXPECT_EQ(liste()->selectedItems(), QList<QTreeWidgetItem*>{liste()->topLevelItem(1)});
+    EXPECT_EQ(aktuelleZeile(liste()), 1);
+    EXPECT_EQ(gewaehlteZeilen(liste()), QList<int>{1});
 }
 
 // The current row is the member shown, whichever way the user moves it.
@@ -296,8 +295,8 @@ TEST_F(StammdatenTabTest, TastaturZeigtDasMitgliedDerAktuellenZeile)
         EXPECT_EQ(text3(0)->text(), satz[0]);
         EXPECT_EQ(text3(2)->text(), satz[2]);
         EXPECT_EQ(text1(0)->text(), satz[12]);
-        EXPECT_EQ(liste()->currentItem(), liste()->topLevelItem(f.zeile));
-        EXPECT_EQ(liste()->selectedItems(), QList<QTreeWidgetItem*>{liste()->topLevelItem(f.zeile)});
+        EXPECT_EQ(aktuelleZeile(liste()), f.zeile);
+        EXPECT_EQ(gewaehlteZeilen(liste()), QList<int>{f.zeile});
     }
 }
 
@@ -317,7 +316,7 @@ TEST_F(StammdatenTabTest, OkNachTastaturauswahlSpeichertInDenRichtigenSatz)
     EXPECT_EQ(ladungen, 1);
     EXPECT_EQ(z.MitgliedIndex, 2);
     EXPECT_EQ(text1(1)->text(), "77");
-    EXPECT_EQ(liste()->currentItem(), liste()->topLevelItem(2));
+    EXPECT_EQ(aktuelleZeile(liste()), 2);
 
     // From there on the keys go on from the member saved.
     liste()->setFocus(Qt::TabFocusReason);
@@ -331,8 +330,8 @@ TEST_F(StammdatenTabTest, TabulatorInDieListeBehaeltDenNeuenSatz)
 {
     laden({kMuster, kMeier});
     klicke("Command14");
-    EXPECT_EQ(liste()->currentItem(), nullptr);
-    EXPECT_TRUE(liste()->selectedItems().isEmpty());
+    EXPECT_EQ(aktuelleZeile(liste()), -1);
+    EXPECT_TRUE(gewaehlteZeilen(liste()).isEmpty());
     schreibe(text3(0), "Neu");
     liste()->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -380,12 +379,12 @@ TEST_F(StammdatenTabTest, NeuAnlegenUndSpeichernHaengtAn)
 
     EXPECT_EQ(ladungen, 1);
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kMeier, "Neu;Nina;;;;;;;;;;;;;;"}));
-    EXPECT_EQ(liste()->topLevelItem(2)->text(0), "Neu,Nina");
+    EXPECT_EQ(zeilentext(liste(), 2), "Neu,Nina");
     // The new member stays shown and highlighted after the reload.
     EXPECT_EQ(z.MitgliedIndex, 2);
     EXPECT_EQ(text3(0)->text(), "Neu");
-    EXPECT_EQ(liste()->currentItem(), liste()->topLevelItem(2));
-    EXPECT_TRUE(liste()->topLevelItem(2)->isSelected());
+    EXPECT_EQ(aktuelleZeile(liste()), 2);
+    EXPECT_EQ(gewaehlteZeilen(liste()), QList<int>{2});
 }
 
 TEST_F(StammdatenTabTest, SpeichernGleichNachNeuAnlegenHaengtLeerenSatzAn)
@@ -395,7 +394,7 @@ TEST_F(StammdatenTabTest, SpeichernGleichNachNeuAnlegenHaengtLeerenSatzAn)
     klicke("Command1_0");
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, ";;;;;;;;;;;;;;;"}));
     EXPECT_EQ(z.mitglieder.Namensliste.constLast(), ",");
-    EXPECT_EQ(liste()->topLevelItem(1)->text(0), ",");
+    EXPECT_EQ(zeilentext(liste(), 1), ",");
 }
 
 TEST_F(StammdatenTabTest, NeuAnlegenNachKlickInGefuelltesFeldSpeichertNeu)
@@ -427,7 +426,7 @@ TEST_F(StammdatenTabTest, GeaenderteStrasseAendertNurDieseZeile)
     // The member just edited stays shown and highlighted.
     EXPECT_EQ(z.MitgliedIndex, 1);
     EXPECT_EQ(text3(2)->text(), "Lindenallee 7");
-    EXPECT_EQ(liste()->currentItem(), liste()->topLevelItem(1));
+    EXPECT_EQ(aktuelleZeile(liste()), 1);
 }
 
 TEST_F(StammdatenTabTest, LoeschenRuecktDieSpaeterenAuf)
@@ -442,7 +441,7 @@ TEST_F(StammdatenTabTest, LoeschenRuecktDieSpaeterenAuf)
     EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kKurz}));
     EXPECT_EQ(z.mitglieder.Namensliste, (QStringList{"Muster,Erika", "Kurz,Karl"}));
-    EXPECT_EQ(liste()->topLevelItem(1)->text(0), "Kurz,Karl");
+    EXPECT_EQ(zeilentext(liste(), 1), "Kurz,Karl");
     EXPECT_EQ(z.MitgliedIndex, 0);
     EXPECT_EQ(text3(0)->text(), "Muster");
 
@@ -453,7 +452,7 @@ TEST_F(StammdatenTabTest, LoeschenRuecktDieSpaeterenAuf)
     EXPECT_EQ(t.lies(kDatei), QByteArray());
     EXPECT_EQ(z.MitgliedIndex, 0);
     EXPECT_TRUE(text3(0)->text().isEmpty());
-    EXPECT_EQ(liste()->topLevelItemCount(), 0);
+    EXPECT_EQ(zeilenzahl(liste()), 0);
 }
 
 TEST_F(StammdatenTabTest, ZaehlerOkSpeichertAuchDieAdresse)
@@ -682,7 +681,7 @@ TEST_F(StammdatenTabTest, AllesLesbarBei1280x720)
     tab->ueberschriftSetzen(QStringLiteral("Stammdaten Gartenfreunde am Teich e.V."));
     QApplication::processEvents();
 
-    for (int r = 1; r <= liste()->topLevelItemCount(); ++r) {
+    for (int r = 1; r <= zeilenzahl(liste()); ++r) {
         zeileKlicken(r);
         ASSERT_EQ(z.MitgliedIndex, r - 1);
         for (auto* e : tab->findChildren<QLineEdit*>()) {
@@ -729,7 +728,7 @@ TEST_F(StammdatenTabTest, ListenzeilenZeigenGrosseUmlauteGanz)
     ASSERT_OK(mitgliedsdatei::MitgliederLaden(t.pfad("Mitgliedsdaten2013.jb"), z.mitglieder));
     tab->mitgliederlisteSetzen(z.mitglieder.Namensliste);
     QApplication::processEvents();
-    for (int r = 0; r < liste()->topLevelItemCount(); ++r) {
+    for (int r = 0; r < zeilenzahl(liste()); ++r) {
         const QModelIndex zeile = liste()->model()->index(r, 0);
         const Tintenzeilen tinte = tintenzeilen(liste(), zeile);
         EXPECT_EQ(tinte.gezeigt, tinte.noetig) << zeile.data().toString().toStdString();

@@ -2,11 +2,13 @@
 // current row that only the program or the user sets.
 #include "Lesbarkeit.h"
 #include "Listen.h"
+#include "Textliste.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QListView>
 #include <QListWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ void PrintTo(const Schriftfall& f, std::ostream* os) { *os << f.name; }
 
 class ListenZeilen : public ::testing::TestWithParam<Schriftfall> {};
 
-// Both kinds of list the tabs show, each row painted and its ink counted against the text drawn unclipped.
+// Every kind of list the tabs show, each row painted and its ink counted against the text drawn unclipped.
 TEST_P(ListenZeilen, ZeigenGrosseUmlauteUndUnterlaengenGanz)
 {
     QFont schrift = QApplication::font();
@@ -37,14 +39,20 @@ TEST_P(ListenZeilen, ZeigenGrosseUmlauteUndUnterlaengenGanz)
     QListWidget liste;
     liste.setFont(schrift);
     liste.addItems(kNamen);
-    QTreeWidget baum;
+    // The name lists: with check marks, and as a tree with a heading.
+    listen::Textliste markiert({.marken = true});
+    markiert.texteSetzen(kNamen, std::vector<bool>{true, false, true, false});
+    QListView namen;
+    namen.setFont(schrift);
+    namen.setModel(&markiert);
+    listen::Textliste zeilen({.kopf = QStringLiteral("Namen"), .schluessel = true});
+    zeilen.texteSetzen(kNamen);
+    QTreeView baum;
     baum.setFont(schrift);
-    baum.setColumnCount(1);
+    baum.setModel(&zeilen);
     baum.setRootIsDecorated(false);
-    for (const QString& n : kNamen)
-        baum.addTopLevelItem(new QTreeWidgetItem(QStringList{n}));
 
-    for (QAbstractItemView* ansicht : {static_cast<QAbstractItemView*>(&liste), static_cast<QAbstractItemView*>(&baum)}) {
+    for (QAbstractItemView* ansicht : std::initializer_list<QAbstractItemView*>{&liste, &namen, &baum}) {
         listen::einrichten(ansicht);
         ansicht->resize(300, 400);
         ansicht->show();
