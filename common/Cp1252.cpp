@@ -4,6 +4,8 @@
 #include <QList>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace cp1252 {
 namespace {
@@ -25,17 +27,36 @@ std::optional<unsigned char> byteVon(char32_t c)
 
 } // namespace
 
-QString dekodieren(const QByteArray& bytes)
+QString dekodieren(QByteArrayView bytes)
 {
-    QString out;
-    out.resize(bytes.size());
-    QChar* ziel = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        ziel[i] = (b >= 0x80 && b < 0xA0) ? QChar(kBlock80[b - 0x80]) : QChar(b);
+    // Latin-1 gives every byte but those of the 0x80-0x9F block, which are rare: they are mended after,
+    // found eight bytes at a time (bit 7 set, bits 6 and 5 clear).
+    QString out = QString::fromLatin1(bytes);
+    const char* b = bytes.data();
+    const qsizetype n = bytes.size();
+    QChar* ziel = nullptr;
+    const auto mende = [&](qsizetype i) {
+        const auto c = static_cast<unsigned char>(b[i]);
+        if ((c & 0xE0) == 0x80) {
+            if (!ziel)
+                ziel = out.data();
+            ziel[i] = QChar(kBlock80[c - 0x80]);
+        }
+    };
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, b + i, sizeof w);
+        if (w & ~(w << 1) & ~(w << 2) & 0x8080808080808080ULL)
+            for (qsizetype k = i; k < i + 8; ++k)
+                mende(k);
     }
+    for (; i < n; ++i)
+        mende(i);
     return out;
 }
+
+QString dekodieren(const QByteArray& bytes) { return dekodieren(QByteArrayView(bytes)); }
 
 QByteArray kodieren(const QString& text)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -10,6 +11,7 @@ namespace cp1252 {
 // Every byte maps to one character; the five unassigned bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the
 // control characters of the same number, so any file read and written back keeps its bytes.
 QString dekodieren(const QByteArray& bytes);
+QString dekodieren(QByteArrayView bytes);
 // Characters outside the code page must have been refused before (see ersterFremder); they become '?'.
 QByteArray kodieren(const QString& text);
 // The first character of text that Windows-1252 cannot store, if any.

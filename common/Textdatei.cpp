@@ -7,25 +7,36 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
+
 namespace textdatei {
 
 QStringList zeilenAus(const QByteArray& bytes)
 {
+    // Each line is decoded straight from its bytes; "\r" and "\n" are the same bytes in the code page
+    // and no other byte decodes to them. The next "\n" is looked for once, so a file of "\r" line
+    // ends alone is read in one pass too.
     QStringList zeilen;
-    const QString text = cp1252::dekodieren(bytes);
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            zeilen.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
+    const char* z = bytes.constData();
+    const char* const ende = z + bytes.size();
+    const char* lf = nullptr;
+    const auto zeile = [&zeilen](const char* von, const char* bis) {
+        zeilen.append(cp1252::dekodieren(QByteArrayView(von, bis - von)));
+    };
+    while (z < ende) {
+        if (!lf || lf < z) {
+            lf = static_cast<const char*>(std::memchr(z, '\n', static_cast<std::size_t>(ende - z)));
+            if (!lf)
+                lf = ende;
+        }
+        if (const auto* cr = static_cast<const char*>(std::memchr(z, '\r', static_cast<std::size_t>(lf - z)))) {
+            zeile(z, cr);
+            z = cr + 1 == lf && lf != ende ? lf + 1 : cr + 1;
+        } else {
+            zeile(z, lf);
+            z = lf == ende ? ende : lf + 1;
         }
     }
-    if (start < n)
-        zeilen.append(text.mid(start));
     return zeilen;
 }
 
