@@ -1,3 +1,4 @@
+// The texts, marks and keys of a name list, handed to its view row by row as the view asks for them.
 #include "Textliste.h"
 
 #include <utility>
