@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -65,7 +64,6 @@ inline std::unique_ptr<QWidget> fenster(const QMap<QString, int>& arten)
         {"QGroupBox", [] { return new QGroupBox(QStringLiteral("Rahmen")); }},
         {"QListView", [] { return new QListView; }},
         {"QListWidget", [] { return new QListWidget; }},
-        {"QTreeWidget", [] { return new QTreeWidget; }},
         {"QTreeView", [] { return new QTreeView; }},
         {"QCalendarWidget", [] { return new QCalendarWidget; }},
         {"QScrollBar", [] { return new QScrollBar; }},

@@ -300,6 +300,9 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
     // The exemption marker: a surname ending in "2" pays neither fee and is printed without the "2".
     const QStringView name = feld(kName);
     const bool markiert = name.endsWith(u'2');
+    // Each fee of such a member is "0,00": the text drawn and the value added.
+    const auto gebuehrText = [markiert](const QString& t) { return markiert ? QStringLiteral("0,00") : t; };
+    const auto gebuehrWert = [markiert](const std::optional<double>& w) { return markiert ? std::optional(0.0) : w; };
 
     if (seite) {
         QString zeile = feld(kVorname).toString();
@@ -397,12 +400,12 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
         }
 
         // A6: energy flat fee, drawn as stored ("0,00" for a member who pays no fees); A7 takes its value.
-        zeichne(538, 342, [&] { return markiert ? QStringLiteral("0,00") : p.Energiepauschale; });
+        zeichne(538, 342, [&] { return gebuehrText(p.Energiepauschale); });
 
         // A7: electricity subtotal, unrounded into the grand total.
         {
             const double x = static_cast<double>(StromVorausAlt + StromVorausNeu)
-                             + (markiert ? 0.0 : pw.Energiepauschale.value_or(0.0))
+                             + gebuehrWert(pw.Energiepauschale).value_or(0.0)
                              + stromkosten.value_or(0.0);
             if (const auto g = alsSingle(x)) {
                 Gesamtsumme = *g;
@@ -446,9 +449,9 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
 
         // A12: membership fee; a fee the total cannot take is neither added nor drawn.
         {
-            const std::optional<double> b = markiert ? 0.0 : pw.Beitrag; // the value of the text drawn
+            const std::optional<double> b = gebuehrWert(pw.Beitrag); // the value of the text drawn
             const bool addiert = b && addiere(Gesamtsumme, zahlen::round2(*b));
-            zeichne(618, ZeilenY, [&] { return addiert ? zweiStellen(markiert ? QStringLiteral("0,00") : p.Beitrag) : QString(); });
+            zeichne(618, ZeilenY, [&] { return addiert ? zweiStellen(gebuehrText(p.Beitrag)) : QString(); });
             ZeilenY += 24;
         }
 

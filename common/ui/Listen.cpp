@@ -1,6 +1,5 @@
 // Row heights measured from the font's ink, and the current row set through the view.
 #include "Listen.h"
-#include "Textliste.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -71,19 +70,6 @@ void zeileSetzen(QAbstractItemView* ansicht, int zeile)
         return;
     ansicht->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ansicht->scrollTo(index);
-}
-
-bool zeigt(const QAbstractItemView& ansicht, const QStringList& zeilen)
-{
-    const QAbstractItemModel* modell = ansicht.model();
-    if (const auto* texte = qobject_cast<const Textliste*>(modell))
-        return texte->texte() == zeilen;
-    if (!modell || modell->rowCount() != zeilen.size())
-        return false;
-    for (int i = 0; i < zeilen.size(); ++i)
-        if (modell->index(i, 0).data().toString() != zeilen[i])
-            return false;
-    return true;
 }
 
 } // namespace listen

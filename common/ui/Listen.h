@@ -1,9 +1,6 @@
 // The one setup of the program's visible lists (member lists, recurring transactions, ledger view):
-// rows as tall as their font needs, the current row that only the program or the user moves, and
-// whether a list shows given texts already.
+// rows as tall as their font needs and the current row that only the program or the user moves.
 #pragma once
-
-#include <QStringList>
 
 class QAbstractItemView;
 class QFont;
@@ -24,9 +21,5 @@ void einrichten(QAbstractItemView* ansicht);
 // -1 or a row the model does not have leaves no row current and none selected. Done through the
 // view, so the view does not pick a row of its own when it later gets the focus by the keyboard.
 void zeileSetzen(QAbstractItemView* ansicht, int zeile);
-
-// Whether the rows of ansicht (top level, column 0) show exactly the texts zeilen: then a refresh that
-// hands over the same texts keeps the rows instead of making them anew.
-bool zeigt(const QAbstractItemView& ansicht, const QStringList& zeilen);
 
 } // namespace listen

@@ -32,21 +32,17 @@ void Textliste::markenSetzen(const std::vector<bool>& marken)
     if (!m_art.marken)
         return;
     // Runs of changed rows, each reported once.
-    const int n = static_cast<int>(m_texte.size());
-    int von = -1;
-    for (int i = 0; i <= n; ++i) {
-        bool anders = false;
-        if (i < n) {
-            const bool neu = static_cast<std::size_t>(i) < marken.size() && marken[static_cast<std::size_t>(i)];
-            anders = neu != m_marken[static_cast<std::size_t>(i)];
-            m_marken[static_cast<std::size_t>(i)] = neu;
+    const auto neu = [&marken](std::size_t i) { return i < marken.size() && marken[i]; };
+    const std::size_t n = m_marken.size();
+    for (std::size_t i = 0; i < n;) {
+        if (neu(i) == m_marken[i]) {
+            ++i;
+            continue;
         }
-        if (anders && von < 0)
-            von = i;
-        if (!anders && von >= 0) {
-            emit dataChanged(index(von), index(i - 1), {Qt::CheckStateRole});
-            von = -1;
-        }
+        const std::size_t von = i;
+        for (; i < n && neu(i) != m_marken[i]; ++i)
+            m_marken[i] = neu(i);
+        emit dataChanged(index(static_cast<int>(von)), index(static_cast<int>(i - 1)), {Qt::CheckStateRole});
     }
 }
 
