@@ -312,9 +312,9 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
 
     // Marks found on another thread from copies of the names and lines, by the read ahead of a load or,
     // for a large ledger, while the view and the lists are filled: taken only if those are still the
-    // names and lines shown then.
+    // names and lines shown then. A posting under the names shown only adds to their marks.
     const QStringList& list4 = m_zustand.mitglieder.namenMitMarke;
-    const bool nurDazu = angehaengt && list4 == m_markenNamen && m_marken.size() == static_cast<std::size_t>(list4.size());
+    const bool nurDazu = angehaengt && list4 == m_namenZeilen->texte();
     std::future<kontoansicht::Marken> markenVorab;
     if (!nurDazu && !(vorab && vorab->fuer(list4, liste)) && liste.size() >= kMarkenVorabAb) {
         try {
@@ -339,7 +339,7 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
 
     std::vector<bool> marken;
     if (nurDazu) {
-        marken = m_marken;
+        marken = m_namenZeilen->marken();
         kontoansicht::markierungenDazu(list4, neueZeile, marken);
     } else {
         if (markenVorab.valid())
@@ -349,8 +349,6 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
         else
             marken = kontoansicht::markierungen(list4, liste);
     }
-    m_marken = marken;
-    m_markenNamen = list4;
     namenSetzen(list4, marken);
     const bool markiert = std::find(marken.begin(), marken.end(), true) != marken.end();
     if (markiert)

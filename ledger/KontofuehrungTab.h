@@ -119,8 +119,6 @@ private:
     Kontomodell* m_modell = nullptr;    // its rows
     bool m_andereListe = true;          // the next refresh shows another ledger: start the view over
     QStringList m_geordnet;             // the ledger as the last refresh ordered it
-    QStringList m_markenNamen;          // the names and
-    std::vector<bool> m_marken;         // the marks of that refresh
     static constexpr int kSpalteVorgang = 1;
     std::array<int, 5> m_gezogen{};     // widths of the columns the user resized by hand, 0 = not
     bool m_breitenSetzen = false;       // the tab itself is setting the widths

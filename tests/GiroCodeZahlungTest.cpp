@@ -93,12 +93,7 @@ TEST(GiroCodeZahlung, TextDesCodesFindetGenauSeinMitglied)
 
 namespace {
 
-bool markiert(const Form1& f, const QString& eintrag)
-{
-    const auto* liste = finde<QAbstractItemView>(f, "List4");
-    const int zeile = zeileMit(liste, eintrag);
-    return zeile >= 0 && angehakt(liste, zeile);
-}
+bool markiert(const Form1& f, const QString& eintrag) { return angehakt(finde<QAbstractItemView>(f, "List4"), eintrag); }
 
 QString camtEintrag(int nr, const QString& betrag, const QString& text)
 {

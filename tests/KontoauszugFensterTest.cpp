@@ -40,12 +40,7 @@ std::vector<Zeile> zeilen(KontoauszugDialog& d)
     return z;
 }
 
-bool markiert(const Form1& f, const QString& eintrag)
-{
-    const auto* liste = f.findChild<QAbstractItemView*>(QStringLiteral("List4"));
-    const int zeile = zeileMit(liste, eintrag);
-    return zeile >= 0 && angehakt(liste, zeile);
-}
+bool markiert(const Form1& f, const QString& eintrag) { return angehakt(finde<QAbstractItemView>(f, "List4"), eintrag); }
 
 class KontoauszugFenster : public ::testing::Test {
 protected:

@@ -31,12 +31,12 @@ QVariant zeilenwert(const QAbstractItemView* liste, int zeile, int rolle)
     return liste->model()->index(zeile, 0, liste->rootIndex()).data(rolle);
 }
 
-int zeileMit(const QAbstractItemView* liste, const QString& text)
+bool angehakt(const QAbstractItemView* liste, const QString& text)
 {
     for (int i = 0; i < zeilenzahl(liste); ++i)
         if (zeilentext(liste, i) == text)
-            return i;
-    return -1;
+            return angehakt(liste, i);
+    return false;
 }
 
 int aktuelleZeile(const QAbstractItemView* liste)

@@ -69,8 +69,8 @@ inline bool angehakt(const QAbstractItemView* liste, int zeile)
 {
     return zeilenwert(liste, zeile, Qt::CheckStateRole).toInt() == Qt::Checked;
 }
-// The first row showing exactly text; -1 if none does.
-int zeileMit(const QAbstractItemView* liste, const QString& text);
+// Whether the first row showing exactly text has its mark; false when no row shows it.
+bool angehakt(const QAbstractItemView* liste, const QString& text);
 // The current row (-1: none) and the selected rows, in order.
 int aktuelleZeile(const QAbstractItemView* liste);
 QList<int> gewaehlteZeilen(const QAbstractItemView* liste);

@@ -30,6 +30,8 @@ public:
     void markenSetzen(const std::vector<bool>& marken);
 
     const QStringList& texte() const { return m_texte; }
+    // One mark per row; all unmarked for a list without marks.
+    const std::vector<bool>& marken() const { return m_marken; }
     bool markiert(int zeile) const;
 
     int rowCount(const QModelIndex& eltern = {}) const override;

@@ -401,6 +401,10 @@ TEST_F(Kontofuehrung, MarkenFolgenDemAktivenKonto)
     EXPECT_FALSE(markiert(1));
     // Marking is no click: the fields are only emptied.
     EXPECT_EQ(feld(1)->text(), "");
+    // A later posting keeps the marks found before and adds its own.
+    buche("02.12.2012", "Abrechnung Meier", "50,00", "0,00");
+    EXPECT_TRUE(markiert(0));
+    EXPECT_TRUE(markiert(1));
     klicke("Command15");
     EXPECT_FALSE(markiert(0));
     EXPECT_TRUE(markiert(1));
