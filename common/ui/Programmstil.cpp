@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <optional>
@@ -95,7 +97,11 @@ bool spaet(QStyle::StandardPixmap bild) { return bild == QStyle::SP_ArrowLeft ||
 
 } // namespace
 
-Programmstil::Programmstil() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+Programmstil::Programmstil()
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())),
+      m_fusion(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+{
+}
 
 Programmstil::~Programmstil() = default;
 
@@ -110,6 +116,49 @@ QIcon Programmstil::standardIcon(StandardPixmap bild, const QStyleOption* option
     if (!quelle)
         quelle = std::make_shared<Bildquelle>(Bildquelle{baseStyle(), bild, std::nullopt});
     return QIcon(new SpaetesBild(quelle));
+}
+
+// Qt's raster engine splits every fill of 96 spans or more into parts for its thread pool and waits
+// until they are done. Each part wakes another core; in a window's first paint, with the pool's threads
+// still asleep, that waiting costs more than the drawing. A tall frame fills a span per row and frame
+// edge (at most three in a row), so drawn in bands of 31 device rows each fill stays below 96 spans and
+// on this thread. The clip only chooses which rows a pass writes; every pixel is computed as in one pass.
+// Returns the bands' height in the painter's units, or 0 for one pass.
+int Programmstil::bandhoehe(PrimitiveElement element, const QStyleOption* option, const QPainter* painter) const
+{
+    if (!m_fusion || (element != PE_FrameGroupBox && element != PE_FrameTabWidget) || !option || !painter)
+        return 0;
+    const QPaintEngine* engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return 0; // printed or recorded, a frame stays one drawing
+    const QTransform geraet = painter->deviceTransform(); // with the screen's scale
+    if (geraet.type() > QTransform::TxScale || geraet.m22() <= 0)
+        return 0;
+    const int hoehe = std::max(1, static_cast<int>(kBandhoehe / geraet.m22()));
+    return option->rect.height() > hoehe ? hoehe : 0;
+}
+
+void Programmstil::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    const int hoehe = bandhoehe(element, option, painter);
+    if (hoehe == 0) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // The first and the last band reach past the frame, and each band past its sides, so that what the
+    // style draws beside its rectangle is drawn once, as before.
+    constexpr int rand = 64;
+    const QRect r = option->rect;
+    for (int oben = r.top(); oben <= r.bottom(); oben += hoehe) {
+        const int unten = oben + hoehe - 1;
+        const QRect band(QPoint(r.left() - rand, oben == r.top() ? oben - rand : oben),
+                         QPoint(r.right() + rand, unten >= r.bottom() ? r.bottom() + rand : unten));
+        painter->save();
+        painter->setClipRect(band, Qt::IntersectClip);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->restore();
+    }
 }
 
 int Programmstil::gelesen() const

@@ -1,4 +1,4 @@
-// The program's style: the desktop's own style, with one change in when its standard pictures are read.
+// The program's style: the desktop's own style, with two changes in when and how it does its work.
 #pragma once
 
 #include <QProxyStyle>
@@ -12,6 +12,8 @@
 // measures them, not when the control is made: the calendars on a hidden tab read none at the
 // program's start. Each is read at most once and then shared; every other picture comes as the wrapped
 // style gives it.
+// Over Fusion, the tall frames (group boxes, the tab pane) are drawn in bands of rows, each pass
+// clipped to its band: the same pixels, drawn on the painting thread (see drawPrimitive).
 class Programmstil : public QProxyStyle {
     Q_OBJECT
 public:
@@ -21,6 +23,11 @@ public:
 
     QIcon standardIcon(StandardPixmap bild, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+    // The height of the bands in which the tall frames are drawn, in device pixels.
+    static constexpr int kBandhoehe = 31;
 
     // How many of the late pictures have been read so far.
     int gelesen() const;
@@ -31,5 +38,8 @@ public:
     struct Bildquelle; // one picture, read when first needed
 
 private:
+    int bandhoehe(PrimitiveElement element, const QStyleOption* option, const QPainter* painter) const;
+
+    bool m_fusion; // the wrapped style is Fusion, whose frames are known to draw inside their clip
     mutable std::map<std::pair<int, bool>, std::shared_ptr<Bildquelle>> m_bilder; // by picture and direction
 };

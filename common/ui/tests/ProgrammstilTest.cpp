@@ -1,17 +1,22 @@
 // The program's style: the calendars' month arrows are read when first drawn, and drawn as the wrapped
-// style draws them.
+// style draws them; the tall frames drawn in bands come out as the wrapped style draws them in one.
 #include "Programmstil.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -50,6 +55,133 @@ TEST(Programmstil, MonatspfeileErstBeimZeichnenGelesenUndWieImStil)
     QStyleOption option;
     EXPECT_EQ(bild(stil->standardIcon(QStyle::SP_ArrowLeft, &option)), bild(eigenerStil->standardIcon(QStyle::SP_ArrowLeft, &option)));
     EXPECT_EQ(bild(stil->standardIcon(QStyle::SP_DialogOkButton)), bild(eigenerStil->standardIcon(QStyle::SP_DialogOkButton)));
+}
+
+// How a test paints a widget: on which image, moved and clipped how.
+struct Malweise {
+    const char* name;
+    QImage::Format format;
+    qreal faktor; // device pixels per pixel
+    QPointF versatz;
+    QRect clip; // none if empty
+};
+
+QImage gemalt(QWidget& w, QStyle* stil, const Malweise& m)
+{
+    w.setStyle(stil);
+    QImage bild((w.size() + QSize(20, 30)) * m.faktor, m.format);
+    bild.setDevicePixelRatio(m.faktor);
+    bild.fill(QColor(0x30, 0x60, 0x90));
+    QPainter maler(&bild);
+    maler.translate(m.versatz);
+    if (!m.clip.isEmpty())
+        maler.setClipRect(m.clip);
+    w.render(&maler, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    maler.end();
+    return bild;
+}
+
+TEST(Programmstil, HoheRahmenInBaendernWieInEinemZugGezeichnet)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_TRUE(fusion);
+    Programmstil stil;
+
+    const std::vector<Malweise> weisen{
+        {"plain", QImage::Format_ARGB32_Premultiplied, 1.0, {}, {}},
+        {"opaque, moved and clipped", QImage::Format_RGB32, 1.0, {7, 13}, QRect(3, 40, 150, 333)},
+        {"half a pixel", QImage::Format_ARGB32_Premultiplied, 1.0, {0.5, 0.5}, {}},
+        {"two device pixels", QImage::Format_ARGB32_Premultiplied, 2.0, {}, {}},
+        {"one and a half", QImage::Format_ARGB32_Premultiplied, 1.5, {}, {}},
+        {"one and a quarter, moved", QImage::Format_RGB32, 1.25, {3, 0.5}, QRect(0, 9, 400, 500)},
+    };
+    std::vector<std::function<std::unique_ptr<QWidget>(int)>> rahmen{
+        [](int h) {
+            auto g = std::make_unique<QGroupBox>(QStringLiteral("Stammdaten"));
+            g->resize(210, h);
+            return g;
+        },
+        [](int h) {
+            auto g = std::make_unique<QGroupBox>();
+            g->resize(97, h);
+            return g;
+        },
+        [](int h) {
+            auto g = std::make_unique<QGroupBox>(QStringLiteral("Beitrag"));
+            g->setCheckable(true);
+            g->resize(160, h);
+            return g;
+        },
+        [](int h) {
+            auto g = std::make_unique<QGroupBox>(QStringLiteral("Flach"));
+            g->setFlat(true);
+            g->resize(160, h);
+            return g;
+        },
+    };
+    for (const auto lage : {QTabWidget::North, QTabWidget::South, QTabWidget::West, QTabWidget::East})
+        rahmen.push_back([lage](int h) {
+            auto t = std::make_unique<QTabWidget>();
+            t->addTab(new QWidget, QStringLiteral("Mitglieder"));
+            t->addTab(new QWidget, QStringLiteral("Konto"));
+            t->setTabPosition(lage);
+            t->resize(260, h);
+            return t;
+        });
+
+    for (std::size_t i = 0; i < rahmen.size(); ++i)
+        for (const int hoehe : {20, 31, 32, 62, 63, 95, 96, 97, 251, 601})
+            for (const Malweise& m : weisen) {
+                const std::unique_ptr<QWidget> w = rahmen[i](hoehe);
+                const QImage erwartet = gemalt(*w, fusion.get(), m);
+                EXPECT_EQ(gemalt(*w, &stil, m), erwartet) << "frame " << i << ", height " << hoehe << ", " << m.name;
+            }
+}
+
+// The wrapped style as it draws each band: which rows a pass may write.
+class Baender : public QProxyStyle {
+public:
+    Baender() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override
+    {
+        baender.push_back(p->hasClipping() ? p->clipBoundingRect().toAlignedRect() : QRect());
+        QProxyStyle::drawPrimitive(e, o, p, w);
+    }
+    mutable std::vector<QRect> baender;
+};
+
+TEST(Programmstil, BaenderDeckenDenRahmenLueckenlosUndEinmal)
+{
+    Programmstil stil;
+    auto* baender = new Baender;
+    stil.setBaseStyle(baender);
+    QImage bild(300, 700, QImage::Format_ARGB32_Premultiplied);
+    QPainter maler(&bild);
+    QStyleOptionFrame rahmen;
+    rahmen.rect = QRect(10, 20, 250, 600);
+    stil.drawPrimitive(QStyle::PE_FrameGroupBox, &rahmen, &maler);
+
+    ASSERT_GT(baender->baender.size(), 1u);
+    int naechste = rahmen.rect.top();
+    for (std::size_t i = 0; i < baender->baender.size(); ++i) {
+        const QRect innen = baender->baender[i] & rahmen.rect;
+        EXPECT_EQ(innen.top(), naechste) << "band " << i;
+        EXPECT_LE(innen.height(), Programmstil::kBandhoehe) << "band " << i;
+        EXPECT_LT(baender->baender[i].left(), rahmen.rect.left());
+        EXPECT_GT(baender->baender[i].right(), rahmen.rect.right());
+        naechste = innen.bottom() + 1;
+    }
+    EXPECT_EQ(naechste, rahmen.rect.bottom() + 1);
+    EXPECT_LT(baender->baender.front().top(), rahmen.rect.top()); // and what is drawn beside the frame, once
+    EXPECT_GT(baender->baender.back().bottom(), rahmen.rect.bottom());
+
+    // Low frames and other elements are drawn in one pass, as the wrapped style draws them.
+    baender->baender.clear();
+    rahmen.rect = QRect(10, 20, 250, Programmstil::kBandhoehe);
+    stil.drawPrimitive(QStyle::PE_FrameGroupBox, &rahmen, &maler);
+    rahmen.rect = QRect(10, 20, 250, 600);
+    stil.drawPrimitive(QStyle::PE_Frame, &rahmen, &maler);
+    EXPECT_EQ(baender->baender, std::vector<QRect>(2, QRect()));
 }
 
 } // namespace
