@@ -8,6 +8,7 @@
 #include "Drucken.h"
 #include "Felder.h"
 #include "Form1.h"
+#include "Programmstil.h"
 #include "SchlichtesFenster.h"
 #include "Startvorlauf.h"
 #include "Synthetik.h"
@@ -22,6 +23,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -127,6 +129,21 @@ void schlichtesFenster(const QMap<QString, int>& arten)
     zeigen(*fenster);
 }
 
+// The application's style while the plain window of the floor is built and shown: the desktop's own,
+// as a plain Qt program has it; then the program's again.
+class SchlichterStil {
+public:
+    SchlichterStil()
+    {
+        const auto* programmstil = qobject_cast<const Programmstil*>(QApplication::style());
+        QApplication::setStyle(QStyleFactory::create(programmstil ? programmstil->baseStyle()->name()
+                                                                   : QApplication::style()->name()));
+    }
+    ~SchlichterStil() { Programmstil::einsetzen(); }
+    SchlichterStil(const SchlichterStil&) = delete;
+    SchlichterStil& operator=(const SchlichterStil&) = delete;
+};
+
 // Start-up to the shown window with the first member, against the plain window.
 void BM_Start(benchmark::State& state)
 {
@@ -142,7 +159,11 @@ void BM_Start(benchmark::State& state)
     Vergleich v;
     double schritte[3] = {};
     for (auto _ : state) {
-        const double boden = ms([&arten] { schlichtesFenster(arten); });
+        double boden = 0;
+        {
+            const SchlichterStil stil;
+            boden = ms([&arten] { schlichtesFenster(arten); });
+        }
         double teil[3] = {};
         const double figur = ms([&t, &teil] {
             QElapsedTimer uhr;

@@ -1,4 +1,7 @@
-// Entry point of every benchmark program: one QApplication on the offscreen platform.
+// Entry point of every benchmark program: one QApplication on the offscreen platform, with the
+// program's style, as the program draws.
+#include "Programmstil.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -8,6 +11,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Programmstil::einsetzen();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -10,7 +10,9 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 // One standard picture of the wrapped style, read the first time it is needed.
 struct Programmstil::Bildquelle {
@@ -118,47 +120,85 @@ QIcon Programmstil::standardIcon(StandardPixmap bild, const QStyleOption* option
     return QIcon(new SpaetesBild(quelle));
 }
 
+namespace {
+
 // Qt's raster engine splits every fill of 96 spans or more into parts for its thread pool and waits
-// until they are done. Each part wakes another core; in a window's first paint, with the pool's threads
-// still asleep, that waiting costs more than the drawing. A tall frame fills a span per row and frame
-// edge (at most three in a row), so drawn in bands of 31 device rows each fill stays below 96 spans and
-// on this thread. The clip only chooses which rows a pass writes; every pixel is computed as in one pass.
-// Returns the bands' height in the painter's units, or 0 for one pass.
-int Programmstil::bandhoehe(PrimitiveElement element, const QStyleOption* option, const QPainter* painter) const
+// until they are done. Each part wakes another core, and in a paint that waiting costs more than the
+// drawing. A frame fills at most three spans per row and clip rectangle (its edges): drawn in pieces of
+// one rectangle and at most 31 device rows, each fill stays below 96 spans and on the painting thread.
+// The clip only chooses which pixels a pass writes; each is computed as in one pass.
+// Returns the pieces of what the painter may write around `rahmen`, in its units; none for one pass.
+std::vector<QRect> stuecke(const QRect& rahmen, const QPainter* maler)
 {
-    if (!m_fusion || (element != PE_FrameGroupBox && element != PE_FrameTabWidget) || !option || !painter)
-        return 0;
-    const QPaintEngine* engine = painter->paintEngine();
+    constexpr int rand = 64; // what the style draws beside its rectangle is drawn once, as before
+    constexpr int hoechstens = 64; // a paint of more rectangles is drawn as Qt draws it
+    const QRect bereich = rahmen.adjusted(-rand, -rand, rand, rand);
+    std::vector<QRect> teile;
+    const QPaintEngine* engine = maler->paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)
-        return 0; // printed or recorded, a frame stays one drawing
-    const QTransform geraet = painter->deviceTransform(); // with the screen's scale
-    if (geraet.type() > QTransform::TxScale || geraet.m22() <= 0)
-        return 0;
-    const int hoehe = std::max(1, static_cast<int>(kBandhoehe / geraet.m22()));
-    return option->rect.height() > hoehe ? hoehe : 0;
+        return teile; // printed or recorded, a frame stays one drawing
+    const QTransform geraet = maler->deviceTransform();
+    if (geraet.type() <= QTransform::TxTranslate && geraet.dx() == std::floor(geraet.dx())
+        && geraet.dy() == std::floor(geraet.dy())) {
+        // Whole pixels: each rectangle of the paint (a widget's changed parts) cut at the frame's bands.
+        const QPoint versatz(static_cast<int>(geraet.dx()), static_cast<int>(geraet.dy()));
+        const QRegion gemalt = engine->systemClip();
+        const QRect geraetBereich = bereich.translated(versatz);
+        const QRegion ziel = gemalt.isEmpty() ? QRegion(geraetBereich) : gemalt & geraetBereich;
+        if (ziel.rectCount() > hoechstens)
+            return teile;
+        const int oberste = rahmen.top() + versatz.y();
+        const int baender = (rahmen.height() + Programmstil::kBandhoehe - 1) / Programmstil::kBandhoehe;
+        const auto band = [&](int zeile) {
+            return std::clamp((zeile - oberste) / Programmstil::kBandhoehe, 0, std::max(0, baender - 1));
+        };
+        for (const QRect& r : ziel)
+            for (int b = band(r.top()); b <= band(r.bottom()); ++b) {
+                const int oben = b == 0 ? r.top() : std::max(r.top(), oberste + b * Programmstil::kBandhoehe);
+                const int unten = b == baender - 1 ? r.bottom()
+                                                   : std::min(r.bottom(), oberste + (b + 1) * Programmstil::kBandhoehe - 1);
+                teile.push_back(QRect(QPoint(r.left(), oben), QPoint(r.right(), unten)).translated(-versatz));
+            }
+    } else if (geraet.type() <= QTransform::TxScale && geraet.m11() > 0 && geraet.m22() > 0) {
+        // A screen of more device pixels per pixel: bands of rows across the whole width.
+        const int hoehe = std::max(1, static_cast<int>(Programmstil::kBandhoehe / geraet.m22()));
+        for (int oben = rahmen.top(); oben <= rahmen.bottom(); oben += hoehe) {
+            const int unten = oben + hoehe - 1;
+            teile.push_back(QRect(QPoint(bereich.left(), oben == rahmen.top() ? bereich.top() : oben),
+                                  QPoint(bereich.right(), unten >= rahmen.bottom() ? bereich.bottom() : unten)));
+        }
+    }
+    if (teile.size() < 2)
+        teile.clear();
+    return teile;
+}
+
+} // namespace
+
+bool Programmstil::inStuecken(const QRect& rahmen, QPainter* painter, const std::function<void()>& zeichnen) const
+{
+    if (!m_fusion || !painter)
+        return false;
+    const std::vector<QRect> teile = stuecke(rahmen, painter);
+    if (teile.empty())
+        return false;
+    for (const QRect& teil : teile) {
+        painter->save();
+        painter->setClipRect(teil, Qt::IntersectClip);
+        zeichnen();
+        painter->restore();
+    }
+    return true;
 }
 
 void Programmstil::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {
-    const int hoehe = bandhoehe(element, option, painter);
-    if (hoehe == 0) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const auto zeichnen = [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); };
+    if ((element == PE_FrameGroupBox || element == PE_FrameTabWidget) && option
+        && inStuecken(option->rect, painter, zeichnen))
         return;
-    }
-    // The first and the last band reach past the frame, and each band past its sides, so that what the
-    // style draws beside its rectangle is drawn once, as before.
-    constexpr int rand = 64;
-    const QRect r = option->rect;
-    for (int oben = r.top(); oben <= r.bottom(); oben += hoehe) {
-        const int unten = oben + hoehe - 1;
-        const QRect band(QPoint(r.left() - rand, oben == r.top() ? oben - rand : oben),
-                         QPoint(r.right() + rand, unten >= r.bottom() ? r.bottom() + rand : unten));
-        painter->save();
-        painter->setClipRect(band, Qt::IntersectClip);
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        painter->restore();
-    }
+    zeichnen();
 }
 
 int Programmstil::gelesen() const

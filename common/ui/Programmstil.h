@@ -3,6 +3,7 @@
 
 #include <QProxyStyle>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -12,8 +13,9 @@
 // measures them, not when the control is made: the calendars on a hidden tab read none at the
 // program's start. Each is read at most once and then shared; every other picture comes as the wrapped
 // style gives it.
-// Over Fusion, the tall frames (group boxes, the tab pane) are drawn in bands of rows, each pass
-// clipped to its band: the same pixels, drawn on the painting thread (see drawPrimitive).
+// Over Fusion, the frames of group boxes and of the tab pane are drawn in pieces of at most kBandhoehe
+// rows, each pass clipped to its piece: the same pixels, drawn on the painting thread instead of Qt's
+// thread pool (see Programmstil.cpp). Not its scroll bars: Fusion replaces the clip inside them.
 class Programmstil : public QProxyStyle {
     Q_OBJECT
 public:
@@ -26,7 +28,7 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 
-    // The height of the bands in which the tall frames are drawn, in device pixels.
+    // The height of the pieces in which those are drawn, in device pixels.
     static constexpr int kBandhoehe = 31;
 
     // How many of the late pictures have been read so far.
@@ -38,7 +40,8 @@ public:
     struct Bildquelle; // one picture, read when first needed
 
 private:
-    int bandhoehe(PrimitiveElement element, const QStyleOption* option, const QPainter* painter) const;
+    // Draws in pieces what `zeichnen` draws around `rahmen`; false if it is to be drawn in one pass.
+    bool inStuecken(const QRect& rahmen, QPainter* painter, const std::function<void()>& zeichnen) const;
 
     bool m_fusion; // the wrapped style is Fusion, whose frames are known to draw inside their clip
     mutable std::map<std::pair<int, bool>, std::shared_ptr<Bildquelle>> m_bilder; // by picture and direction

@@ -1,12 +1,14 @@
 // The program's style: the calendars' month arrows are read when first drawn, and drawn as the wrapped
-// style draws them; the tall frames drawn in bands come out as the wrapped style draws them in one.
+// style draws them; the frames drawn in pieces come out as the wrapped style draws them in one.
 #include "Programmstil.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,6 +67,7 @@ struct Malweise {
     qreal faktor; // device pixels per pixel
     QPointF versatz;
     QRect clip; // none if empty
+    QRegion teile; // the parts repainted, all if empty
 };
 
 QImage gemalt(QWidget& w, QStyle* stil, const Malweise& m)
@@ -76,24 +80,28 @@ QImage gemalt(QWidget& w, QStyle* stil, const Malweise& m)
     maler.translate(m.versatz);
     if (!m.clip.isEmpty())
         maler.setClipRect(m.clip);
-    w.render(&maler, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    w.render(&maler, QPoint(), m.teile, QWidget::DrawWindowBackground | QWidget::DrawChildren);
     maler.end();
     return bild;
 }
 
-TEST(Programmstil, HoheRahmenInBaendernWieInEinemZugGezeichnet)
+TEST(Programmstil, RahmenInStueckenWieInEinemZugGezeichnet)
 {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     ASSERT_TRUE(fusion);
     Programmstil stil;
 
     const std::vector<Malweise> weisen{
-        {"plain", QImage::Format_ARGB32_Premultiplied, 1.0, {}, {}},
-        {"opaque, moved and clipped", QImage::Format_RGB32, 1.0, {7, 13}, QRect(3, 40, 150, 333)},
-        {"half a pixel", QImage::Format_ARGB32_Premultiplied, 1.0, {0.5, 0.5}, {}},
-        {"two device pixels", QImage::Format_ARGB32_Premultiplied, 2.0, {}, {}},
-        {"one and a half", QImage::Format_ARGB32_Premultiplied, 1.5, {}, {}},
-        {"one and a quarter, moved", QImage::Format_RGB32, 1.25, {3, 0.5}, QRect(0, 9, 400, 500)},
+        {"plain", QImage::Format_ARGB32_Premultiplied, 1.0, {}, {}, {}},
+        {"opaque, moved and clipped", QImage::Format_RGB32, 1.0, {7, 13}, QRect(3, 40, 150, 333), {}},
+        {"half a pixel", QImage::Format_ARGB32_Premultiplied, 1.0, {0.5, 0.5}, {}, {}},
+        {"two device pixels", QImage::Format_ARGB32_Premultiplied, 2.0, {}, {}, {}},
+        {"one and a half", QImage::Format_ARGB32_Premultiplied, 1.5, {}, {}, {}},
+        {"one and a quarter, moved", QImage::Format_RGB32, 1.25, {3, 0.5}, QRect(0, 9, 400, 500), {}},
+        {"parts side by side", QImage::Format_ARGB32_Premultiplied, 1.0, {4, 2}, {},
+         QRegion(0, 10, 40, 300) + QRegion(60, 0, 90, 400) + QRegion(5, 350, 200, 90)},
+        {"parts, scaled", QImage::Format_ARGB32_Premultiplied, 1.5, {}, {},
+         QRegion(0, 10, 40, 300) + QRegion(60, 0, 90, 400)},
     };
     std::vector<std::function<std::unique_ptr<QWidget>(int)>> rahmen{
         [](int h) {
@@ -119,6 +127,19 @@ TEST(Programmstil, HoheRahmenInBaendernWieInEinemZugGezeichnet)
             return g;
         },
     };
+    // Scroll bars too: in pieces, Fusion's own clip in their groove would let it draw its edge once per piece.
+    for (const auto richtung : {Qt::Vertical, Qt::Horizontal})
+        rahmen.push_back([richtung](int h) {
+            auto b = std::make_unique<QScrollBar>(richtung);
+            b->setRange(0, 1000);
+            b->setPageStep(60);
+            b->setValue(310);
+            if (richtung == Qt::Vertical)
+                b->resize(b->sizeHint().width(), h);
+            else
+                b->resize(h, b->sizeHint().height());
+            return b;
+        });
     for (const auto lage : {QTabWidget::North, QTabWidget::South, QTabWidget::West, QTabWidget::East})
         rahmen.push_back([lage](int h) {
             auto t = std::make_unique<QTabWidget>();
@@ -182,6 +203,24 @@ TEST(Programmstil, BaenderDeckenDenRahmenLueckenlosUndEinmal)
     rahmen.rect = QRect(10, 20, 250, 600);
     stil.drawPrimitive(QStyle::PE_Frame, &rahmen, &maler);
     EXPECT_EQ(baender->baender, std::vector<QRect>(2, QRect()));
+    maler.end();
+
+    // A repaint of parts (two side by side, as after a posting): each piece lies in one part, and the
+    // pieces cover the frame's share of the parts once.
+    const QRegion teile = QRegion(0, 100, 50, 200) + QRegion(70, 50, 100, 400);
+    bild.paintEngine()->setSystemClip(teile);
+    maler.begin(&bild);
+    baender->baender.clear();
+    stil.drawPrimitive(QStyle::PE_FrameGroupBox, &rahmen, &maler);
+    QRegion gedeckt;
+    for (const QRect& stueck : baender->baender) {
+        EXPECT_EQ(std::count_if(teile.begin(), teile.end(), [&](const QRect& t) { return t.contains(stueck); }), 1)
+            << stueck.x() << "," << stueck.y();
+        EXPECT_LE(stueck.height(), Programmstil::kBandhoehe);
+        EXPECT_FALSE(gedeckt.intersects(stueck));
+        gedeckt += stueck;
+    }
+    EXPECT_TRUE(gedeckt.xored(teile & rahmen.rect.adjusted(-64, -64, 64, 64)).isEmpty());
 }
 
 } // namespace
