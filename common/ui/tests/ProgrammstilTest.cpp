@@ -3,15 +3,18 @@
 #include "Programmstil.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -221,6 +224,34 @@ TEST(Programmstil, BaenderDeckenDenRahmenLueckenlosUndEinmal)
         gedeckt += stueck;
     }
     EXPECT_TRUE(gedeckt.xored(teile & rahmen.rect.adjusted(-64, -64, 64, 64)).isEmpty());
+}
+
+// A shown window repainted in parts, as after a posting: what the backing store holds then is the
+// window painted whole.
+TEST(Programmstil, InTeilenNeuGemaltWieGanzGemalt)
+{
+    ASSERT_TRUE(qobject_cast<Programmstil*>(QApplication::style()));
+    QWidget fenster;
+    auto* rahmen = new QGroupBox(QStringLiteral("Konto"), &fenster);
+    rahmen->setGeometry(10, 10, 380, 420);
+    std::vector<QLabel*> felder;
+    for (const QRect& stelle : {QRect(20, 40, 120, 150), QRect(200, 60, 150, 300), QRect(30, 250, 60, 100)}) {
+        auto* feld = new QLabel(QStringLiteral("0,00"), rahmen);
+        feld->setGeometry(stelle);
+        felder.push_back(feld);
+    }
+    fenster.resize(400, 440);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QApplication::processEvents();
+
+    for (QLabel* feld : felder)
+        feld->setText(QStringLiteral("12,50"));
+    QApplication::processEvents(); // the three fields and the frame behind them, in parts
+    const auto* gemalt = dynamic_cast<const QImage*>(fenster.backingStore()->paintDevice());
+    ASSERT_TRUE(gemalt);
+    const QImage ganz = fenster.grab().toImage();
+    EXPECT_EQ(gemalt->copy(QRect(QPoint(), ganz.size())).convertToFormat(ganz.format()), ganz);
 }
 
 } // namespace
