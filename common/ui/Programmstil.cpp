@@ -135,7 +135,7 @@ std::vector<QRect> stuecke(const QRect& rahmen, const QPainter* maler)
     const QRect bereich = rahmen.adjusted(-rand, -rand, rand, rand);
     std::vector<QRect> teile;
     const QPaintEngine* engine = maler->paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster)
+    if (rahmen.isEmpty() || !engine || engine->type() != QPaintEngine::Raster)
         return teile; // printed or recorded, a frame stays one drawing
     const QTransform geraet = maler->deviceTransform();
     if (geraet.type() <= QTransform::TxTranslate && geraet.dx() == std::floor(geraet.dx())

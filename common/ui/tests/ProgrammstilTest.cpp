@@ -224,6 +224,12 @@ TEST(Programmstil, BaenderDeckenDenRahmenLueckenlosUndEinmal)
         gedeckt += stueck;
     }
     EXPECT_TRUE(gedeckt.xored(teile & rahmen.rect.adjusted(-64, -64, 64, 64)).isEmpty());
+
+    // A frame of no height beside both parts: one pass, nothing cut off.
+    baender->baender.clear();
+    rahmen.rect = QRect(10, 120, 250, 0);
+    stil.drawPrimitive(QStyle::PE_FrameGroupBox, &rahmen, &maler);
+    EXPECT_EQ(baender->baender, std::vector<QRect>{QRect()});
 }
 
 // A shown window repainted in parts, as after a posting: what the backing store holds then is the
