@@ -132,42 +132,36 @@ std::vector<QRect> stuecke(const QRect& rahmen, const QPainter* maler)
 {
     constexpr int rand = 64; // what the style draws beside its rectangle is drawn once, as before
     constexpr int hoechstens = 64; // a paint of more rectangles is drawn as Qt draws it
-    const QRect bereich = rahmen.adjusted(-rand, -rand, rand, rand);
-    std::vector<QRect> teile;
     const QPaintEngine* engine = maler->paintEngine();
     if (rahmen.isEmpty() || !engine || engine->type() != QPaintEngine::Raster)
-        return teile; // printed or recorded, a frame stays one drawing
+        return {}; // printed or recorded, a frame stays one drawing
+    QRegion ziel(rahmen.adjusted(-rand, -rand, rand, rand));
+    int hoehe = Programmstil::kBandhoehe; // rows of a band, in the painter's units
     const QTransform geraet = maler->deviceTransform();
     if (geraet.type() <= QTransform::TxTranslate && geraet.dx() == std::floor(geraet.dx())
         && geraet.dy() == std::floor(geraet.dy())) {
-        // Whole pixels: each rectangle of the paint (a widget's changed parts) cut at the frame's bands.
-        const QPoint versatz(static_cast<int>(geraet.dx()), static_cast<int>(geraet.dy()));
+        // Whole pixels: each rectangle of the paint (a widget's changed parts) apart.
         const QRegion gemalt = engine->systemClip();
-        const QRect geraetBereich = bereich.translated(versatz);
-        const QRegion ziel = gemalt.isEmpty() ? QRegion(geraetBereich) : gemalt & geraetBereich;
+        if (!gemalt.isEmpty())
+            ziel &= gemalt.translated(-static_cast<int>(geraet.dx()), -static_cast<int>(geraet.dy()));
         if (ziel.rectCount() > hoechstens)
-            return teile;
-        const int oberste = rahmen.top() + versatz.y();
-        const int baender = (rahmen.height() + Programmstil::kBandhoehe - 1) / Programmstil::kBandhoehe;
-        const auto band = [&](int zeile) {
-            return std::clamp((zeile - oberste) / Programmstil::kBandhoehe, 0, std::max(0, baender - 1));
-        };
-        for (const QRect& r : ziel)
-            for (int b = band(r.top()); b <= band(r.bottom()); ++b) {
-                const int oben = b == 0 ? r.top() : std::max(r.top(), oberste + b * Programmstil::kBandhoehe);
-                const int unten = b == baender - 1 ? r.bottom()
-                                                   : std::min(r.bottom(), oberste + (b + 1) * Programmstil::kBandhoehe - 1);
-                teile.push_back(QRect(QPoint(r.left(), oben), QPoint(r.right(), unten)).translated(-versatz));
-            }
+            return {};
     } else if (geraet.type() <= QTransform::TxScale && geraet.m11() > 0 && geraet.m22() > 0) {
-        // A screen of more device pixels per pixel: bands of rows across the whole width.
-        const int hoehe = std::max(1, static_cast<int>(Programmstil::kBandhoehe / geraet.m22()));
-        for (int oben = rahmen.top(); oben <= rahmen.bottom(); oben += hoehe) {
-            const int unten = oben + hoehe - 1;
-            teile.push_back(QRect(QPoint(bereich.left(), oben == rahmen.top() ? bereich.top() : oben),
-                                  QPoint(bereich.right(), unten >= rahmen.bottom() ? bereich.bottom() : unten)));
-        }
+        // A screen of more device pixels per pixel: bands across the whole width.
+        hoehe = std::max(1, static_cast<int>(Programmstil::kBandhoehe / geraet.m22()));
+    } else {
+        return {};
     }
+    // Each rectangle cut at the frame's bands; the first and the last band reach as far as it does.
+    const int baender = (rahmen.height() + hoehe - 1) / hoehe;
+    const auto band = [&](int zeile) { return std::clamp((zeile - rahmen.top()) / hoehe, 0, baender - 1); };
+    std::vector<QRect> teile;
+    for (const QRect& r : ziel)
+        for (int b = band(r.top()); b <= band(r.bottom()); ++b) {
+            const int oben = b == 0 ? r.top() : std::max(r.top(), rahmen.top() + b * hoehe);
+            const int unten = b == baender - 1 ? r.bottom() : std::min(r.bottom(), rahmen.top() + (b + 1) * hoehe - 1);
+            teile.push_back(QRect(QPoint(r.left(), oben), QPoint(r.right(), unten)));
+        }
     if (teile.size() < 2)
         teile.clear();
     return teile;
@@ -175,30 +169,22 @@ std::vector<QRect> stuecke(const QRect& rahmen, const QPainter* maler)
 
 } // namespace
 
-bool Programmstil::inStuecken(const QRect& rahmen, QPainter* painter, const std::function<void()>& zeichnen) const
-{
-    if (!m_fusion || !painter)
-        return false;
-    const std::vector<QRect> teile = stuecke(rahmen, painter);
-    if (teile.empty())
-        return false;
-    for (const QRect& teil : teile) {
-        painter->save();
-        painter->setClipRect(teil, Qt::IntersectClip);
-        zeichnen();
-        painter->restore();
-    }
-    return true;
-}
-
 void Programmstil::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {
-    const auto zeichnen = [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); };
-    if ((element == PE_FrameGroupBox || element == PE_FrameTabWidget) && option
-        && inStuecken(option->rect, painter, zeichnen))
+    const bool rahmen = element == PE_FrameGroupBox || element == PE_FrameTabWidget;
+    const std::vector<QRect> teile =
+        m_fusion && rahmen && option && painter ? stuecke(option->rect, painter) : std::vector<QRect>();
+    if (teile.empty()) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
-    zeichnen();
+    }
+    for (const QRect& teil : teile) {
+        painter->save();
+        painter->setClipRect(teil, Qt::IntersectClip);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->restore();
+    }
 }
 
 int Programmstil::gelesen() const

@@ -3,7 +3,6 @@
 
 #include <QProxyStyle>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -40,9 +39,6 @@ public:
     struct Bildquelle; // one picture, read when first needed
 
 private:
-    // Draws in pieces what `zeichnen` draws around `rahmen`; false if it is to be drawn in one pass.
-    bool inStuecken(const QRect& rahmen, QPainter* painter, const std::function<void()>& zeichnen) const;
-
     bool m_fusion; // the wrapped style is Fusion, whose frames are known to draw inside their clip
     mutable std::map<std::pair<int, bool>, std::shared_ptr<Bildquelle>> m_bilder; // by picture and direction
 };
