@@ -13,7 +13,6 @@
 #include "Mitgliedsdatei.h"
 #include "SicherungsRahmen.h"
 #include "StammdatenTab.h"
-#include "Startvorlauf.h"
 #include "Textdatei.h"
 #include "Zahlen.h"
 
@@ -73,8 +72,7 @@ Mitgliedsdateien mitgliedsdateien(const Umgebung& umgebung, const QString& jahr)
 } // namespace
 
 Form1::Form1(const Umgebung& umgebung, QWidget* parent)
-    : QMainWindow(parent), m_umgebung(umgebung), m_kontoVorlauf(std::make_unique<Kontovorlauf>()),
-      m_mitgliederVorlauf(std::make_unique<Mitgliedervorlauf>())
+    : QMainWindow(parent), m_umgebung(umgebung)
 {
     setObjectName(QStringLiteral("Form1"));
     aufbauen();
@@ -464,22 +462,6 @@ void Form1::jahrAnzeigen()
     m_laden->setToolTip(hinweisText);
 }
 
-Startvorlauf Form1::startVorlesen(const Umgebung& umgebung)
-{
-    const QString jahr = QString::number(umgebung.heute().year());
-    const Mitgliedsdateien dateien = mitgliedsdateien(umgebung, jahr);
-    Startvorlauf v;
-    v.mitglieder.starten(dateien.jetzt, dateien.vorher);
-    v.konto.starten(umgebung.pfad(kontodatei::kontoDateiname(jahr)), v.mitglieder.namen());
-    return v;
-}
-
-void Form1::vorlaufUebernehmen(Startvorlauf vorlauf)
-{
-    *m_mitgliederVorlauf = std::move(vorlauf.mitglieder);
-    *m_kontoVorlauf = std::move(vorlauf.konto);
-}
-
 void Form1::starten()
 {
     Programmzustand& z = m_zustand;
@@ -503,9 +485,6 @@ void Form1::starten()
 
     const QDate heute = m_umgebung.heute();
     z.Jahr = QString::number(heute.year());
-    // The bank file is read and ordered on another thread while the members are read below, unless the
-    // program's start reads it already.
-    kontoVorlesen(false);
     z.AuswahlJahr = z.Jahr;
     z.AktuellesJahr = static_cast<qint16>(heute.year());
     jahrAnzeigen();
@@ -520,11 +499,7 @@ void Form1::starten()
     // with every message of the start-up shown once and in the order of its steps.
     const auto [jetzt, vorher] = mitgliedsdateien(m_umgebung, z.Jahr);
     Mitgliederlisten neu;
-    if (std::optional<Mitgliedervorlauf::Gelesen> gelesen = m_mitgliederVorlauf->abholen(jetzt, vorher)) {
-        hinweis::warnen(m_umgebung, gelesen->jetzt);
-        hinweis::warnen(m_umgebung, gelesen->vorher);
-        neu = std::move(gelesen->listen);
-    } else if (textdatei::existiert(jetzt)) {
+    if (textdatei::existiert(jetzt)) {
         hinweis::warnen(m_umgebung, mitgliedsdatei::MitgliederLaden(jetzt, neu));
         hinweis::warnen(m_umgebung, mitgliedsdatei::VorjahrLaden(vorher, neu));
     } else if (textdatei::existiert(vorher)) {
@@ -539,7 +514,6 @@ void Form1::starten()
                 neu.Datei = Mitgliedsdateistand::Fehlt; // the first save creates the file
         }
     }
-    *m_mitgliederVorlauf = Mitgliedervorlauf(); // one of other files (another date) is given up
     listenUebernehmen(std::move(neu));
 
     m_konto->spaltenSetzen();
@@ -608,26 +582,16 @@ void Form1::listenUebernehmen(Mitgliederlisten neu)
     m_druckvorlagen->seitenzahlSetzen(static_cast<int>(z.mitglieder.Mitgliedsliste.size()));
 }
 
-void Form1::kontoVorlesen(bool neu)
-{
-    const QString pfad = m_umgebung.pfad(kontodatei::kontoDateiname(m_zustand.Jahr));
-    if (neu || !m_kontoVorlauf->laeuft(pfad))
-        m_kontoVorlauf->starten(pfad);
-}
-
 void Form1::kontoLaden()
 {
     m_konto->kassendateiAnhaengen();
     m_konto->kontoAktivieren();
-    m_konto->KontoAnzeigen(m_kontoVorlauf.get());
-    // A read ahead the load did not take (its file was gone by then) must not stand in for a later reading.
-    *m_kontoVorlauf = Kontovorlauf();
+    m_konto->KontoAnzeigen();
 }
 
 void Form1::jahrUebernehmen(Mitgliederlisten neu, bool neuesJahr)
 {
     Programmzustand& z = m_zustand;
-    kontoVorlesen(true); // read and ordered on another thread while the lists, settings and totals are taken
     listenUebernehmen(std::move(neu));
     z.konto.NichtsAnlegen = neuesJahr;
     einstellungenLaden();

@@ -25,9 +25,6 @@ class EinstellungenTab;
 class SicherungsRahmen;
 class Jahresabschluss;
 class Kontoauszugimport;
-class Kontovorlauf;
-class Mitgliedervorlauf;
-struct Startvorlauf;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -40,11 +37,6 @@ public:
     // Every file is read once and every message shown once; the window ends as a reload of the year
     // would leave it.
     void starten();
-    // The files starten() reads first, read ahead on other threads from now on (Startvorlauf.h): the
-    // member files of the calendar year and the bank file with the members' marks. The program's start
-    // builds the window meanwhile and hands them over with vorlaufUebernehmen before starten().
-    static Startvorlauf startVorlesen(const Umgebung& umgebung);
-    void vorlaufUebernehmen(Startvorlauf vorlauf);
     // Reloads everything that belongs to the loaded year Jahr from the data files. False when the member
     // file of Jahr is missing or unreadable; then nothing changed, except that an unreadable file is
     // marked so no member write replaces it.
@@ -98,8 +90,6 @@ private:
     // The parts of a year load: the member lists taken over with the ledgers and fields emptied; the
     // ledger read and shown; everything of a year load after the member files.
     void listenUebernehmen(Mitgliederlisten neu);
-    // Starts the read ahead of the bank file of Jahr; neu false keeps one of that file that runs already.
-    void kontoVorlesen(bool neu);
     void kontoLaden();
     // neuesJahr: a year started anew, for which nothing is written until its first member is saved.
     void jahrUebernehmen(Mitgliederlisten neu, bool neuesJahr = false);
@@ -128,8 +118,6 @@ private:
     QTabWidget* m_tabs = nullptr;          // SSTab1
     StammdatenTab* m_stammdaten = nullptr;
     DruckvorlagenTab* m_druckvorlagen = nullptr;
-    std::unique_ptr<Kontovorlauf> m_kontoVorlauf; // the bank file of the year being loaded, read ahead
-    std::unique_ptr<Mitgliedervorlauf> m_mitgliederVorlauf; // the member files of the start, read ahead
     KontofuehrungTab* m_konto = nullptr;
     EinstellungenTab* m_einstellungen = nullptr;
     SicherungsRahmen* m_sicherung = nullptr;

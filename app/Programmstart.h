@@ -10,7 +10,6 @@
 #include <QTranslator>
 
 #include <array>
-#include <future>
 #include <memory>
 
 class Form1;
@@ -19,23 +18,8 @@ class Form1;
 inline constexpr std::array kBildgroessen{16, 24, 32, 48, 64, 128};
 
 // The window icon from the program's resources (":/icons/gartolan-<size>.png", the pictures of
-// gartolan.svg at those sizes): a start that loads no SVG renderer for it. The desktop file keeps the SVG.
+// gartolan.svg at those sizes), so the start loads no SVG renderer for it. The desktop file keeps the SVG.
 QIcon programmbild();
-
-// Made before the QApplication: the desktop's font configuration is read on another thread while the
-// application object is made. The window's first text waits for it (abwarten) instead of reading it a
-// second time. Waits for the thread when destroyed.
-class Schriftvorlauf {
-public:
-    Schriftvorlauf();
-    Schriftvorlauf(const Schriftvorlauf&) = delete;
-    Schriftvorlauf& operator=(const Schriftvorlauf&) = delete;
-    ~Schriftvorlauf();
-    void abwarten();
-
-private:
-    std::future<void> m_fertig;
-};
 
 class Programmstart {
 public:
@@ -46,9 +30,8 @@ public:
     Programmstart& operator=(const Programmstart&) = delete;
 
     Umgebung& umgebung() { return m_umgebung; }
-    // The program's window over umgebung(), as the program shows it: the year's files read ahead while
-    // the window is built (Form1::startVorlesen) once the fonts are there, then shown and started.
-    std::unique_ptr<Form1> fensterZeigen(Schriftvorlauf& schriften);
+    // The program's window over umgebung(), as the program shows it: built, shown and started.
+    std::unique_ptr<Form1> fensterZeigen();
 
 private:
     QTranslator m_qtDeutsch;

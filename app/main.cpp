@@ -7,11 +7,9 @@
 
 int main(int argc, char** argv)
 {
-    Schriftvorlauf schriften; // the font configuration is read while the application object is made
     QApplication app(argc, argv);
     // The data folder is the program's own folder.
     Programmstart start(QDir(QCoreApplication::applicationDirPath()).absolutePath());
-    // The year's member files and bank file are read on other threads while the window is built.
-    const std::unique_ptr<Form1> fenster = start.fensterZeigen(schriften);
+    const std::unique_ptr<Form1> fenster = start.fensterZeigen();
     return app.exec();
 }

@@ -8,9 +8,7 @@
 #include "Drucken.h"
 #include "Felder.h"
 #include "Form1.h"
-#include "Programmstil.h"
 #include "SchlichtesFenster.h"
-#include "Startvorlauf.h"
 #include "Synthetik.h"
 #include "Textdatei.h"
 #include "Umgebung.h"
@@ -23,7 +21,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -129,21 +126,6 @@ void schlichtesFenster(const QMap<QString, int>& arten)
     zeigen(*fenster);
 }
 
-// The application's style while the plain window of the floor is built and shown: the desktop's own,
-// as a plain Qt program has it; then the program's again.
-class SchlichterStil {
-public:
-    SchlichterStil()
-    {
-        const auto* programmstil = qobject_cast<const Programmstil*>(QApplication::style());
-        QApplication::setStyle(QStyleFactory::create(programmstil ? programmstil->baseStyle()->name()
-                                                                   : QApplication::style()->name()));
-    }
-    ~SchlichterStil() { Programmstil::einsetzen(); }
-    SchlichterStil(const SchlichterStil&) = delete;
-    SchlichterStil& operator=(const SchlichterStil&) = delete;
-};
-
 // Start-up to the shown window with the first member, against the plain window.
 void BM_Start(benchmark::State& state)
 {
@@ -159,18 +141,12 @@ void BM_Start(benchmark::State& state)
     Vergleich v;
     double schritte[3] = {};
     for (auto _ : state) {
-        double boden = 0;
-        {
-            const SchlichterStil stil;
-            boden = ms([&arten] { schlichtesFenster(arten); });
-        }
+        const double boden = ms([&arten] { schlichtesFenster(arten); });
         double teil[3] = {};
         const double figur = ms([&t, &teil] {
             QElapsedTimer uhr;
             uhr.start();
-            Startvorlauf vorlauf = Form1::startVorlesen(t.umgebung); // as main() does
             Form1 f(t.umgebung);
-            f.vorlaufUebernehmen(std::move(vorlauf));
             teil[0] = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
             f.starten();
             teil[1] = static_cast<double>(uhr.nsecsElapsed()) / 1e6;

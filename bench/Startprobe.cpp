@@ -10,7 +10,6 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -40,19 +39,13 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QByteArray art = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    std::optional<Schriftvorlauf> schriften; // as main() starts, in the program's start only
-    if (art == "programm")
-        schriften.emplace();
     QApplication app(argc, argv);
     const QStringList argumente = QApplication::arguments().mid(1);
     if (argumente.size() == 2 && argumente[0] == QLatin1String("programm")) {
-        if (!schriften) // Qt's own options came first
-            schriften.emplace();
         Programmstart start(argumente[1]);
         GezaehlteMeldungen meldungen;
         start.umgebung().meldungen = &meldungen;
-        const std::unique_ptr<Form1> fenster = start.fensterZeigen(*schriften); // as main() shows it
+        const std::unique_ptr<Form1> fenster = start.fensterZeigen(); // as main() shows it
         gezeigt(meldungen.anzahl);
     }
     if (!argumente.isEmpty() && argumente[0] == QLatin1String("fenster")) {

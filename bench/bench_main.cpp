@@ -1,7 +1,4 @@
-// Entry point of every benchmark program: one QApplication on the offscreen platform, with the
-// program's style, as the program draws.
-#include "Programmstil.h"
-
+// Entry point of every benchmark program: one QApplication on the offscreen platform.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -11,7 +8,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Programmstil::einsetzen();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -276,11 +276,6 @@ std::vector<bool> markierungen(const QStringList& namenszeilen, const QStringLis
     return marken;
 }
 
-Marken markenFinden(const QStringList& namenszeilen, const QStringList& buchungsliste)
-{
-    return {namenszeilen, buchungsliste, markierungen(namenszeilen, buchungsliste)};
-}
-
 void markierungenDazu(const QStringList& namenszeilen, const QString& zeile, std::vector<bool>& marken)
 {
     // One text: the plain search, each surname in it, is cheaper than building the automaton.

@@ -40,19 +40,6 @@ QStringList mitgliederzeilen(const QStringList& namensliste, const QString& jahr
 // Vorgang (field 1) contains both the whole surname (text before the first ",") and "Abrechnung",
 // both case-sensitive.
 std::vector<bool> markierungen(const QStringList& namenszeilen, const QStringList& buchungsliste);
-// Marks found together with the names and lines they were found for: found on another thread while
-// the names or lines shown may change, they count only for those very names and lines.
-struct Marken {
-    QStringList namen;
-    QStringList zeilen;
-    std::vector<bool> marken;
-    bool fuer(const QStringList& namenszeilen, const QStringList& buchungsliste) const
-    {
-        return namenszeilen == namen && buchungsliste == zeilen;
-    }
-};
-// markierungen(namenszeilen, buchungsliste) with the lists they were found for.
-Marken markenFinden(const QStringList& namenszeilen, const QStringList& buchungsliste);
 // The marks after one line is added to the ledger: marken, the marks of the ledger without it, gets
 // the marks that line's Vorgang gives. A line added can only add marks, so the result equals
 // markierungen(namenszeilen, the ledger with zeile).

@@ -8,7 +8,6 @@
 #include "Zahlen.h"
 
 #include <optional>
-#include <system_error>
 
 namespace kontodatei {
 
@@ -95,12 +94,15 @@ const QString kUnlesbar = QStringLiteral(" Die Buchungen werden nicht angezeigt,
                                          "noch gespeichert, bis die Datei wieder gelesen werden kann. Bitte prüfen "
                                          "Sie die Datei und laden Sie das Jahr dann neu.");
 
-// A ledger file of the loaded year read: without empty lines, normalised, and with ordnen in date order.
-// Touches no program state, so a read ahead runs it on its worker.
-Kontovorlauf::Gelesen dateiLesen(const QString& pfad, bool ordnen)
+// A ledger file read: without empty lines, normalised, and with ordnen in date order.
+struct Gelesen {
+    Ergebnis ergebnis;  // the reading of it
+    QStringList zeilen; // when read: without empty lines, normalised (in date order with ordnen)
+};
+
+Gelesen dateiLesen(const QString& pfad, bool ordnen)
 {
-    Kontovorlauf::Gelesen g;
-    g.vorhanden = true;
+    Gelesen g;
     QStringList zeilen;
     g.ergebnis = lesen(pfad, zeilen);
     if (g.ergebnis) {
@@ -112,16 +114,10 @@ Kontovorlauf::Gelesen dateiLesen(const QString& pfad, bool ordnen)
     return g;
 }
 
-// The work of a read ahead of the bank file: dateiLesen where the file is there.
-Kontovorlauf::Gelesen vorlesen(const QString& pfad)
-{
-    return textdatei::existiert(pfad) ? dateiLesen(pfad, true) : Kontovorlauf::Gelesen{};
-}
-
 // Records the reading g of a ledger file of the loaded year in the edit state and hands over its lines.
 // On a failure zeilen stays as it was; the message comes only the first time the file is found unreadable.
 std::optional<Meldung> jahresdateiUebernehmen(Programmzustand& zustand, bool kasse, const QString& pfad,
-                                              Kontovorlauf::Gelesen g, QStringList& zeilen)
+                                              Gelesen g, QStringList& zeilen)
 {
     if (!g.ergebnis) {
         if (zustand.buchungsstand.gelesen(kasse, textdatei::name(pfad)))
@@ -135,7 +131,7 @@ std::optional<Meldung> jahresdateiUebernehmen(Programmzustand& zustand, bool kas
 
 } // namespace
 
-std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung, Kontovorlauf* vorlauf)
+std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung)
 {
     Kontozustand& konto = zustand.konto;
     QStringList& liste = konto.Buchungsliste();
@@ -144,11 +140,8 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
 
     const QString pfad = umgebung.pfad(konto.Kontodatei);
     if (textdatei::existiert(pfad)) {
-        std::optional<Kontovorlauf::Gelesen> gelesen = vorlauf ? vorlauf->abholen(pfad) : std::nullopt;
-        if (!gelesen || !gelesen->vorhanden) // none, or the file came after the read ahead: read it now
-            gelesen = dateiLesen(pfad, true);
         QStringList zeilen;
-        if (auto meldung = jahresdateiUebernehmen(zustand, konto.KasseAktiv, pfad, std::move(*gelesen), zeilen))
+        if (auto meldung = jahresdateiUebernehmen(zustand, konto.KasseAktiv, pfad, dateiLesen(pfad, true), zeilen))
             return meldung->text.isEmpty() ? std::vector<Meldung>{} : std::vector<Meldung>{*meldung};
         liste = std::move(zeilen);
         return {};
@@ -162,7 +155,7 @@ std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebu
                                 "einzutragen da sonst das Konto mit Minus anfängt.")}};
 
     // Read as that year's ledger was shown, so the new year starts with the balance the old one ended with.
-    const Kontovorlauf::Gelesen vorher = dateiLesen(vorPfad, false);
+    const Gelesen vorher = dateiLesen(vorPfad, false);
     if (!vorher.ergebnis)
         return {{vorher.ergebnis.meldung
                      + QStringLiteral(" Der Übertrag aus dem Vorjahr kann nicht berechnet werden; "
@@ -235,36 +228,3 @@ Ergebnis geaenderteSpeichern(Programmzustand& zustand, const Umgebung& umgebung)
 }
 
 } // namespace kontodatei
-
-void Kontovorlauf::starten(const QString& pfad, std::function<std::optional<QStringList>()> namen)
-{
-    m_ergebnis = {};
-    m_lesung = {};
-    m_marken.reset();
-    m_pfad = pfad;
-    try {
-        // A thread of its own, which starts with the floating-point environment of this one.
-        m_ergebnis = std::async(std::launch::async, [pfad, namen = std::move(namen)] {
-            Vorgelesen v{kontodatei::vorlesen(pfad), {}, std::nullopt};
-            v.lesung = Kontomodell::Lesung(v.gelesen.zeilen);
-            if (namen && v.gelesen.ergebnis) {
-                if (const std::optional<QStringList> n = namen())
-                    v.marken = kontoansicht::markenFinden(*n, v.gelesen.zeilen);
-            }
-            return v;
-        });
-    } catch (const std::system_error&) {
-        m_pfad.clear(); // no thread to be had: the load reads the file itself
-    }
-}
-
-std::optional<Kontovorlauf::Gelesen> Kontovorlauf::abholen(const QString& pfad)
-{
-    if (!m_ergebnis.valid() || pfad != m_pfad)
-        return std::nullopt;
-    m_pfad.clear();
-    Vorgelesen v = m_ergebnis.get();
-    m_lesung = std::move(v.lesung);
-    m_marken = std::move(v.marken);
-    return std::move(v.gelesen);
-}

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "Ergebnis.h"
-#include "Kontoansicht.h"
-#include "Kontomodell.h"
 #include "Programmzustand.h"
 #include "Umgebung.h"
 
@@ -11,49 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <future>
-#include <optional>
-#include <utility>
 #include <vector>
-
-// A year's ledger file read ahead on another thread while the window does other work (builds itself,
-// reads the members), so the load finds its lines read, normalised and in date order. The file is read
-// once, by the read ahead: the load takes its outcome as its own reading of the file, a failure with
-// the same message. Meant for the moments just before a load, when nothing can change the file.
-class Kontovorlauf {
-public:
-    struct Gelesen {
-        bool vorhanden = false; // the file was there to be read
-        Ergebnis ergebnis;      // the reading of it
-        QStringList zeilen;     // when read: without empty lines, normalised, in date order
-    };
-
-    // Reads the file pfad on a worker thread; a read ahead not taken yet is given up. With namen, the
-    // worker then asks it for the names of the members (it may wait for another read ahead) and finds
-    // their marks too.
-    void starten(const QString& pfad, std::function<std::optional<QStringList>()> namen = {});
-    // Whether a read ahead of pfad waits to be taken.
-    bool laeuft(const QString& pfad) const { return m_ergebnis.valid() && pfad == m_pfad; }
-    // The read ahead of pfad, waited for and taken; none when none of pfad was started.
-    std::optional<Gelesen> abholen(const QString& pfad);
-    // After abholen: what the view's model reads from those lines, read by the worker as well, in the
-    // floating-point environment of the thread that started it (empty when nothing was read).
-    Kontomodell::Lesung lesungAbholen() { return std::exchange(m_lesung, {}); }
-    // After abholen: the payment marks the worker found in those lines, if it was given names.
-    std::optional<kontoansicht::Marken> markenAbholen() { return std::exchange(m_marken, std::nullopt); }
-
-private:
-    struct Vorgelesen {
-        Gelesen gelesen;
-        Kontomodell::Lesung lesung;
-        std::optional<kontoansicht::Marken> marken;
-    };
-    QString m_pfad;
-    std::future<Vorgelesen> m_ergebnis; // its destruction waits for the worker
-    Kontomodell::Lesung m_lesung;
-    std::optional<kontoansicht::Marken> m_marken;
-};
 
 namespace kontodatei {
 
@@ -105,8 +61,7 @@ void aktivieren(Programmzustand& zustand, bool kasse);
 // unreadable in the edit state: no posting and no save until a later reading succeeds; the message
 // naming the file comes only the first time. A carry-over file that cannot be written keeps its
 // line in memory and marks the ledger unsaved, so a later "Yes" to the save question writes it.
-// A read ahead of the year's file in vorlauf is taken instead of reading the file again.
-std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung, Kontovorlauf* vorlauf = nullptr);
+std::vector<Meldung> KontoLaden(Programmzustand& zustand, const Umgebung& umgebung);
 
 // Appends the lines of the cash-box file of zustand.Jahr to Kassenliste when the file exists (empty
 // lines left out, normalised as the bank file, ordered only when shown). A missing file is normal. A

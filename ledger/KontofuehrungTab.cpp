@@ -33,14 +33,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <future>
-#include <system_error>
 #include <tuple>
 
 namespace {
-
-// From this many ledger lines on, the marks are found on another thread during a refresh.
-constexpr qsizetype kMarkenVorabAb = 2000;
 
 constexpr auto kRechts = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -280,18 +275,12 @@ void KontofuehrungTab::kontoAktivieren()
 
 void KontofuehrungTab::ueberschriftSetzen(const QString& text) { m_ueberschrift->setText(text); }
 
-void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
+void KontofuehrungTab::KontoAnzeigen()
 {
     Kontozustand& konto = m_zustand.konto;
     const bool neuGelesen = konto.NeuLaden;
-    Kontomodell::Lesung lesung; // the model's reading of the lines read ahead
-    std::optional<kontoansicht::Marken> vorab; // marks found on another thread
     if (konto.NeuLaden) {
-        const auto meldungen = kontodatei::KontoLaden(m_zustand, m_umgebung, vorlauf);
-        if (vorlauf) {
-            lesung = vorlauf->lesungAbholen();
-            vorab = vorlauf->markenAbholen();
-        }
+        const auto meldungen = kontodatei::KontoLaden(m_zustand, m_umgebung);
         konto.NeuLaden = false;
         kalenderAufJahr();
         zeige(meldungen);
@@ -310,24 +299,14 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
     }
     m_geordnet = liste;
 
-    // Marks found on another thread from copies of the names and lines, by the read ahead of a load or,
-    // for a large ledger, while the view and the lists are filled: taken only if those are still the
-    // names and lines shown then. A posting under the names shown only adds to their marks.
+    // A posting under the names shown only adds to their marks.
     const QStringList& list4 = m_zustand.mitglieder.namenMitMarke;
     const bool nurDazu = angehaengt && list4 == m_namenZeilen->texte();
-    std::future<kontoansicht::Marken> markenVorab;
-    if (!nurDazu && !(vorab && vorab->fuer(list4, liste)) && liste.size() >= kMarkenVorabAb) {
-        try {
-            markenVorab = std::async(std::launch::async, kontoansicht::markenFinden, list4, liste);
-        } catch (const std::system_error&) {
-            // no thread to be had: the marks are found below
-        }
-    }
 
     // A reload or the other ledger starts the view over; a posting changes it in place.
     const bool neu = neuGelesen || m_andereListe;
     m_andereListe = false;
-    m_modell->setzen(konto.Buchungsliste(), neu, &lesung);
+    m_modell->setzen(konto.Buchungsliste(), neu);
     if (!neu)
         m_ansicht->selectionModel()->clear(); // the pick ends with every refresh
 
@@ -342,12 +321,7 @@ void KontofuehrungTab::KontoAnzeigen(Kontovorlauf* vorlauf)
         marken = m_namenZeilen->marken();
         kontoansicht::markierungenDazu(list4, neueZeile, marken);
     } else {
-        if (markenVorab.valid())
-            vorab = markenVorab.get();
-        if (vorab && vorab->fuer(list4, liste))
-            marken = std::move(vorab->marken);
-        else
-            marken = kontoansicht::markierungen(list4, liste);
+        marken = kontoansicht::markierungen(list4, liste);
     }
     namenSetzen(list4, marken);
     const bool markiert = std::find(marken.begin(), marken.end(), true) != marken.end();

@@ -48,7 +48,7 @@ public:
     // Refresh: reads the active ledger when NeuLaden is set (with the year carry-over), otherwise orders
     // it by date; fills the view and the balance, hands the member-list rows to mitgliederlisteSetzen,
     // rebuilds the name list from zustand.mitglieder.namenMitMarke and marks the booked statement payments.
-    void KontoAnzeigen(Kontovorlauf* vorlauf = nullptr); // vorlauf: a read ahead of the year's file
+    void KontoAnzeigen();
     // "Speichern": writes the active ledger; then it counts as saved (leaving the tab asks nothing about
     // it, its undo steps end) and statusMeldung says so ("Konto 2013 gespeichert – 57 Buchungen"). On
     // failure shows a message naming the file, keeps the entries in memory and returns false.

@@ -97,28 +97,16 @@ void Kontomodell::saldenAb(qsizetype von)
     }
 }
 
-Kontomodell::Lesung::Lesung(const QStringList& zeilen) : m_zeilen(zeilen)
-{
-    m_posten.reserve(static_cast<std::size_t>(zeilen.size()));
-    for (const QString& zeile : zeilen)
-        m_posten.push_back(lesen(zeile));
-}
-
-void Kontomodell::setzen(const QStringList& liste, bool neu, Lesung* vorab)
+void Kontomodell::setzen(const QStringList& liste, bool neu)
 {
     m_zwischenZeile = -1;
     if (neu) {
         beginResetModel();
         m_zeilen = liste;
-        if (vorab && vorab->m_posten.size() == static_cast<std::size_t>(liste.size()) && vorab->m_zeilen == liste) {
-            m_posten = std::move(vorab->m_posten);
-            vorab->m_zeilen.clear();
-        } else {
-            m_posten.clear();
-            m_posten.reserve(static_cast<std::size_t>(liste.size()));
-            for (const QString& zeile : liste)
-                m_posten.push_back(lesen(zeile));
-        }
+        m_posten.clear();
+        m_posten.reserve(static_cast<std::size_t>(liste.size()));
+        for (const QString& zeile : liste)
+            m_posten.push_back(lesen(zeile));
         saldenAb(0);
         endResetModel();
         return;

@@ -23,24 +23,10 @@ class Kontomodell : public QAbstractTableModel {
 public:
     explicit Kontomodell(QObject* parent = nullptr);
 
-    // What the model reads from each of a list of lines, read ahead on any thread (it touches nothing
-    // else): setzen takes it instead of reading those very lines again.
-    class Lesung {
-    public:
-        Lesung() = default;
-        explicit Lesung(const QStringList& zeilen);
-
-    private:
-        friend class Kontomodell;
-        QStringList m_zeilen;
-        std::vector<Posten> m_posten;
-    };
-
-    // Shows buchungsliste. neu: another ledger or a reload, the view starts over (reset), taking the
-    // reading vorab when it is one of these lines. Otherwise only the lines that differ from the shown
+    // Shows buchungsliste. neu: another ledger or a reload, the view starts over (reset). Otherwise only the lines that differ from the shown
     // ones are read again; rows are inserted, removed or changed in place and the running balances
     // recomputed from the first changed row down.
-    void setzen(const QStringList& buchungsliste, bool neu, Lesung* vorab = nullptr);
+    void setzen(const QStringList& buchungsliste, bool neu);
 
     // The running balance after the last row (single precision), as "0.00 €", and whether it shows below 0.
     float saldo() const { return m_posten.empty() ? 0.0f : m_posten.back().saldo; }

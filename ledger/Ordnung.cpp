@@ -24,7 +24,6 @@ struct Eintrag {
     int anzahl = 0;        // separators found, at most four
     bool ziffern = false;  // the key is eight ASCII digits, as every sound date gives
     quint32 datum = 0;     // that key as a number: two such keys compare as their numbers
-    bool druckbar = false; // rest stands whole in the line and is printable ASCII throughout
     // Collation keys of rest and of the whole compared text, made the first time a sort needs them,
     // so each entry is collated at most once per ordering however often it is compared.
     mutable std::optional<QCollatorSortKey> restSchluessel;
@@ -76,56 +75,6 @@ std::optional<quint32> datumszahl(const Eintrag& e)
     return zahl;
 }
 
-// The collator's order of the printable ASCII characters, asked of the collator itself: rang[c] is the
-// place of c among them, case pairs sharing one. German collation gives each of them one weight of its
-// own (no contraction, no ignorable one, case only at the level a case-insensitive comparison skips), so
-// two texts of these characters alone compare as their places do, character by character, a text that
-// is the beginning of the other first. Should the collator ever order them otherwise than that (two
-// other characters equal, a case pair apart), the table is not used.
-struct Zeichenraenge {
-    std::array<quint8, 128> rang{};
-    bool gueltig = false;
-
-    explicit Zeichenraenge(const QCollator& collator)
-    {
-        std::vector<QString> zeichen;
-        for (char16_t c = 0x20; c < 0x7f; ++c)
-            zeichen.push_back(QString(QChar(c)));
-        std::stable_sort(zeichen.begin(), zeichen.end(),
-                         [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-        quint8 platz = 0;
-        for (std::size_t i = 0; i < zeichen.size(); ++i) {
-            if (i > 0) {
-                const int v = collator.compare(zeichen[i - 1], zeichen[i]);
-                const bool paar = zeichen[i - 1].toLower() == zeichen[i].toLower();
-                if (v > 0 || (v == 0) != paar)
-                    return;
-                if (v != 0)
-                    ++platz;
-            }
-            rang[zeichen[i][0].unicode()] = platz;
-        }
-        for (char16_t c = u'a'; c <= u'z'; ++c)
-            if (rang[c] != rang[c - u'a' + u'A'])
-                return;
-        gueltig = true;
-    }
-
-    static bool druckbar(QStringView t)
-    {
-        return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
-    }
-    // <0, 0 or >0 as the collator compares a and b, two printable ASCII texts; only for a valid table.
-    int vergleichDruckbar(QStringView a, QStringView b) const
-    {
-        const qsizetype n = std::min(a.size(), b.size());
-        for (qsizetype i = 0; i < n; ++i)
-            if (const int d = int(rang[a[i].unicode()]) - int(rang[b[i].unicode()]); d != 0)
-                return d;
-        return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-    }
-};
-
 // The comparison of the whole texts by the collator. Between two texts that begin with eight digits
 // and ";", the collation decides at the first differing digit (digits weigh in their order), or, with
 // equal digits, by the rest alone; so those pairs skip the collator for the date part. Collation keys
@@ -136,8 +85,6 @@ public:
         : m_collator(QLocale(QLocale::German, QLocale::Germany))
     {
         m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-        static const Zeichenraenge raenge(m_collator); // the collator is always the same German one
-        m_raenge = &raenge;
     }
     // For sorting: through the collation keys.
     bool vor(const Eintrag& a, const Eintrag& b) const
@@ -145,10 +92,6 @@ public:
         if (a.ziffern && b.ziffern) {
             if (a.datum != b.datum)
                 return a.datum < b.datum;
-            if (a.druckbar && b.druckbar && m_raenge->gueltig) {
-                bool aText = false, bText = false;
-                return m_raenge->vergleichDruckbar(a.restImText(aText), b.restImText(bText)) < 0;
-            }
             return rest(a).compare(rest(b)) < 0;
         }
         return ganz(a).compare(ganz(b)) < 0;
@@ -162,11 +105,8 @@ public:
                 return a.datum < b.datum;
             bool aText = false, bText = false;
             const QStringView ra = a.restImText(aText), rb = b.restImText(bText);
-            if (!aText && !bText) {
-                if (a.druckbar && b.druckbar && m_raenge->gueltig)
-                    return m_raenge->vergleichDruckbar(ra, rb) < 0;
+            if (!aText && !bText)
                 return m_collator.compare(ra, rb) < 0;
-            }
             return m_collator.compare(a.rest(), b.rest()) < 0;
         }
         return m_collator.compare(a.schluesselText() + u';' + a.rest(), b.schluesselText() + u';' + b.rest()) < 0;
@@ -187,7 +127,6 @@ private:
     }
 
     QCollator m_collator;
-    const Zeichenraenge* m_raenge = nullptr;
 };
 
 // The first four separators and the date number of a line; a refresh runs this on every line.
@@ -202,9 +141,6 @@ void lesen(Eintrag& e, const QString& zeile)
     const auto zahl = datumszahl(e);
     e.ziffern = zahl.has_value();
     e.datum = zahl.value_or(0);
-    bool alsText = false;
-    const QStringView rest = e.restImText(alsText);
-    e.druckbar = !alsText && Zeichenraenge::druckbar(rest);
 }
 
 // The line as it comes out: a sound date comes back unchanged from its key, so a sound entry is its

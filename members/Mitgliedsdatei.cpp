@@ -4,8 +4,6 @@
 #include "Felder.h"
 #include "Textdatei.h"
 
-#include <system_error>
-
 namespace mitgliedsdatei {
 
 QString dateiname(const QString& jahr) { return QStringLiteral("Mitgliedsdaten") + jahr + QStringLiteral(".jb"); }
@@ -107,42 +105,3 @@ QStringList neuesJahr(const QStringList& mitgliedsliste)
 }
 
 } // namespace mitgliedsdatei
-
-void Mitgliedervorlauf::starten(const QString& jetzt, const QString& vorher)
-{
-    m_ergebnis = {};
-    m_jetzt = jetzt;
-    m_vorher = vorher;
-    try {
-        m_ergebnis = std::async(std::launch::async, [jetzt, vorher]() -> std::optional<Gelesen> {
-                         if (!textdatei::existiert(jetzt))
-                             return std::nullopt;
-                         Gelesen g;
-                         g.jetzt = mitgliedsdatei::MitgliederLaden(jetzt, g.listen);
-                         g.vorher = mitgliedsdatei::VorjahrLaden(vorher, g.listen);
-                         return g;
-                     }).share();
-    } catch (const std::system_error&) {
-        m_jetzt.clear(); // no thread to be had: the start reads the files itself
-    }
-}
-
-std::optional<Mitgliedervorlauf::Gelesen> Mitgliedervorlauf::abholen(const QString& jetzt, const QString& vorher)
-{
-    if (!m_ergebnis.valid() || jetzt != m_jetzt || vorher != m_vorher)
-        return std::nullopt;
-    // A copy: a worker that waits in namen() may still be reading the lists.
-    std::optional<Gelesen> g = m_ergebnis.get();
-    m_ergebnis = {};
-    m_jetzt.clear();
-    return g;
-}
-
-std::function<std::optional<QStringList>()> Mitgliedervorlauf::namen() const
-{
-    return [ergebnis = m_ergebnis]() -> std::optional<QStringList> {
-        if (!ergebnis.valid() || !ergebnis.get())
-            return std::nullopt;
-        return ergebnis.get()->listen.namenMitMarke;
-    };
-}

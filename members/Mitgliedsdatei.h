@@ -7,37 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <future>
-#include <optional>
-
-// The member files of a year read ahead on another thread while the program's window is built, so the
-// start finds them read. Each file is read once, by the read ahead: the start takes its outcome as its
-// own reading, a failure with the same message. Only a year whose member file is there is read ahead;
-// the first start of a new year, which writes that file, reads as before.
-class Mitgliedervorlauf {
-public:
-    struct Gelesen {
-        Ergebnis jetzt;   // MitgliederLaden of the year's file
-        Ergebnis vorher;  // VorjahrLaden of last year's file
-        Mitgliederlisten listen;
-    };
-
-    // Reads the year's file jetzt and last year's file vorher on a worker thread; a read ahead not taken
-    // yet is given up.
-    void starten(const QString& jetzt, const QString& vorher);
-    // The read ahead of these files, waited for and taken; none when none of them was started or the
-    // year's file was not there.
-    std::optional<Gelesen> abholen(const QString& jetzt, const QString& vorher);
-    // For another worker: waits for the read ahead and gives the names the ledger lists with their marks
-    // (namenMitMarke), or none when no member file was read.
-    std::function<std::optional<QStringList>()> namen() const;
-
-private:
-    QString m_jetzt, m_vorher;
-    std::shared_future<std::optional<Gelesen>> m_ergebnis; // the last reference to it waits for the worker
-};
-
 namespace mitgliedsdatei {
 
 constexpr int kFelder = 16;

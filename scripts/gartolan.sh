@@ -9,7 +9,7 @@ set -euo pipefail
 
 quelle="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 pakete=(cmake ninja-build g++ clang qt6-base-dev libqt6svg6 qt6-translations-l10n libgtest-dev libgmock-dev
-        libbenchmark-dev fonts-liberation xvfb xauth poppler-utils libqrencode-dev libfontconfig-dev pkg-config zbar-tools)
+        libbenchmark-dev fonts-liberation xvfb xauth poppler-utils libqrencode-dev pkg-config zbar-tools)
 
 pakete_installieren() {
   local fehlend=()

@@ -8,11 +8,7 @@
 #include "Messung.h"
 #include "Zahlen.h"
 
-#include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -592,72 +588,15 @@ void BetraegeEintragen(const Eingaben& eingaben, std::vector<Seite>& seiten, QSt
         mitgliedEintragen(eingaben, w, i, &seiten[static_cast<std::size_t>(i)], summenliste);
 }
 
-namespace {
-
-// From this many members on, the totals are computed in parts on several threads; below, starting
-// the workers costs more than they save. A part holds at least kMitgliederJeTeil members.
-constexpr qsizetype kParallelAb = 256;
-constexpr qsizetype kMitgliederJeTeil = 128;
-constexpr int kHoechstensTeile = 8;
-
-// The totals of members von to bis - 1, in member order. Without a page, a member's run reads only
-// the inputs and its own values: nothing is measured, drawn or shared with another member.
-QStringList summenVon(const Eingaben& eingaben, qsizetype von, qsizetype bis)
-{
-    QStringList summen;
-    summen.reserve(bis - von);
-    const Preiswerte w = preiswerte(eingaben.preise);
-    for (qsizetype i = von; i < bis; ++i)
-        mitgliedEintragen(eingaben, w, i, nullptr, summen);
-    return summen;
-}
-
-} // namespace
-
 QStringList Summen(const Eingaben& eingaben)
 {
+    // Without a page, a member's run reads only the inputs and its own values: nothing is measured or drawn.
+    QStringList summen;
     const qsizetype n = eingaben.Mitgliedsliste.size();
-    const qsizetype teile = n < kParallelAb ? 1
-                                            : std::min<qsizetype>({n / kMitgliederJeTeil, kHoechstensTeile,
-                                                                   std::max(1, QThread::idealThreadCount())});
-    if (teile <= 1)
-        return summenVon(eingaben, 0, n);
-
-    // The roundings (std::nearbyint) follow the rounding mode of the thread they run on, and a pool
-    // thread keeps the mode it was started with (the default, unless its starter had changed it):
-    // each part runs in this thread's floating-point environment, so every total is the one a single
-    // loop here gives.
-    std::fenv_t umgebung;
-    std::fegetenv(&umgebung);
-    const auto teil = [&eingaben, &umgebung, n, teile](qsizetype k) {
-        std::fenv_t vorher;
-        std::fegetenv(&vorher);
-        std::fesetenv(&umgebung);
-        QStringList summen = summenVon(eingaben, n * k / teile, n * (k + 1) / teile);
-        std::fesetenv(&vorher);
-        return summen;
-    };
-    std::vector<QFuture<QStringList>> arbeiter;
-    arbeiter.reserve(static_cast<std::size_t>(teile - 1));
-    // The parts read eingaben and umgebung: however this function is left, no part outlives it.
-    struct Abwarten {
-        std::vector<QFuture<QStringList>>& arbeiter;
-        ~Abwarten()
-        {
-            for (QFuture<QStringList>& f : arbeiter) {
-                try {
-                    f.waitForFinished();
-                } catch (...) { // the first failure is already on its way out
-                }
-            }
-        }
-    } abwarten{arbeiter};
-    for (qsizetype k = 1; k < teile; ++k)
-        arbeiter.push_back(QtConcurrent::run(teil, k));
-    QStringList summen = summenVon(eingaben, 0, n / teile); // this thread takes the first part
     summen.reserve(n);
-    for (QFuture<QStringList>& f : arbeiter)
-        summen.append(f.result()); // waits for the part
+    const Preiswerte w = preiswerte(eingaben.preise);
+    for (qsizetype i = 0; i < n; ++i)
+        mitgliedEintragen(eingaben, w, i, nullptr, summen);
     return summen;
 }
 

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #ifdef GARTOLAN_FENSTERTEST
-#include "Programmstil.h"
-
 #include <QApplication>
 using Anwendung = QApplication;
 #else
@@ -21,8 +19,5 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ::testing::InitGoogleTest(&argc, argv);
     Anwendung app(argc, argv);
-#ifdef GARTOLAN_FENSTERTEST
-    Programmstil::einsetzen(); // the windows look and behave as in the program
-#endif
     return RUN_ALL_TESTS();
 }

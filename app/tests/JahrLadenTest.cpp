@@ -4,7 +4,6 @@
 #include "Fensterhilfen.h"
 #include "OhneLeserechte.h"
 #include "SicherungsRahmen.h"
-#include "Startvorlauf.h"
 #include "Testumgebung.h"
 
 #include <QAbstractButton>
@@ -491,11 +490,9 @@ std::string text(const QMap<QString, int>& anzahl)
 
 // Start-up and "Laden" open every file of the year once: the club name, both member files, both
 // ledgers and both settings files.
-// Also when the program's start reads the bank file ahead while it builds the window, as main() does.
 TEST(JahrLaden, JedeDateiWirdEinmalGelesen)
 {
-    for (const bool wieDasProgramm : {false, true}) {
-        SCOPED_TRACE(wieDasProgramm ? "bank file read ahead" : "plain start");
+    {
         Testumgebung t(QDate(2012, 11, 20));
         t.schreibe("V.dat", "KGV\r\n");
         t.schreibe("Mitgliedsdaten2012.jb", kMitglieder);
@@ -510,12 +507,7 @@ TEST(JahrLaden, JedeDateiWirdEinmalGelesen)
 
         Oeffnungen start(t.ordner());
         ASSERT_TRUE(start.bereit());
-        std::optional<Startvorlauf> vorlauf;
-        if (wieDasProgramm)
-            vorlauf = Form1::startVorlesen(t.umgebung);
         Form1 f(t.umgebung);
-        if (vorlauf)
-            f.vorlaufUebernehmen(std::move(*vorlauf));
         f.starten();
         EXPECT_EQ(text(start.zaehlen()), text(einmal));
         EXPECT_EQ(f.findChild<QTreeView*>(QStringLiteral("ListView1"))->model()->rowCount(), 1);
@@ -524,105 +516,5 @@ TEST(JahrLaden, JedeDateiWirdEinmalGelesen)
         klicke(f, "Command4");
         EXPECT_EQ(text(start.zaehlen()), text(einmal));
         EXPECT_TRUE(t.meldungen.gezeigt.empty()) << t.meldungen.texte().join(" | ").toStdString();
-    }
-}
-
-namespace {
-
-// What the window shows after a start: every named control's texts, marks, rows and visibility, the
-// title and the messages in their order, with the data folder written as "<Ordner>".
-QStringList angezeigt(const Form1& f, const Testumgebung& t)
-{
-    QStringList bild{f.windowTitle()};
-    for (const QString& m : t.meldungen.texte())
-        bild << QStringLiteral("Meldung: ") + m;
-    QList<QWidget*> kinder = f.findChildren<QWidget*>();
-    std::sort(kinder.begin(), kinder.end(), [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); });
-    for (const QWidget* k : kinder) {
-        const QString name = k->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        QStringList teile{name, k->isHidden() ? QStringLiteral("verborgen") : QString()};
-        if (const auto* e = qobject_cast<const QLineEdit*>(k))
-            teile << e->text();
-        else if (const auto* l = qobject_cast<const QLabel*>(k))
-            teile << l->text();
-        else if (const auto* b = qobject_cast<const QAbstractButton*>(k))
-            teile << b->text() << QString::number(b->isChecked());
-        else if (const auto* auswahl = qobject_cast<const QComboBox*>(k))
-            teile << auswahl->currentText();
-        else if (const auto* v = qobject_cast<const QAbstractItemView*>(k); v && v->model()) {
-            const QAbstractItemModel* m = v->model();
-            for (int r = 0; r < m->rowCount(); ++r)
-                for (int c = 0; c < m->columnCount(); ++c)
-                    teile << m->index(r, c).data().toString() + u'|' + m->index(r, c).data(Qt::CheckStateRole).toString();
-        }
-        bild << teile.join(u';');
-    }
-    return bild.replaceInStrings(t.ordner(), QStringLiteral("<Ordner>"));
-}
-
-} // namespace
-
-// A start that reads the member files and the bank file ahead while the window is built, and finds the
-// payment marks on that thread, leaves the window, the messages and the files as a start that reads
-// them in its own steps: with sound and hand-edited files, unreadable ones, the first start of a new
-// year and a ledger large enough to have its marks found on a thread of their own.
-TEST(JahrLaden, StartMitVorlaufWieOhne)
-{
-    const QByteArray mitglieder = kMitglieder + "\r\n;Ohne Nachname;;;;19\r\nSchulz;Eva\r\n";
-    const QByteArray konto = kKonto + "03.02.2012;Abrechnung M\xFC" "ller 2011;120,50;0,00\r\n"
-                             "04.02.2012;Abrechnung Schulz;abc;0,00\r\n02.02.2012;Strom;0,00;30,00;alt\r\nkurz\r\n";
-    QByteArray gross = kKonto;
-    for (int i = 0; i < 2100; ++i)
-        gross += QStringLiteral("%1.03.2012;%2;1,00;0,00\r\n")
-                     .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                     .arg(i % 7 == 0 ? QStringLiteral("Abrechnung Meier") : QStringLiteral("Spende %1").arg(i))
-                     .toLatin1();
-    struct Fall {
-        const char* name;
-        std::function<void(const Testumgebung&)> dateien;
-    };
-    const auto jahr = [&](const Testumgebung& t, const QByteArray& k) {
-        t.schreibe("V.dat", "KGV\r\n");
-        t.schreibe("Mitgliedsdaten2012.jb", mitglieder);
-        t.schreibe("Mitgliedsdaten2011.jb", kMitglieder);
-        t.schreibe("Konto2012.jb", k);
-        t.schreibe("Config.ini", kPreise);
-    };
-    const std::vector<Fall> faelle = {
-        {"gesund und handbearbeitet", [&](const Testumgebung& t) { jahr(t, konto); }},
-        {"Mitgliedsdatei unlesbar", [&](const Testumgebung& t) { jahr(t, konto); unlesbar(t, "Mitgliedsdaten2012.jb"); }},
-        {"Vorjahr unlesbar", [&](const Testumgebung& t) { jahr(t, konto); unlesbar(t, "Mitgliedsdaten2011.jb"); }},
-        {"Kontodatei unlesbar", [&](const Testumgebung& t) { jahr(t, konto); unlesbar(t, "Konto2012.jb"); }},
-        {"ohne Kontodatei", [&](const Testumgebung& t) { jahr(t, konto); QFile::remove(t.pfad("Konto2012.jb")); }},
-        {"erster Start im neuen Jahr", [&](const Testumgebung& t) { jahr(t, konto); QFile::remove(t.pfad("Mitgliedsdaten2012.jb")); }},
-        {"großes Konto", [&](const Testumgebung& t) { jahr(t, gross); }},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        Testumgebung ohne, mit;
-        fall.dateien(ohne);
-        fall.dateien(mit);
-        const OhneLeserechte wieEinBenutzer;
-        Form1 a(ohne.umgebung);
-        a.starten();
-        Startvorlauf vorlauf = Form1::startVorlesen(mit.umgebung);
-        Form1 b(mit.umgebung);
-        b.vorlaufUebernehmen(std::move(vorlauf));
-        b.starten();
-
-        const QStringList bildOhne = angezeigt(a, ohne), bildMit = angezeigt(b, mit);
-        EXPECT_EQ(bildMit.size(), bildOhne.size());
-        for (qsizetype i = 0; i < std::max(bildOhne.size(), bildMit.size()); ++i)
-            EXPECT_EQ(bildMit.value(i).toStdString(), bildOhne.value(i).toStdString());
-        EXPECT_EQ(b.zustand().mitglieder.Datei, a.zustand().mitglieder.Datei);
-        EXPECT_EQ(b.zustand().mitglieder.Vorjahresliste, a.zustand().mitglieder.Vorjahresliste);
-        EXPECT_EQ(dateien(mit), dateien(ohne));
-        for (const QString& name : dateien(ohne)) {
-            if (QFile(ohne.pfad(name)).permissions() & QFileDevice::ReadOwner) {
-                EXPECT_EQ(mit.lies(name), ohne.lies(name)) << name.toStdString();
-            }
-        }
     }
 }

@@ -82,28 +82,6 @@ TEST(Kontomodell, JedeAenderungZeigtDieZeilenDerEinfachenRegel)
     }
 }
 
-// A reading made ahead is taken only for the very lines it was made of; for any other lines the model
-// reads them itself.
-TEST(Kontomodell, LesungVorabNurFuerIhreZeilen)
-{
-    QStringList anders = kGrund;
-    anders[1] = "02.01.2012;Miete;0,00;25,00";
-    const std::vector<std::pair<const char*, QStringList>> faelle{
-        {"the same lines", kGrund},
-        {"one amount changed", anders},
-        {"one line less", kGrund.mid(1)},
-        {"one line more", kGrund + QStringList{"07.01.2012;Neu;5,00;0,00"}},
-        {"no lines", {}},
-    };
-    for (const auto& [name, liste] : faelle) {
-        SCOPED_TRACE(name);
-        Kontomodell::Lesung lesung(kGrund);
-        Kontomodell m;
-        m.setzen(liste, true, &lesung);
-        EXPECT_EQ(gleichAufbauen(m, liste), "");
-    }
-}
-
 TEST(Kontomodell, EineBuchungFuegtGenauEineZeileEinUndMeldetDieSaldenDarunter)
 {
     Kontomodell m;
