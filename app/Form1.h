@@ -1,23 +1,22 @@
-// The main window: the menu bar, the top area with club name and year selection, the four tabs, the
-// status bar, start-up, loading a year, the questions about unsaved edits on a tab change and at the end
-// of the program.
+// The main window: the menu bar, the top area with club name and year selection, the four tabs and the
+// status bar. It owns the state of every subsystem, builds the tabs over it, wires their signals and
+// asks the questions about unsaved edits on a tab change, before a reload and at the end.
 #pragma once
 
-#include "Ergebnis.h"
-#include "Programmzustand.h"
+#include "Abrechnung.h"
+#include "Einstellungsstand.h"
+#include "Jahreslader.h"
+#include "Konten.h"
+#include "Mitgliederbestand.h"
+#include "Rueckfragen.h"
 #include "Umgebung.h"
 
 #include <QMainWindow>
 
-#include <memory>
-#include <optional>
-
 class QAction;
 class QKeySequence;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTabWidget;
+class Kopfzeile;
 class StammdatenTab;
 class DruckvorlagenTab;
 class KontofuehrungTab;
@@ -26,26 +25,31 @@ class SicherungsRahmen;
 class Jahresabschluss;
 class Kontoauszugimport;
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private Rueckfragen {
     Q_OBJECT
 public:
     // umgebung must outlive the window. The window is built empty; starten() loads the data.
     explicit Form1(const Umgebung& umgebung, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Start-up: club name, calendar year, member files, ledger, settings, statements, first member.
-    // Every file is read once and every message shown once; the window ends as a reload of the year
-    // would leave it.
+    // Start-up: club name, calendar year, member files, settings, statements, ledgers, first member.
+    // Every file is read once and every message shown once.
     void starten();
-    // Reloads everything that belongs to the loaded year Jahr from the data files. False when the member
-    // file of Jahr is missing or unreadable; then nothing changed, except that an unreadable file is
+    // Reloads everything that belongs to the loaded year from the data files. False when the member
+    // file of the year is missing or unreadable; then nothing changed, except that an unreadable file is
     // marked so no member write replaces it.
     bool JahrLaden();
     // The "Laden" button: checks the member file of the year in the year field, offers to start that
     // year anew when it has none, then asks about unsaved edits and loads it.
     void ladenGeklickt();
 
-    Programmzustand& zustand() { return m_zustand; }
+    // The state of the subsystems, for reading.
+    const Jahreslader& jahr() const { return m_lader; }
+    const Mitgliederbestand& mitglieder() const { return m_mitglieder; }
+    const Einstellungsstand& einstellungsstand() const { return m_einstellungsstand; }
+    const Konten& konten() const { return m_konten; }
+    const abrechnung::Seitenlauf& abrechnungen() const { return m_abrechnungen; }
+
     StammdatenTab* stammdaten() const { return m_stammdaten; }
     DruckvorlagenTab* druckvorlagen() const { return m_druckvorlagen; }
     KontofuehrungTab* kontofuehrung() const { return m_konto; }
@@ -74,48 +78,33 @@ private:
     // The title "Kleingarten Gartolan – <club name> <Jahr>[*]" and the unsaved marker.
     void titelSetzen();
     void aenderungsmarkeSetzen();
-    // The year field's tooltip and the "Laden" button's look while the selection is not the loaded year.
-    void jahrAnzeigen();
-    void zustandBeobachten();
+    // The year field with the selection, and what "Laden" would load.
+    void jahrfeldZeigen();
+    // After a load: every tab shows the loaded year.
+    void jahrZeigen(const einstellungen::Einstellungsfelder& felder, bool ersterMitglied);
     void speichernAusloesen();
     void druckenAusloesen();
     void ueberGartolan();
     void befehleFreigeben();
-    // Gives the buttons, switches and field labels of every tab an access key that no other control
-    // on screen with it has (those of the menu bar and the top area included).
-    void zugriffstastenVergeben();
-    void keineDatenMelden(const QString& jahr) const;
-    // The member lists of jahr with last year's list, or nothing after its message (no file, unreadable).
-    std::optional<Mitgliederlisten> mitgliederLesen(const QString& jahr) const;
-    // The parts of a year load: the member lists taken over with the ledgers and fields emptied; the
-    // ledger read and shown; everything of a year load after the member files.
-    void listenUebernehmen(Mitgliederlisten neu);
-    void kontoLaden();
-    // neuesJahr: a year started anew, for which nothing is written until its first member is saved.
-    void jahrUebernehmen(Mitgliederlisten neu, bool neuesJahr = false);
-    void vereinsnameAnzeigen();
-    void vereinsnameSpeichern();
+    void vereinsnameSpeichern(const QString& name);
     void jahrSchritt(int schritt);
     void tabGewechselt(int index);
-    void einstellungenLaden();
-    bool kontoUngesichert() const;
-    // With mitAbbrechen the question also offers "Abbrechen"; false then changes nothing.
-    bool kontoFrageStellen(bool mitAbbrechen = false);
+    void einstellungenGespeichert();
     // Before anything discards the edits in memory (loading, restoring, a member save, the end): the
     // ledger and settings questions. False when a save the user wanted failed, or (mitAbbrechen, the
     // end of the program) when the user chose "Abbrechen".
-    bool ungesichertesKlaeren(bool mitAbbrechen = false);
+    bool ungesichertesKlaeren(bool mitAbbrechen);
+    bool ungesichertesKlaeren() override { return ungesichertesKlaeren(false); }
 
     const Umgebung& m_umgebung;
-    Programmzustand m_zustand;
+    Mitgliederbestand m_mitglieder;
+    Einstellungsstand m_einstellungsstand;
+    Konten m_konten;
+    abrechnung::Seitenlauf m_abrechnungen;
+    Jahreslader m_lader;
 
-    QLabel* m_titel = nullptr;       // Label1_0
-    QLabel* m_vereinsname = nullptr; // Label1_1
-    QLineEdit* m_vereinsEingabe = nullptr; // Text5
-    QPushButton* m_vereinsOk = nullptr;    // Command22
-    QLineEdit* m_jahrFeld = nullptr;       // Text2
-    QPushButton* m_laden = nullptr;        // Command4
-    QTabWidget* m_tabs = nullptr;          // SSTab1
+    Kopfzeile* m_kopf = nullptr;
+    QTabWidget* m_tabs = nullptr;
     StammdatenTab* m_stammdaten = nullptr;
     DruckvorlagenTab* m_druckvorlagen = nullptr;
     KontofuehrungTab* m_konto = nullptr;

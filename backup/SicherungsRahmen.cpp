@@ -14,35 +14,34 @@ const QString TitelWiederherstellung = QStringLiteral("Daten Wiederherstellung")
 
 } // namespace
 
-SicherungsRahmen::SicherungsRahmen(Programmzustand&, const Umgebung& umgebung, QWidget* parent)
-    : QGroupBox(QStringLiteral("Sichern auf USB Stick"), parent), m_umgebung(umgebung)
+SicherungsRahmen::SicherungsRahmen(Rueckfragen& rueckfragen, const Umgebung& umgebung, QWidget* parent)
+    : QGroupBox(QStringLiteral("Sichern auf USB Stick"), parent), m_rueckfragen(rueckfragen), m_umgebung(umgebung)
 {
     setObjectName(QStringLiteral("SicherungsRahmen"));
-    m_sichern = new QPushButton(QStringLiteral("Sichern"), this);
-    m_sichern->setObjectName(QStringLiteral("Command10"));
-    m_wiederherstellen = new QPushButton(QStringLiteral("Wiederherstellen"), this);
-    m_wiederherstellen->setObjectName(QStringLiteral("Command11"));
-    m_balken = new QProgressBar(this);
-    m_balken->setObjectName(QStringLiteral("PB1"));
-    m_balken->setRange(0, 100);
-    m_balken->setValue(0);
-    // The file lister of the last run; the user never sees it.
-    m_liste = new QListWidget(this);
-    m_liste->setObjectName(QStringLiteral("File1"));
-    m_liste->setToolTip(sicherung::Muster);
-    m_liste->hide();
+    m_sichernKnopf = new QPushButton(QStringLiteral("Sichern"), this);
+    m_sichernKnopf->setObjectName(QStringLiteral("Command10"));
+    m_wiederherstellenKnopf = new QPushButton(QStringLiteral("Wiederherstellen"), this);
+    m_wiederherstellenKnopf->setObjectName(QStringLiteral("Command11"));
+    m_fortschritt = new QProgressBar(this);
+    m_fortschritt->setObjectName(QStringLiteral("PB1"));
+    m_fortschritt->setRange(0, 100);
+    m_fortschritt->setValue(0);
+    m_dateiliste = new QListWidget(this);
+    m_dateiliste->setObjectName(QStringLiteral("File1"));
+    m_dateiliste->setToolTip(sicherung::Muster);
+    m_dateiliste->hide();
 
     auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(m_sichern);
-    knoepfe->addWidget(m_wiederherstellen);
+    knoepfe->addWidget(m_sichernKnopf);
+    knoepfe->addWidget(m_wiederherstellenKnopf);
     knoepfe->addStretch();
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(knoepfe);
-    spalte->addWidget(m_balken);
-    spalte->addWidget(m_liste);
+    spalte->addWidget(m_fortschritt);
+    spalte->addWidget(m_dateiliste);
 
-    connect(m_sichern, &QPushButton::clicked, this, &SicherungsRahmen::sichern);
-    connect(m_wiederherstellen, &QPushButton::clicked, this, &SicherungsRahmen::wiederherstellen);
+    connect(m_sichernKnopf, &QPushButton::clicked, this, &SicherungsRahmen::sichern);
+    connect(m_wiederherstellenKnopf, &QPushButton::clicked, this, &SicherungsRahmen::wiederherstellen);
 }
 
 std::optional<QString> SicherungsRahmen::stickOrdner(bool schreiben, const QString& titel, const QString& nichts)
@@ -73,15 +72,15 @@ std::optional<QString> SicherungsRahmen::stickOrdner(bool schreiben, const QStri
 void SicherungsRahmen::fortschritt(int erledigt, int gesamt)
 {
     if (erledigt == 0)
-        m_balken->setValue(m_balken->minimum());
+        m_fortschritt->setValue(m_fortschritt->minimum());
     else
-        m_balken->setValue(sicherung::fortschrittswert(m_balken->maximum(), erledigt, gesamt));
+        m_fortschritt->setValue(sicherung::fortschrittswert(m_fortschritt->maximum(), erledigt, gesamt));
 }
 
 void SicherungsRahmen::listeZeigen(const QStringList& namen)
 {
-    m_liste->clear();
-    m_liste->addItems(namen);
+    m_dateiliste->clear();
+    m_dateiliste->addItems(namen);
 }
 
 void SicherungsRahmen::sichern()
@@ -103,7 +102,7 @@ void SicherungsRahmen::sichern()
                          QStringLiteral("Datensicherug"));
     else
         m_umgebung.melde(lauf.ergebnis.meldung, TitelSicherung, Knoepfe::Ok, Symbol::Warnung);
-    m_balken->setValue(m_balken->minimum());
+    m_fortschritt->setValue(m_fortschritt->minimum());
 }
 
 void SicherungsRahmen::wiederherstellen()
@@ -118,9 +117,7 @@ void SicherungsRahmen::wiederherstellen()
         return;
     // The reload after the restore discards unsaved edits: they are settled first, and a save the
     // user wanted that failed stops the restore before anything is copied.
-    bool weiter = true;
-    emit vorDemNeuLaden(weiter);
-    if (!weiter)
+    if (!m_rueckfragen.ungesichertesKlaeren())
         return;
     const sicherung::Lauf lauf = sicherung::wiederherstellen(
         *quelle, m_umgebung.datenordner, [this](int erledigt, int gesamt) { fortschritt(erledigt, gesamt); },
@@ -129,11 +126,11 @@ void SicherungsRahmen::wiederherstellen()
     // After a restore that stopped partway the data folder holds some restored files; the year is
     // reloaded all the same, so no later save writes the old data from memory over them.
     if (lauf.ergebnis || !lauf.kopiert.isEmpty())
-        emit jahrLaden();
+        emit wiederhergestellt();
     if (lauf.ergebnis)
         m_umgebung.melde(QStringLiteral("Daten von %1 wieder hergestellt!").arg(sicherung::anzeige(*quelle)),
                          TitelWiederherstellung);
     else
         m_umgebung.melde(lauf.ergebnis.meldung, TitelWiederherstellung, Knoepfe::Ok, Symbol::Warnung);
-    m_balken->setValue(m_balken->minimum());
+    m_fortschritt->setValue(m_fortschritt->minimum());
 }

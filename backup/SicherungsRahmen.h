@@ -1,6 +1,7 @@
 // The frame "Sichern auf USB Stick" of the settings tab: backup to and restore from the USB stick.
 #pragma once
 
+#include "Rueckfragen.h"
 #include "Sicherung.h"
 #include "Umgebung.h"
 
@@ -11,22 +12,18 @@
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-struct Programmzustand;
 
 class SicherungsRahmen : public QGroupBox {
     Q_OBJECT
 public:
-    // umgebung must outlive the frame. The frame keeps no program state of its own: a restore
-    // changes the data files, and jahrLaden brings them into the program.
-    SicherungsRahmen(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
+    // Both references must outlive the frame. The frame keeps no program state of its own: before a
+    // restore the window settles the unsaved edits (rueckfragen), and after it the window loads the
+    // year again.
+    SicherungsRahmen(Rueckfragen& rueckfragen, const Umgebung& umgebung, QWidget* parent = nullptr);
 
 signals:
-    // Loads the selected year again; emitted after a restore has replaced files.
-    void jahrLaden();
-    // Emitted before a restore copies anything, so the window settles what the reload would discard
-    // (unsaved ledger postings and settings); a receiver sets weiter false to stop the restore.
-    // Connect it directly; unconnected, nothing is asked.
-    void vorDemNeuLaden(bool& weiter);
+    // A restore has replaced files: the window loads the year again.
+    void wiederhergestellt();
 
 public:
     // Copies one file; tests replace it to make a copy fail.
@@ -43,9 +40,10 @@ private:
     void fortschritt(int erledigt, int gesamt);
     void listeZeigen(const QStringList& namen);
 
+    Rueckfragen& m_rueckfragen;
     const Umgebung& m_umgebung;
-    QPushButton* m_sichern;
-    QPushButton* m_wiederherstellen;
-    QProgressBar* m_balken;
-    QListWidget* m_liste;
+    QPushButton* m_sichernKnopf;
+    QPushButton* m_wiederherstellenKnopf;
+    QProgressBar* m_fortschritt;
+    QListWidget* m_dateiliste; // the files of the last run; the user never sees it
 };

@@ -23,9 +23,9 @@ QString betragSpalte(const Vorschlag& v)
 
 QString mitgliedText(const Kontext& k, int i)
 {
-    const Mitglied& m = k.mitglieder[std::size_t(i)];
-    // The member list holds the total as computed ("497,5", "-68,89999"); shown as money, like the amount beside it.
-    const QString summe = zahlen::format(m.summe.isEmpty() ? QStringLiteral("0") : m.summe, zahlen::Muster::ZweiStellen);
+    const Schuldner& m = k.mitglieder[std::size_t(i)];
+    // The total as computed ("497,5", "-68,89999"), shown as money like the amount beside it.
+    const QString summe = m.summe ? zahlen::format(m.summe->wert, zahlen::Muster::ZweiStellen) : QStringLiteral("0,00");
     return mitgliedName(k, i) + QStringLiteral(" – Abrechnung ") + summe + QStringLiteral(" €");
 }
 

@@ -39,8 +39,10 @@ QString zusammenfassung(const std::vector<Vorschlag>& v, int dateien, int doppel
 
 } // namespace
 
-Kontoauszugimport::Kontoauszugimport(Programmzustand& zustand, const Umgebung& umgebung, QWidget* fenster)
-    : QObject(fenster), m_zustand(zustand), m_umgebung(umgebung), m_fenster(fenster)
+Kontoauszugimport::Kontoauszugimport(Konten& konten, const Mitgliederbestand& mitglieder,
+                                     const abrechnung::Seitenlauf& abrechnungen, const Umgebung& umgebung, QWidget* fenster)
+    : QObject(fenster), m_konten(konten), m_mitglieder(mitglieder), m_abrechnungen(abrechnungen), m_umgebung(umgebung),
+      m_fenster(fenster)
 {
 }
 
@@ -58,7 +60,7 @@ void Kontoauszugimport::einlesen()
 
 void Kontoauszugimport::dateienEinlesen(const QStringList& pfade)
 {
-    if (m_zustand.Jahr.isEmpty()) {
+    if (m_konten.jahr().isEmpty()) {
         melde(QStringLiteral("Es ist kein Jahr geladen. Bitte laden Sie zuerst das Jahr, in dessen Konto gebucht werden soll."),
               Symbol::Warnung);
         return;
@@ -80,30 +82,30 @@ void Kontoauszugimport::dateienEinlesen(const QStringList& pfade)
     }
 
     Kontext k;
-    k.jahr = m_zustand.Jahr;
-    k.mitglieder = mitgliederAus(m_zustand.mitglieder.Mitgliedsliste, m_zustand.Summenliste);
-    k.buchungsliste = m_zustand.konto.Buchungsliste();
-    const Ergebnis gelesen = referenzenLesen(m_umgebung.pfad(referenzdatei(m_zustand.konto.Kontodatei)), k.referenzen);
+    k.jahr = m_konten.jahr();
+    k.mitglieder = schuldnerAus(m_mitglieder.mitglieder(), m_abrechnungen.summen());
+    k.buchungen = m_konten.aktive();
+    const Ergebnis gelesen = referenzenLesen(m_umgebung.pfad(referenzdatei(m_konten.kontodatei())), k.referenzen);
     if (!gelesen)
         hinweise << gelesen.meldung + QStringLiteral(" Schon gebuchte Umsätze werden nur an Datum, Betrag und Text erkannt.");
-    k.referenzen.unite(offeneReferenzen(m_vorgemerkt, m_zustand));
+    k.referenzen.unite(offeneReferenzen(m_vorgemerkt, m_konten));
 
     std::vector<Vorschlag> vorschlaege = vorschlaegeBilden(s.umsaetze, k);
     const QString kopf = zusammenfassung(vorschlaege, static_cast<int>(pfade.size() - s.fehler.size()), s.doppelt);
     KontoauszugDialog dialog(std::move(vorschlaege), k, kopf, hinweise, m_fenster);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Uebernahme u = uebernehmen(m_zustand, dialog.vorschlaege());
+    const Uebernahme u = uebernehmen(m_konten, dialog.vorschlaege());
     m_vorgemerkt.insert(m_vorgemerkt.end(), u.vormerkungen.begin(), u.vormerkungen.end());
-    if (u.gebucht > 0 && nachBuchen)
-        nachBuchen();
+    if (u.gebucht > 0)
+        emit gebucht();
     if (!u.abgelehnt.isEmpty())
         melde(QStringLiteral("Diese Umsätze wurden nicht gebucht:\n") + u.abgelehnt.join(u'\n'), Symbol::Warnung);
 }
 
 void Kontoauszugimport::nachDemSpeichern()
 {
-    for (const auto& [datei, zeilen] : faellig(m_vorgemerkt, m_zustand)) {
+    for (const auto& [datei, zeilen] : faellig(m_vorgemerkt, m_konten)) {
         const Ergebnis e = referenzenAnfuegen(m_umgebung.pfad(datei), zeilen);
         if (!e)
             melde(e.meldung + QStringLiteral(" Das Konto ist gespeichert; ein erneutes Einlesen desselben Auszugs erkennt die "

@@ -2,13 +2,14 @@
 // active ledger in memory; the references of what was booked are remembered once the ledger is saved.
 #pragma once
 
-#include "Programmzustand.h"
+#include "Abrechnung.h"
+#include "Konten.h"
+#include "Mitgliederbestand.h"
 #include "Referenzen.h"
 #include "Umgebung.h"
 
 #include <QObject>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 class QWidget;
@@ -16,11 +17,14 @@ class QWidget;
 class Kontoauszugimport : public QObject {
     Q_OBJECT
 public:
-    // Keeps both references; they must outlive the object. fenster is the parent of the dialogs.
-    Kontoauszugimport(Programmzustand& zustand, const Umgebung& umgebung, QWidget* fenster);
+    // Books into konten, matching against the members and their statement totals. The references must
+    // outlive the object. fenster is the parent of the dialogs.
+    Kontoauszugimport(Konten& konten, const Mitgliederbestand& mitglieder, const abrechnung::Seitenlauf& abrechnungen,
+                      const Umgebung& umgebung, QWidget* fenster);
 
-    // Called after rows were booked: the window refreshes the ledger tab (order, balance, marks).
-    std::function<void()> nachBuchen;
+signals:
+    // Rows were booked: the window refreshes the ledger tab (order, balance, marks).
+    void gebucht();
 
 public slots:
     // Asks for one or several statement files (file dialog of the seam) and reads them.
@@ -35,7 +39,9 @@ public slots:
 private:
     void melde(const QString& text, Symbol symbol) const;
 
-    Programmzustand& m_zustand;
+    Konten& m_konten;
+    const Mitgliederbestand& m_mitglieder;
+    const abrechnung::Seitenlauf& m_abrechnungen;
     const Umgebung& m_umgebung;
     QWidget* m_fenster;
     std::vector<kontoauszug::Vormerkung> m_vorgemerkt;

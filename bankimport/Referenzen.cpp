@@ -11,10 +11,13 @@
 namespace kontoauszug {
 namespace {
 
-const QStringList& liste(const Programmzustand& z, bool kasse) { return kasse ? z.konto.Kassenliste : z.konto.Kontoliste; }
-
 // The ledger's file holds its list since the last change: what it holds now is saved.
-bool gespeichert(const Programmzustand& z, bool kasse) { return z.buchungsstand.stand(kasse) == Buchungsstand::Stand::Gespeichert; }
+bool gespeichert(const Konten& k, bool kasse) { return k.stand().stand(kasse) == Buchungsstand::Stand::Gespeichert; }
+
+bool haelt(const Buchungen& buchungen, const QString& zeile)
+{
+    return std::any_of(buchungen.begin(), buchungen.end(), [&zeile](const Buchung& b) { return b.zeile == zeile; });
+}
 
 } // namespace
 
@@ -58,32 +61,30 @@ Ergebnis referenzenAnfuegen(const QString& pfad, const QStringList& neu)
     return textdatei::schreiben(pfad, zeilen);
 }
 
-QSet<QString> offeneReferenzen(const std::vector<Vormerkung>& vorgemerkt, const Programmzustand& z)
+QSet<QString> offeneReferenzen(const std::vector<Vormerkung>& vorgemerkt, const Konten& k)
 {
     QSet<QString> refs;
-    const QStringList& buchungen = z.konto.Buchungsliste();
     for (const Vormerkung& v : vorgemerkt)
-        if (v.jahr == z.Jahr && v.kasse == z.konto.KasseAktiv && buchungen.contains(v.zeile))
+        if (v.jahr == k.jahr() && v.kasse == k.kasseAktiv() && haelt(k.aktive(), v.zeile))
             refs.insert(v.referenz);
     return refs;
 }
 
-std::vector<std::pair<QString, QStringList>> faellig(std::vector<Vormerkung>& vorgemerkt, const Programmzustand& z)
+std::vector<std::pair<QString, QStringList>> faellig(std::vector<Vormerkung>& vorgemerkt, const Konten& k)
 {
     std::vector<std::pair<QString, QStringList>> dateien;
     for (bool kasse : {false, true}) {
-        if (!gespeichert(z, kasse))
+        if (!gespeichert(k, kasse))
             continue;
         QStringList zeilen;
-        const QStringList& buchungen = liste(z, kasse);
         for (const Vormerkung& v : vorgemerkt)
-            if (v.jahr == z.Jahr && v.kasse == kasse && buchungen.contains(v.zeile))
+            if (v.jahr == k.jahr() && v.kasse == kasse && haelt(k.buchungen(kasse), v.zeile))
                 zeilen << v.referenz + u';' + v.zeile;
         if (!zeilen.isEmpty())
-            dateien.emplace_back(referenzdatei(kontodatei::dateiname(kasse, z.Jahr)), zeilen);
+            dateien.emplace_back(referenzdatei(kontodatei::dateiname(kasse, k.jahr())), zeilen);
     }
     std::erase_if(vorgemerkt, [&](const Vormerkung& v) {
-        return v.jahr != z.Jahr || (gespeichert(z, v.kasse) && liste(z, v.kasse).contains(v.zeile));
+        return v.jahr != k.jahr() || (gespeichert(k, v.kasse) && haelt(k.buchungen(v.kasse), v.zeile));
     });
     return dateien;
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Ergebnis.h"
-#include "Programmzustand.h"
+#include "Konten.h"
 
 #include <QSet>
 #include <QString>
@@ -33,13 +33,13 @@ struct Vormerkung {
     QString zeile; // the entry line as booked
 };
 
-// The references booked into the active ledger of zustand and not yet saved that still stand for a
-// line of it (an undone import stands for nothing).
-QSet<QString> offeneReferenzen(const std::vector<Vormerkung>& vorgemerkt, const Programmzustand& zustand);
+// The references booked into the active ledger of konten and not yet saved that still stand for an
+// entry of it (an undone import stands for nothing).
+QSet<QString> offeneReferenzen(const std::vector<Vormerkung>& vorgemerkt, const Konten& konten);
 
 // After a save: the lines to add to each side file (by file name), taken out of vorgemerkt: those of a
-// ledger of the loaded year whose file was written since its last change and that still holds their line. Those
-// of another year are dropped: that year was loaded anew, its unsaved postings discarded.
-std::vector<std::pair<QString, QStringList>> faellig(std::vector<Vormerkung>& vorgemerkt, const Programmzustand& zustand);
+// ledger of the loaded year whose file was written since its last change and that still holds their
+// entry. Those of another year are dropped: that year was loaded anew, its unsaved postings discarded.
+std::vector<std::pair<QString, QStringList>> faellig(std::vector<Vormerkung>& vorgemerkt, const Konten& konten);
 
 } // namespace kontoauszug

@@ -1,7 +1,7 @@
 // Booking the proposals the user kept into the active ledger, each as the ledger's own "OK" posts it.
 #pragma once
 
-#include "Programmzustand.h"
+#include "Konten.h"
 #include "Referenzen.h"
 #include "Vorschlag.h"
 
@@ -16,9 +16,9 @@ struct Uebernahme {
     QStringList abgelehnt;                // the ledger's message for a row it refused (its position first)
 };
 
-// Appends every ticked proposal to the active ledger of zustand as a new entry (never replacing the
+// Appends every ticked proposal to the active ledger of konten as a new entry (never replacing the
 // entry picked in the ledger view) and marks the ledger changed; the caller refreshes the view, which
 // orders by date, sums and marks the paid members. Nothing is written to a file.
-Uebernahme uebernehmen(Programmzustand& zustand, const std::vector<Vorschlag>& vorschlaege);
+Uebernahme uebernehmen(Konten& konten, const std::vector<Vorschlag>& vorschlaege);
 
 } // namespace kontoauszug

@@ -2,7 +2,6 @@
 #include "Vorschlag.h"
 
 #include "Cp1252.h"
-#include "Felder.h"
 #include "Zahlen.h"
 
 #include <QHash>
@@ -60,15 +59,15 @@ qint64 centAus(const QString& text)
 }
 
 // The marking of the member list: a Vorgang with "Abrechnung" and the surname, both as written.
-bool markiert(const QString& text, const Mitglied& m)
+bool markiert(const QString& text, const Schuldner& m)
 {
     return text.contains(QStringLiteral("Abrechnung")) && text.contains(m.name);
 }
 
 // A text without member must not mark anyone as paid.
-QString entschaerft(const QString& text, const std::vector<Mitglied>& mitglieder)
+QString entschaerft(const QString& text, const std::vector<Schuldner>& mitglieder)
 {
-    for (const Mitglied& m : mitglieder)
+    for (const Schuldner& m : mitglieder)
         if (markiert(text, m))
             return QString(text).replace(QStringLiteral("Abrechnung"), QStringLiteral("Abr."));
     return text;
@@ -84,7 +83,7 @@ QString schluessel(const Vorschlag& v, const QString& text)
     return schluessel(v.datum, text, centAus(v.einzahlung), centAus(v.abheben));
 }
 
-QString abrechnungstext(const Mitglied& m) { return QStringLiteral("Abrechnung ") + m.name; }
+QString abrechnungstext(const Schuldner& m) { return QStringLiteral("Abrechnung ") + m.name; }
 
 QString euro(qint64 cent) { return (cent < 0 ? QStringLiteral("-") : QString()) + betragText(cent) + QStringLiteral(" €"); }
 
@@ -153,7 +152,7 @@ QString mitgliedName(const Kontext& k, int i)
 {
     if (i < 0 || i >= static_cast<int>(k.mitglieder.size()))
         return {};
-    const Mitglied& m = k.mitglieder[std::size_t(i)];
+    const Schuldner& m = k.mitglieder[std::size_t(i)];
     return m.vorname.isEmpty() ? m.name : m.name + QStringLiteral(", ") + m.vorname;
 }
 
@@ -165,13 +164,12 @@ void mitgliedWaehlen(Vorschlag& v, int i, const Kontext& k)
         v.summe.clear();
         v.differenzCent = 0;
     } else {
-        const Mitglied& m = k.mitglieder[std::size_t(i)];
+        const Schuldner& m = k.mitglieder[std::size_t(i)];
         v.mitglied = i;
         v.text = bereinigt(abrechnungstext(m));
-        const QString summe = m.summe.isEmpty() ? QStringLiteral("0,00") : m.summe;
-        v.summe = zahlen::format(summe, zahlen::Muster::ZweiStellen);
-        const qint64 summeCent = centAus(summe);
-        v.differenzCent = summeCent == std::numeric_limits<qint64>::min() ? 0 : v.umsatz.cent - summeCent;
+        v.summe = m.summe ? zahlen::format(m.summe->wert, zahlen::Muster::ZweiStellen) : QStringLiteral("0,00");
+        const std::optional<qint64> summeCent = m.summe ? m.summe->cent() : std::optional<qint64>(0);
+        v.differenzCent = summeCent ? v.umsatz.cent - *summeCent : 0;
         if (v.status == Status::Neu)
             v.uebernehmen = true;
     }
@@ -181,11 +179,10 @@ void mitgliedWaehlen(Vorschlag& v, int i, const Kontext& k)
 std::vector<Vorschlag> vorschlaegeBilden(const std::vector<Umsatz>& umsaetze, const Kontext& k)
 {
     QHash<QString, int> imKonto;
-    for (const QString& z : k.buchungsliste) {
-        const QStringList f = felder::aufteilen(z);
-        if (f.size() < 4)
+    for (const Buchung& b : k.buchungen) {
+        if (b.felder < buchung::kFelder)
             continue;
-        ++imKonto[schluessel(f[0], f[1], centAus(f[2]), centAus(f[3]))];
+        ++imKonto[schluessel(b.datum, b.vorgang, centAus(b.einzahlung), centAus(b.abheben))];
     }
 
     const Zuordner zuordner(k.mitglieder, k.jahr);

@@ -2,6 +2,7 @@
 // already in the ledger; and the entry lines of the proposals the user keeps.
 #pragma once
 
+#include "Buchung.h"
 #include "Umsatz.h"
 #include "Zuordnung.h"
 
@@ -52,8 +53,8 @@ struct Vorschlag {
 // What the proposals are checked against.
 struct Kontext {
     QString jahr;                     // the loaded year
-    std::vector<Mitglied> mitglieder; // of the loaded year
-    QStringList buchungsliste;        // the active ledger
+    std::vector<Schuldner> mitglieder; // of the loaded year
+    Buchungen buchungen;              // of the active ledger
     QSet<QString> referenzen;         // references booked into this ledger before
 };
 

@@ -105,10 +105,10 @@ bool gefunden(const QStringList& formen, const QStringList& texte)
     return false;
 }
 
-qint64 centVon(const QString& summe)
+qint64 centVon(const std::optional<abrechnung::Gesamtsumme>& summe)
 {
-    const auto wert = zahlen::leseDouble(summe);
-    return wert ? std::llround(*wert * 100.0) : std::numeric_limits<qint64>::min();
+    const auto cent = summe ? summe->cent() : std::nullopt;
+    return cent ? *cent : std::numeric_limits<qint64>::min();
 }
 
 std::vector<int> vorziehen(const std::vector<int>& kandidaten, auto&& passt)
@@ -120,26 +120,24 @@ std::vector<int> vorziehen(const std::vector<int>& kandidaten, auto&& passt)
 
 } // namespace
 
-std::vector<Mitglied> mitgliederAus(const QStringList& mitgliedsliste, const QStringList& summenliste)
+std::vector<Schuldner> schuldnerAus(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen)
 {
-    std::vector<Mitglied> m;
-    m.reserve(static_cast<std::size_t>(mitgliedsliste.size()));
-    for (qsizetype i = 0; i < mitgliedsliste.size(); ++i) {
-        const QStringList f = felder::aufteilen(mitgliedsliste[i]);
-        m.push_back({felder::feld(f, 0), felder::feld(f, 1), felder::feld(summenliste, i)});
-    }
-    return m;
+    std::vector<Schuldner> s;
+    s.reserve(mitglieder.size());
+    for (std::size_t i = 0; i < mitglieder.size(); ++i)
+        s.push_back({mitglieder[i].name(), mitglieder[i].vorname(), i < summen.size() ? std::optional(summen[i]) : std::nullopt});
+    return s;
 }
 
 QString gedruckterName(const QString& name) { return name.endsWith(u'2') ? name.chopped(1) : name; }
 
 QString vergleichsform(const QString& text) { return form(text, false).trimmed(); }
 
-Zuordner::Zuordner(std::vector<Mitglied> mitglieder, QString jahr) : m_mitglieder(std::move(mitglieder)), m_jahr(std::move(jahr))
+Zuordner::Zuordner(std::vector<Schuldner> mitglieder, QString jahr) : m_mitglieder(std::move(mitglieder)), m_jahr(std::move(jahr))
 {
     // Every form of every name once, not once per payment.
     m_formen.reserve(m_mitglieder.size());
-    for (const Mitglied& m : m_mitglieder) {
+    for (const Schuldner& m : m_mitglieder) {
         Formen f;
         if (!m.name.trimmed().isEmpty()) {
             f.gedruckt = namensformen(gedruckterName(m.name));
@@ -151,14 +149,14 @@ Zuordner::Zuordner(std::vector<Mitglied> mitglieder, QString jahr) : m_mitgliede
     }
 }
 
-Zuordnung zuordnen(const Umsatz& umsatz, const std::vector<Mitglied>& mitglieder, const QString& jahr)
+Zuordnung zuordnen(const Umsatz& umsatz, const std::vector<Schuldner>& mitglieder, const QString& jahr)
 {
     return Zuordner(mitglieder, jahr).zuordnen(umsatz);
 }
 
 Zuordnung Zuordner::zuordnen(const Umsatz& umsatz) const
 {
-    const std::vector<Mitglied>& mitglieder = m_mitglieder;
+    const std::vector<Schuldner>& mitglieder = m_mitglieder;
     const QString& jahr = m_jahr;
     Zuordnung z;
     if (umsatz.cent <= 0 || mitglieder.empty())

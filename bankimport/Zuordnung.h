@@ -1,24 +1,26 @@
 // Finding the member an incoming payment belongs to, from the payer's name and the remittance text.
 #pragma once
 
+#include "Abrechnung.h"
+#include "Mitglied.h"
 #include "Umsatz.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace kontoauszug {
 
-// A member of the loaded year as the matching needs it.
-struct Mitglied {
+// A member of the loaded year as the matching needs it: who owes what.
+struct Schuldner {
     QString name;    // surname as stored, the exemption marker "2" included (the member list's text)
     QString vorname;
-    QString summe;   // the statement total as Summenliste holds it ("603,1"); empty when there is none
+    std::optional<abrechnung::Gesamtsumme> summe; // the statement total; none when there is none
 };
 
-// Item i of the result is member i: name and first name from fields 0 and 1 of line i of
-// mitgliedsliste, the total from line i of summenliste.
-std::vector<Mitglied> mitgliederAus(const QStringList& mitgliedsliste, const QStringList& summenliste);
+// Item i of the result is member i with its total summen[i] (none beyond the end of summen).
+std::vector<Schuldner> schuldnerAus(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen);
 
 // The surname as the statement prints it: without a last "2" (the exemption marker).
 QString gedruckterName(const QString& name);
@@ -50,12 +52,12 @@ struct Zuordnung {
 // Among several: those whose first name stands in the texts too, then those whose statement total
 // equals the amount; one left is Eindeutig, more are Mehrdeutig. When the remittance names years and
 // none of them is jahr, the payment is for another year's statement (AnderesAbrechnungsjahr).
-Zuordnung zuordnen(const Umsatz& umsatz, const std::vector<Mitglied>& mitglieder, const QString& jahr);
+Zuordnung zuordnen(const Umsatz& umsatz, const std::vector<Schuldner>& mitglieder, const QString& jahr);
 
 // The same for many payments against one member list: the names' comparison forms are made once.
 class Zuordner {
 public:
-    Zuordner(std::vector<Mitglied> mitglieder, QString jahr);
+    Zuordner(std::vector<Schuldner> mitglieder, QString jahr);
     Zuordnung zuordnen(const Umsatz& umsatz) const;
 
 private:
@@ -64,7 +66,7 @@ private:
         QStringList gedruckt; // printed surname, "ö" as "oe" and as "o"
         QStringList vorname;
     };
-    std::vector<Mitglied> m_mitglieder;
+    std::vector<Schuldner> m_mitglieder;
     std::vector<Formen> m_formen;
     QString m_jahr;
 };

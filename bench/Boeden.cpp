@@ -278,8 +278,8 @@ void BM_Pdf(benchmark::State& state)
     Verein t(state);
     Form1 f(t.umgebung);
     f.starten();
-    const abrechnung::Eingaben e = abrechnung::eingabenAus(f.zustand(), QDate(2013, 11, 20));
-    const auto n = static_cast<qint16>(e.Mitgliedsliste.size());
+    const abrechnung::Eingaben e = f.abrechnungen().eingaben();
+    const auto n = static_cast<qint16>(e.mitglieder.size());
     QTemporaryDir ordner;
     Vergleich v;
     for (auto _ : state) {

@@ -1,7 +1,18 @@
-# The layering rule of the libraries, checked at configure time so that it cannot break unnoticed:
-# app -> <folder>_ui -> <folder>_logic -> gartolan_common, never back up, and no widget-free library
-# (gartolan_common, every *_logic, the widget-free test support) links Qt Widgets or PrintSupport,
-# directly or through another target; sibling libraries never link each other in a circle.
+# The layering rule of the targets, checked at configure time so that it cannot break unnoticed. Every
+# target of the project has a layer, taken from its name; a target whose name gives none stops the
+# configure step, so a new library cannot slip past the rule.
+#
+#   common      gartolan_common                         links no target of the project
+#   logic       gartolan_<folder>_logic                 common and other logic libraries
+#   ui          gartolan_common_ui, gartolan_<folder>_ui  logic, common and other ui libraries
+#   app         gartolan_app                            the ui libraries and below
+#   programm    gartolan_programm, gartolan             the window with the real services
+#   pruefhilfe  test and benchmark support              the program's libraries; nothing of the program links it
+#   pruefung    test and benchmark programs             anything
+#
+# A target links only its own layer or those below it (siblings never in a circle), and no widget-free
+# target (common, logic, the widget-free test support, and every test program that links no ui library)
+# reaches Qt Widgets or PrintSupport, directly or through another target.
 
 # All targets defined in dir and below.
 function(_gartolan_alle_ziele dir ergebnis)
@@ -57,32 +68,101 @@ function(_gartolan_huelle ziel ergebnis)
   set(${ergebnis} ${gesehen} PARENT_SCOPE)
 endfunction()
 
+# The layer of a target of the project, or "" when its name gives none; gartolan_warnungen (the
+# compiler flags) is "werkzeug", which every target may link.
+function(_gartolan_schicht ziel ergebnis)
+  get_target_property(typ ${ziel} TYPE)
+  set(s "")
+  if(ziel STREQUAL "gartolan_warnungen")
+    set(s werkzeug)
+  elseif(ziel STREQUAL "gartolan_common")
+    set(s common)
+  elseif(ziel MATCHES "^gartolan_(synthetik|testsupport|testmain|testsupport_ui|testmain_ui|benchmain|robustheit)$")
+    set(s pruefhilfe)
+  elseif(ziel MATCHES "^gartolan_[a-z]+_logic$")
+    set(s logic)
+  elseif(ziel MATCHES "^gartolan_[a-z]+_ui$")
+    set(s ui)
+  elseif(ziel STREQUAL "gartolan_app")
+    set(s app)
+  elseif(ziel MATCHES "^gartolan(_programm)?$")
+    set(s programm)
+  elseif(typ STREQUAL "EXECUTABLE" AND ziel MATCHES "(_tests|_bench)$|^gartolan_(bench|boeden|startprobe)$")
+    set(s pruefung)
+  endif()
+  set(${ergebnis} "${s}" PARENT_SCOPE)
+endfunction()
+
+# The rank of a layer of the program; the test layers have none.
+function(_gartolan_rang schicht ergebnis)
+  set(raenge common logic ui app programm)
+  list(FIND raenge "${schicht}" r)
+  set(${ergebnis} ${r} PARENT_SCOPE)
+endfunction()
+
 function(gartolan_schichten_pruefen)
   _gartolan_alle_ziele("${PROJECT_SOURCE_DIR}" ziele)
+  set(widgets "^Qt[0-9]*::(Widgets|PrintSupport)$")
   set(fehler)
   foreach(ziel IN LISTS ziele)
-    if(ziel MATCHES "^(gartolan_common|gartolan_testsupport|gartolan_testmain|gartolan_synthetik)$" OR ziel MATCHES "_logic$")
-      set(verboten "^(Qt[0-9]*::(Widgets|PrintSupport)|gartolan_app|.*_ui)$")
-    elseif(ziel MATCHES "_ui$" AND NOT ziel MATCHES "^gartolan_test")
-      set(verboten "^(gartolan_app|gartolan_test.*)$")
-    else()
+    get_target_property(typ ${ziel} TYPE)
+    if(typ STREQUAL "UTILITY")
+      continue() # generated helpers (autogen, tests discovery), no code of their own
+    endif()
+    _gartolan_schicht(${ziel} schicht)
+    if(schicht STREQUAL "")
+      list(APPEND fehler "${ziel} has no layer (name it gartolan_<folder>_logic, gartolan_<folder>_ui, <folder>_tests, ...)")
       continue()
     endif()
+    _gartolan_rang(${schicht} rang)
     _gartolan_huelle(${ziel} huelle)
+    set(mitUi FALSE)
     foreach(l IN LISTS huelle)
-      if(l MATCHES "${verboten}")
-        list(APPEND fehler "${ziel} links ${l}")
-      elseif(l MATCHES "^gartolan_" AND NOT l STREQUAL ziel)
-        # Siblings link each other only one way: a library that reaches back to ziel closes a circle.
-        _gartolan_huelle(${l} zurueck)
-        if(ziel IN_LIST zurueck)
-          list(APPEND fehler "${ziel} and ${l} link each other")
+      if(NOT TARGET ${l})
+        continue()
+      endif()
+      _gartolan_schicht(${l} ls)
+      if(ls STREQUAL "ui")
+        set(mitUi TRUE)
+      endif()
+    endforeach()
+    set(widgetfrei FALSE)
+    if(schicht MATCHES "^(common|logic)$" OR ziel MATCHES "^gartolan_(synthetik|testsupport|testmain)$"
+       OR (schicht STREQUAL "pruefung" AND NOT mitUi AND NOT ziel MATCHES "_bench$|^gartolan_(bench|boeden|startprobe)$"))
+      set(widgetfrei TRUE)
+    endif()
+    foreach(l IN LISTS huelle)
+      if(widgetfrei AND l MATCHES "${widgets}")
+        list(APPEND fehler "${ziel} links ${l}, but it is widget-free")
+      endif()
+      if(NOT TARGET ${l} OR NOT l MATCHES "^gartolan")
+        continue()
+      endif()
+      _gartolan_schicht(${l} ls)
+      if(ls STREQUAL "werkzeug")
+        continue()
+      endif()
+      if(rang GREATER_EQUAL 0)
+        _gartolan_rang("${ls}" lrang)
+        if(lrang LESS 0)
+          list(APPEND fehler "${ziel} (${schicht}) links the test support ${l}")
+        elseif(lrang GREATER rang OR (schicht STREQUAL "common" AND lrang EQUAL 0))
+          list(APPEND fehler "${ziel} (${schicht}) links ${l} (${ls}), a layer above it")
         endif()
+      elseif(schicht STREQUAL "pruefhilfe" AND ls STREQUAL "pruefung")
+        list(APPEND fehler "${ziel} links the test program ${l}")
+      endif()
+      # Siblings link each other only one way: a library that reaches back to ziel closes a circle.
+      _gartolan_huelle(${l} zurueck)
+      if(ziel IN_LIST zurueck)
+        list(APPEND fehler "${ziel} and ${l} link each other")
       endif()
     endforeach()
   endforeach()
   if(fehler)
+    list(REMOVE_DUPLICATES fehler)
     list(JOIN fehler "\n  " text)
-    message(FATAL_ERROR "Library layering broken (app -> _ui -> _logic -> common; no widgets below _ui):\n  ${text}")
+    message(FATAL_ERROR "Layering of the targets broken (common -> logic -> ui -> app -> programm; no widgets "
+                        "below ui; tests above all):\n  ${text}")
   endif()
 endfunction()

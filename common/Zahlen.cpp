@@ -319,6 +319,37 @@ double round2(double wert)
     return std::isfinite(static_cast<double>(r)) ? static_cast<double>(r) : wert;
 }
 
+namespace {
+
+std::optional<qint64> centAusMuster(const QString& muster)
+{
+    QString t = muster;
+    const bool negativ = t.startsWith(u'-');
+    t.remove(u'-');
+    t.remove(u',');
+    bool ok = false;
+    const qint64 c = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return negativ ? -c : c;
+}
+
+} // namespace
+
+std::optional<qint64> cent(double wert)
+{
+    if (!std::isfinite(wert) || std::fabs(wert) >= 1e13)
+        return std::nullopt;
+    return centAusMuster(format(wert, Muster::ZweiStellen));
+}
+
+std::optional<qint64> cent(float wert)
+{
+    if (!std::isfinite(wert) || std::fabs(wert) >= 1e13f)
+        return std::nullopt;
+    return centAusMuster(format(wert, Muster::ZweiStellen));
+}
+
 QString jahrPlus(const QString& jahr, int schritt)
 {
     bool ok = false;

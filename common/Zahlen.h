@@ -39,6 +39,11 @@ QString format(float wert, Muster muster);
 // A text is formatted by its value as a double; a text that is no number comes out unchanged.
 QString format(const QString& text, Muster muster);
 
+// An amount in whole cents as the pattern "0.00" writes it (its decimal text rounded half away from
+// zero): 2.675 -> 268, -0.004 -> 0. nullopt for a value that is not finite or reaches 10^13.
+std::optional<qint64> cent(double wert);
+std::optional<qint64> cent(float wert);
+
 // The statements' rounding on the binary value: an exact half goes to the even neighbour.
 float round0(float wert);
 double round0(double wert);

@@ -4,10 +4,6 @@
 #include "Buchung.h"
 #include "Cp1252.h"
 #include "Eingabe.h"
-#include "Felder.h"
-#include "Kontodatei.h"
-
-#include <limits>
 
 namespace buchen {
 namespace {
@@ -47,80 +43,9 @@ std::optional<QString> pruefen(const Felder& f)
 
 QString zeile(const Felder& f) { return f[0] + u';' + f[1] + u';' + betragText(f[2]) + u';' + betragText(f[3]); }
 
-Ergebnis ok(Programmzustand& zustand, const Felder& felder)
-{
-    if (felder[0].isEmpty() || felder[1].isEmpty())
-        return {};
-    if (const QString& datei = zustand.buchungsstand.unlesbar(zustand.konto.KasseAktiv); !datei.isEmpty())
-        return {Ausgang::Abgelehnt, kontodatei::gesperrtText(datei)};
-    if (auto meldung = pruefen(felder))
-        return {Ausgang::Abgelehnt, *meldung};
-
-    Kontozustand& konto = zustand.konto;
-    QStringList& liste = konto.Buchungsliste();
-    zustand.buchungsstand.schrittMerken(konto.KasseAktiv, liste);
-    const qsizetype gewaehlt = qsizetype(konto.GewaehlteZeile) - 1;
-    if (konto.Bearbeitungsmodus && gewaehlt >= 0 && gewaehlt < liste.size()) {
-        for (qsizetype i = 0; i < liste.size(); ++i) {
-            if (i == gewaehlt) {
-                liste[i] = zeile(felder);
-                continue;
-            }
-            const QStringList f = felder::aufteilen(liste[i]);
-            if (f.size() > buchung::kFelder && buchung::istGueltig(f))
-                liste[i] = QStringList(f.mid(0, buchung::kFelder)).join(u';');
-        }
-    } else {
-        liste.append(zeile(felder));
-    }
-    konto.Bearbeitungsmodus = false;
-    zustand.buchungsstand.geaendert(konto.KasseAktiv);
-    return {Ausgang::Gebucht, {}};
-}
-
-Ergebnis loeschen(Programmzustand& zustand, const Felder& felder)
-{
-    Kontozustand& konto = zustand.konto;
-    if (felder[0].isEmpty() || felder[1].isEmpty() || !konto.Bearbeitungsmodus)
-        return {};
-    QStringList& liste = konto.Buchungsliste();
-    const qsizetype gewaehlt = qsizetype(konto.GewaehlteZeile) - 1;
-    konto.Bearbeitungsmodus = false;
-    if (gewaehlt < 0 || gewaehlt >= liste.size())
-        return {};
-    zustand.buchungsstand.schrittMerken(konto.KasseAktiv, liste);
-    liste.removeAt(gewaehlt);
-    zustand.buchungsstand.geaendert(konto.KasseAktiv);
-    return {Ausgang::Gebucht, {}};
-}
-
-bool rueckgaengig(Programmzustand& zustand)
-{
-    Kontozustand& konto = zustand.konto;
-    auto vorher = zustand.buchungsstand.rueckgaengig(konto.KasseAktiv);
-    if (!vorher)
-        return false;
-    konto.Buchungsliste() = std::move(*vorher);
-    konto.Bearbeitungsmodus = false;
-    return true;
-}
-
 bool ausserhalbDesJahres(const Felder& felder, const QString& jahr)
 {
     return buchung::istDatum(felder[0]) && felder[0].mid(6) != jahr;
-}
-
-std::optional<Felder> waehlen(Programmzustand& zustand, int zeile)
-{
-    Kontozustand& konto = zustand.konto;
-    const QStringList& liste = konto.Buchungsliste();
-    // GewaehlteZeile is 16 bits wide; a row beyond it could not be found again.
-    if (zeile < 1 || zeile > liste.size() || zeile > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    konto.Bearbeitungsmodus = true;
-    konto.GewaehlteZeile = static_cast<qint16>(zeile);
-    const QStringList f = felder::aufteilen(liste[zeile - 1]);
-    return Felder{f[0], felder::feld(f, 1), felder::feld(f, 2), felder::feld(f, 3)};
 }
 
 } // namespace buchen

@@ -1,7 +1,6 @@
-// Posting, editing and deleting entries of the active ledger from the four booking fields.
+// The four booking fields of the ledger tab as a plain value, their check before posting, and what a
+// posting, an edit or a deletion of Konten comes to.
 #pragma once
-
-#include "Programmzustand.h"
 
 #include <QString>
 #include <array>
@@ -31,25 +30,7 @@ struct Ergebnis {
     QString meldung;
 };
 
-// "OK": appends the entry to the active ledger, or replaces the picked line while Bearbeitungsmodus is
-// on (then ends it); every other sound entry keeps only its first four fields. Refused while the active
-// ledger's year file could not be read (its entries are not in memory and it cannot be saved).
-Ergebnis ok(Programmzustand& zustand, const Felder& felder);
-
-// "Löschen": removes the picked line when date and Vorgang are not empty and a line is picked.
-// Both record an undo step in zustand.buchungsstand for the change they make.
-Ergebnis loeschen(Programmzustand& zustand, const Felder& felder);
-
-// Ctrl+Z: puts the active ledger back as it was before its last posting, change or deletion (or the
-// last group of postings) and ends Bearbeitungsmodus. False, and nothing changed, when there is no step
-// left since the ledger was last saved or loaded.
-bool rueckgaengig(Programmzustand& zustand);
-
 // True when the date field is a real date of a year other than jahr: such a booking is asked about first.
 bool ausserhalbDesJahres(const Felder& felder, const QString& jahr);
-
-// Picking row `zeile` (from 1) of the ledger view: turns Bearbeitungsmodus on and returns fields 0 to 3
-// of that line (missing fields empty). nullopt, and nothing changed, when there is no such line.
-std::optional<Felder> waehlen(Programmzustand& zustand, int zeile);
 
 } // namespace buchen

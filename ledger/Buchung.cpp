@@ -1,7 +1,6 @@
 // Entry lines come from files the treasurer may have edited by hand, so nothing here may assume a shape.
 #include "Buchung.h"
 
-#include "Felder.h"
 #include "Zahlen.h"
 
 #include <QDate>
@@ -18,7 +17,6 @@ bool istDatum(QStringView text)
     for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
         if (text[i] < u'0' || text[i] > u'9')
             return false;
-    // Every place a digit: the numbers are read in place, as a refresh checks every line's date.
     const auto zahl = [text](int von, int laenge) {
         int z = 0;
         for (int i = von; i < von + laenge; ++i)
@@ -50,28 +48,73 @@ std::optional<float> betrag(const QString& text)
     return static_cast<float>(*wert);
 }
 
-std::optional<Betraege> betraege(const QStringList& felder)
+Buchungen aus(const QStringList& zeilen)
 {
-    if (felder.size() < kFelder || !istDatum(felder[0]))
-        return std::nullopt;
-    const auto ein = betragDouble(felder[2]);
-    const auto ab = betragDouble(felder[3]);
-    if (!ein || !ab)
-        return std::nullopt;
-    return Betraege{*ein, *ab};
+    Buchungen b;
+    b.reserve(zeilen.size());
+    for (const QString& z : zeilen)
+        b.append(Buchung::aus(z));
+    return b;
 }
 
-bool istGueltig(const QStringList& felder) { return betraege(felder).has_value(); }
-
-bool istGueltig(const QString& zeile) { return istGueltig(felder::aufteilen(zeile)); }
-
-void verbuchen(float& saldo, const QString& zeile)
+QStringList zeilen(const Buchungen& buchungen)
 {
-    const auto b = betraege(felder::aufteilen(zeile));
-    if (!b)
+    QStringList z;
+    z.reserve(buchungen.size());
+    for (const Buchung& b : buchungen)
+        z.append(b.zeile);
+    return z;
+}
+
+void verbuchen(float& saldo, const Buchung& b)
+{
+    if (!b.betraege)
         return;
-    saldo = saldo + static_cast<float>(b->einzahlung);
-    saldo = saldo - static_cast<float>(b->abheben);
+    saldo = saldo + static_cast<float>(b.betraege->einzahlung);
+    saldo = saldo - static_cast<float>(b.betraege->abheben);
+}
+
+float saldo(const Buchungen& buchungen)
+{
+    float s = 0.0f;
+    for (const Buchung& b : buchungen)
+        verbuchen(s, b);
+    return s;
 }
 
 } // namespace buchung
+
+Buchung Buchung::aus(const QString& zeile)
+{
+    Buchung b;
+    b.zeile = zeile;
+    QString* ziel[buchung::kFelder] = {&b.datum, &b.vorgang, &b.einzahlung, &b.abheben};
+    qsizetype von = 0;
+    for (int i = 0;; ++i) {
+        const qsizetype bis = zeile.indexOf(u';', von);
+        if (i < buchung::kFelder)
+            *ziel[i] = zeile.mid(von, bis < 0 ? -1 : bis - von);
+        if (bis < 0) {
+            b.felder = i + 1;
+            break;
+        }
+        von = bis + 1;
+    }
+    if (b.felder >= buchung::kFelder && buchung::istDatum(b.datum)) {
+        const auto ein = buchung::betragDouble(b.einzahlung);
+        const auto ab = buchung::betragDouble(b.abheben);
+        if (ein && ab)
+            b.betraege = buchung::Betraege{*ein, *ab};
+    }
+    return b;
+}
+
+Buchung Buchung::aufVierFelder() const
+{
+    if (felder <= buchung::kFelder || !betraege)
+        return *this;
+    Buchung b = *this;
+    b.zeile = datum + u';' + vorgang + u';' + einzahlung + u';' + abheben;
+    b.felder = buchung::kFelder;
+    return b;
+}

@@ -1,6 +1,8 @@
-// One ledger entry line, "Datum;Vorgang;Einzahlung;Abheben", and the test whether a line is a sound entry.
+// One ledger entry as a value: the line "Datum;Vorgang;Einzahlung;Abheben" as it stands in the ledger
+// file, its fields, and the amounts of a sound entry, parsed once where the line is read or posted.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,20 +18,49 @@ bool istDatum(QStringView text);
 // German number. nullopt when it cannot be read.
 std::optional<float> betrag(const QString& text);
 
-// A sound entry has at least four fields, a date "dd.mm.yyyy" and two readable amounts. Any other line
-// (hand-edited files) is kept as it stands and counts 0 in every balance.
-bool istGueltig(const QStringList& felder);
-// The two amounts of a sound entry as read (each within single range, empty as 0); nullopt for any
-// other line.
+// The two amounts of a sound entry as read (each within single range, empty as 0).
 struct Betraege {
     double einzahlung = 0.0;
     double abheben = 0.0;
 };
-std::optional<Betraege> betraege(const QStringList& felder);
-bool istGueltig(const QString& zeile);
 
-// Adds the deposit and then subtracts the withdrawal of a sound entry, each step in single precision;
-// any other line leaves saldo as it is.
-void verbuchen(float& saldo, const QString& zeile);
+} // namespace buchung
+
+struct Buchung {
+    QString zeile;      // the line as read or posted; the ledger file holds it as it stands
+    QString datum;      // field 0 (the whole line when it has no ";")
+    QString vorgang;    // field 1, empty when the line has none
+    QString einzahlung; // field 2 as written, empty when missing
+    QString abheben;    // field 3 as written, empty when missing
+    int felder = 1;     // how many fields the line has
+    // A sound entry has at least four fields, a date "dd.mm.yyyy" and two readable amounts. Any other
+    // line (hand-edited files) is kept as it stands and counts 0 in every balance.
+    std::optional<buchung::Betraege> betraege;
+
+    static Buchung aus(const QString& zeile);
+    bool gueltig() const { return betraege.has_value(); }
+    // A sound entry of more than four fields as the ledger keeps it once it orders or edits: its first
+    // four fields. Any other entry as it is.
+    Buchung aufVierFelder() const;
+
+    // Entries are the same when their lines are.
+    bool operator==(const Buchung& andere) const { return zeile == andere.zeile; }
+};
+
+// The entries of one ledger, in the ledger's order.
+using Buchungen = QList<Buchung>;
+
+namespace buchung {
+
+// The entries of lines, each parsed once.
+Buchungen aus(const QStringList& zeilen);
+// Their lines, as the ledger file holds them.
+QStringList zeilen(const Buchungen& buchungen);
+
+// The running balance, the one rule for it: adds the deposit and then subtracts the withdrawal of a
+// sound entry, each step in single precision; any other entry leaves saldo as it is.
+void verbuchen(float& saldo, const Buchung& buchung);
+// The balance after every entry, from 0.
+float saldo(const Buchungen& buchungen);
 
 } // namespace buchung

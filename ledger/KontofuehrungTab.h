@@ -2,8 +2,10 @@
 // the ledger switch, the recurring transactions and the member list for statement payments.
 #pragma once
 
-#include "Kontodatei.h"
-#include "Programmzustand.h"
+#include "Abrechnung.h"
+#include "Einstellungsstand.h"
+#include "Konten.h"
+#include "Mitgliederbestand.h"
 #include "Umgebung.h"
 
 #include <QDate>
@@ -30,8 +32,10 @@ class Textliste;
 class KontofuehrungTab : public QWidget {
     Q_OBJECT
 public:
-    // Keeps both references; they must outlive the tab.
-    KontofuehrungTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
+    // Shows and posts into konten; reads the members' names and instalments, their statement totals
+    // and the club and bank names of the headings. Every reference must outlive the tab.
+    KontofuehrungTab(Konten& konten, const Mitgliederbestand& mitglieder, const abrechnung::Seitenlauf& abrechnungen,
+                     const Einstellungsstand& einstellungen, const Umgebung& umgebung, QWidget* parent = nullptr);
 
     // The ledger view shows its five column headers with their alignments; every column but "Vorgang" is
     // as wide as the view's width / 5.12 (fraction dropped), kept so when the view is resized, until the
@@ -39,15 +43,13 @@ public:
     void spaltenSetzen();
     // Start-up: the calendar shows heute; the amount fields show "0,00" where they are empty.
     void startwerte(QDate heute);
-    // Year loading: appends the lines of the cash-box file of zustand.Jahr to Kassenliste, if it exists.
-    void kassendateiAnhaengen();
-    // Year loading: the bank account becomes active (switch caption, heading, Buchungsliste, Kontodatei).
-    void kontoAktivieren();
-    // The heading Label21, e.g. after the club data were loaded.
-    void ueberschriftSetzen(const QString& text);
-    // Refresh: reads the active ledger when NeuLaden is set (with the year carry-over), otherwise orders
-    // it by date; fills the view and the balance, hands the member-list rows to mitgliederlisteSetzen,
-    // rebuilds the name list from zustand.mitglieder.namenMitMarke and marks the booked statement payments.
+    // A year was loaded, its bank account active: switch caption, heading, the booking calendar in the
+    // year, and the ledger shown anew.
+    void jahrAnzeigen();
+    // The heading Label21 of the active ledger, with the club name and (for the bank account) the bank's.
+    void ueberschriftSetzen();
+    // Refresh: orders the active ledger by date, fills the view and the balance, rebuilds the name list
+    // from the members and marks the booked statement payments.
     void KontoAnzeigen();
     // "Speichern": writes the active ledger; then it counts as saved (leaving the tab asks nothing about
     // it, its undo steps end) and statusMeldung says so ("Konto 2013 gespeichert – 57 Buchungen"). On
@@ -56,6 +58,10 @@ public:
     // The answer "Yes" to the save question: writes every ledger with unsaved postings, the one not
     // shown included. On failure as Speichern.
     bool geaenderteSpeichern();
+    // Before anything discards the entries in memory (leaving the tab, a reload, the end): asks whether
+    // the changed ledgers are to be saved, with mitAbbrechen also offering "Abbrechen". False when the
+    // user chose it, or a save the user wanted failed; nothing is asked while nothing is unsaved.
+    bool ungesichertesKlaeren(bool mitAbbrechen = false);
     // Empties the booking fields; the amount fields show "0,00".
     void BuchungsfelderLeeren();
     // Ends picking (Bearbeitungsmodus) as "OK" does: the fields are emptied, the row is no longer
@@ -65,11 +71,9 @@ public:
     // "Rückgängig" (Ctrl+Z while the focus is on this tab): undoes the active ledger's last posting,
     // change or deletion, step by step back to its last save or load. Disabled when there is none.
     // The window's menu can show the same action.
-    QAction* rueckgaengigAktion() const { return m_rueckgaengig; }
+    QAction* rueckgaengigAktion() const { return m_rueckgaengigAktion; }
 
 signals:
-    // The rows for the member list of the members tab, " SonderAbrechnung" added where that file exists.
-    void mitgliederlisteSetzen(const QStringList& zeilen);
     // The year's end buttons "Kassenbericht…" and "Exportieren…" were pressed; the window connects them.
     void kassenbericht();
     void exportieren();
@@ -107,31 +111,35 @@ private:
     // The grey and red of the rows and the balance label's colour, from the tab's palette.
     void farbenSetzen();
     // List4 shows list4 with its marks; unchanged names keep their rows and only changed marks are set.
-    void namenSetzen(const QStringList& list4, const std::vector<bool>& marken);
+    void namenSetzen(const QStringList& namen, const std::vector<bool>& marken);
+    // The rows of the name list: each member's Name + "," + Vorname.
+    QStringList namenszeilen() const;
     void zeige(const std::vector<kontodatei::Meldung>& meldungen);
     std::array<QString, 4> buchungsfelder() const;
 
-    Programmzustand& m_zustand;
+    Konten& m_konten;
+    const Mitgliederbestand& m_mitglieder;
+    const abrechnung::Seitenlauf& m_abrechnungen;
+    const Einstellungsstand& m_einstellungen;
     const Umgebung& m_umgebung;
 
-    QLabel* m_ueberschrift = nullptr;   // Label21
-    QTreeView* m_ansicht = nullptr;     // ListView1
-    Kontomodell* m_modell = nullptr;    // its rows
-    bool m_andereListe = true;          // the next refresh shows another ledger: start the view over
-    QStringList m_geordnet;             // the ledger as the last refresh ordered it
+    QLabel* m_ueberschrift = nullptr;
+    QTreeView* m_kontoansicht = nullptr;
+    Kontomodell* m_kontomodell = nullptr; // its rows
+    bool m_andereListe = true;            // the next refresh shows another ledger: start the view over
     static constexpr int kSpalteVorgang = 1;
-    std::array<int, 5> m_gezogen{};     // widths of the columns the user resized by hand, 0 = not
-    bool m_breitenSetzen = false;       // the tab itself is setting the widths
-    std::array<QLineEdit*, 4> m_felder{}; // Text10_0..3
-    QCalendarWidget* m_kalender = nullptr; // Cal3
-    QPushButton* m_ok = nullptr;        // Command12_0
-    QPushButton* m_loeschen = nullptr;  // Command12_1
-    QPushButton* m_speichern = nullptr; // Command13
-    QPushButton* m_wechseln = nullptr;  // Command15
-    QLabel* m_saldo = nullptr;          // Label27
-    QListWidget* m_vorgaenge = nullptr; // List9
-    QListView* m_namen = nullptr;       // List4
-    listen::Textliste* m_namenZeilen = nullptr; // its rows and marks
-    QLineEdit* m_raten = nullptr;       // Text11
-    QAction* m_rueckgaengig = nullptr;
+    std::array<int, 5> m_gezogen{};       // widths of the columns the user resized by hand, 0 = not
+    bool m_breitenSetzen = false;         // the tab itself is setting the widths
+    std::array<QLineEdit*, 4> m_buchungsfelder{}; // Datum, Vorgang, Einzahlen, Abheben
+    QCalendarWidget* m_buchungskalender = nullptr;
+    QPushButton* m_okKnopf = nullptr;
+    QPushButton* m_loeschenKnopf = nullptr;
+    QPushButton* m_speichernKnopf = nullptr;
+    QPushButton* m_wechselKnopf = nullptr;
+    QLabel* m_saldoAnzeige = nullptr;
+    QListWidget* m_wiederkehrende = nullptr;  // the recurring transactions
+    QListView* m_namensliste = nullptr;
+    listen::Textliste* m_namenszeilen = nullptr; // its rows and marks
+    QLineEdit* m_ratenAnzeige = nullptr;
+    QAction* m_rueckgaengigAktion = nullptr;
 };

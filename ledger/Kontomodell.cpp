@@ -1,15 +1,11 @@
-// Rows keep only what the balance needs; the texts of a row come from kontoansicht when it is shown.
+// Rows keep their entries and balances; the texts of a row come from kontoansicht when it is shown.
 #include "Kontomodell.h"
 
-#include "Buchung.h"
-#include "Felder.h"
 #include "Kontoansicht.h"
 #include "Zahlen.h"
 
 #include <QGuiApplication>
 #include <QPalette>
-
-#include <optional>
 
 namespace {
 
@@ -30,125 +26,58 @@ QColor Kontomodell::rotAuf(const QColor& grund)
     return grund.lightness() < 128 ? QColor(255, 110, 100) : QColor(Qt::red);
 }
 
-namespace {
-
-bool ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// An amount written "#0,00" (at most 13 integer digits, "-" allowed) read without a text of its own:
-// cents / 100 is the double nearest to the written decimal, as zahlen::leseDouble reads it.
-std::optional<double> zweiStellen(QStringView t)
-{
-    const qsizetype n = t.size();
-    const qsizetype a = n > 0 && t[0] == u'-' ? 1 : 0;
-    if (n - a < 4 || n - a > 16 || t[n - 3] != u',')
-        return std::nullopt;
-    qint64 cent = 0;
-    for (qsizetype i = a; i < n; ++i) {
-        if (i == n - 3)
-            continue;
-        if (!ziffer(t[i]))
-            return std::nullopt;
-        cent = cent * 10 + (t[i].unicode() - u'0');
-    }
-    const double wert = static_cast<double>(cent) / 100.0;
-    return wert == 0 ? 0.0 : (a ? -wert : wert);
-}
-
-} // namespace
-
-Kontomodell::Posten Kontomodell::lesen(const QString& zeile)
-{
-    Posten p;
-    // The common line "dd.mm.yyyy;Vorgang;#0,00;#0,00" is read in place; any other through the full rule.
-    qsizetype trenner[4] = {-1, -1, -1, -1};
-    int anzahl = 0;
-    for (qsizetype pos = zeile.indexOf(u';'); pos >= 0 && anzahl < 4; pos = zeile.indexOf(u';', pos + 1))
-        trenner[anzahl++] = pos;
-    if (anzahl >= 3 && buchung::istDatum(QStringView(zeile).left(trenner[0]))) {
-        const QStringView z(zeile);
-        const auto ein = zweiStellen(z.mid(trenner[1] + 1, trenner[2] - trenner[1] - 1));
-        const auto ab = zweiStellen(anzahl == 4 ? z.mid(trenner[2] + 1, trenner[3] - trenner[2] - 1) : z.mid(trenner[2] + 1));
-        if (ein && ab) {
-            p.einzahlung = static_cast<float>(*ein);
-            p.abheben = static_cast<float>(*ab);
-            p.gueltig = true;
-            return p;
-        }
-    }
-    if (const auto b = buchung::betraege(felder::aufteilen(zeile))) {
-        p.einzahlung = static_cast<float>(b->einzahlung);
-        p.abheben = static_cast<float>(b->abheben);
-        p.gueltig = true;
-    }
-    return p;
-}
-
 void Kontomodell::saldenAb(qsizetype von)
 {
-    // The same steps as kontoansicht::aufbauen: add the deposit, then subtract the withdrawal, in singles.
-    float saldo = von > 0 ? m_posten[static_cast<std::size_t>(von - 1)].saldo : 0.0f;
-    for (auto i = static_cast<std::size_t>(von); i < m_posten.size(); ++i) {
-        Posten& p = m_posten[i];
-        if (p.gueltig) {
-            saldo = saldo + p.einzahlung;
-            saldo = saldo - p.abheben;
-        }
-        p.saldo = saldo;
+    m_salden.resize(static_cast<std::size_t>(m_buchungen.size()));
+    float saldo = von > 0 ? m_salden[static_cast<std::size_t>(von - 1)] : 0.0f;
+    for (qsizetype i = von; i < m_buchungen.size(); ++i) {
+        buchung::verbuchen(saldo, m_buchungen[i]);
+        m_salden[static_cast<std::size_t>(i)] = saldo;
     }
 }
 
-void Kontomodell::setzen(const QStringList& liste, bool neu)
+void Kontomodell::setzen(const Buchungen& liste, bool neu)
 {
     m_zwischenZeile = -1;
     if (neu) {
         beginResetModel();
-        m_zeilen = liste;
-        m_posten.clear();
-        m_posten.reserve(static_cast<std::size_t>(liste.size()));
-        for (const QString& zeile : liste)
-            m_posten.push_back(lesen(zeile));
+        m_buchungen = liste;
         saldenAb(0);
         endResetModel();
         return;
     }
 
-    // The shown rows and the new ones share a beginning and an end; only the middle is read again.
-    const qsizetype alt = m_zeilen.size();
+    // The shown rows and the new ones share a beginning and an end; only the middle changes.
+    const qsizetype alt = m_buchungen.size();
     const qsizetype n = liste.size();
     qsizetype vorne = 0;
-    while (vorne < alt && vorne < n && m_zeilen[vorne] == liste[vorne])
+    while (vorne < alt && vorne < n && m_buchungen[vorne] == liste[vorne])
         ++vorne;
     if (vorne == alt && vorne == n)
         return;
     qsizetype hinten = 0;
-    while (hinten < alt - vorne && hinten < n - vorne && m_zeilen[alt - 1 - hinten] == liste[n - 1 - hinten])
+    while (hinten < alt - vorne && hinten < n - vorne && m_buchungen[alt - 1 - hinten] == liste[n - 1 - hinten])
         ++hinten;
     const qsizetype altMitte = alt - vorne - hinten;
     const qsizetype neuMitte = n - vorne - hinten;
-    const auto pos = static_cast<std::ptrdiff_t>(vorne);
 
     if (altMitte > 0 && altMitte != neuMitte) {
         beginRemoveRows({}, static_cast<int>(vorne), static_cast<int>(vorne + altMitte - 1));
-        m_zeilen.remove(vorne, altMitte);
-        m_posten.erase(m_posten.begin() + pos, m_posten.begin() + pos + altMitte);
+        m_buchungen.remove(vorne, altMitte);
+        m_salden.erase(m_salden.begin() + vorne, m_salden.begin() + vorne + altMitte);
         endRemoveRows();
     }
     if (neuMitte > 0 && altMitte != neuMitte) {
-        std::vector<Posten> neue;
-        neue.reserve(static_cast<std::size_t>(neuMitte));
-        for (qsizetype i = vorne; i < vorne + neuMitte; ++i)
-            neue.push_back(lesen(liste[i]));
         beginInsertRows({}, static_cast<int>(vorne), static_cast<int>(vorne + neuMitte - 1));
-        m_posten.insert(m_posten.begin() + pos, neue.begin(), neue.end());
-        m_zeilen = liste;
+        m_buchungen = liste;
         saldenAb(vorne);
         endInsertRows();
     } else {
-        for (qsizetype i = vorne; i < vorne + neuMitte; ++i)
-            m_posten[static_cast<std::size_t>(i)] = lesen(liste[i]);
-        m_zeilen = liste;
+        m_buchungen = liste;
         saldenAb(vorne);
     }
+    // A row read while rows were removed or inserted (by a view or a proxy) showed its old balance.
+    m_zwischenZeile = -1;
     // Every row from the first change down shows another balance (and, when rows moved, another key).
     if (vorne < n)
         emit dataChanged(index(static_cast<int>(vorne), 0), index(static_cast<int>(n - 1), kSpalten - 1));
@@ -164,7 +93,7 @@ bool Kontomodell::negativ() const
 
 int Kontomodell::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_posten.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_buchungen.size());
 }
 
 int Kontomodell::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kSpalten; }
@@ -175,7 +104,7 @@ QVariant Kontomodell::data(const QModelIndex& index, int role) const
         return {};
     const qsizetype zeile = index.row();
     const int spalte = index.column();
-    const Posten& p = m_posten[static_cast<std::size_t>(zeile)];
+    const bool gueltig = m_buchungen[zeile].gueltig();
     switch (role) {
     case Qt::DisplayRole:
         return spalten(zeile)[static_cast<std::size_t>(spalte)];
@@ -184,9 +113,9 @@ QVariant Kontomodell::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return spalte >= 2 ? QVariant(static_cast<int>(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     case Qt::ToolTipRole:
-        return p.gueltig ? QVariant() : QVariant(kUnsoliderHinweis);
+        return gueltig ? QVariant() : QVariant(kUnsoliderHinweis);
     case Qt::ForegroundRole:
-        if (!p.gueltig)
+        if (!gueltig)
             return m_grau.style() == Qt::NoBrush ? QVariant() : QVariant(m_grau);
         // Red as the balance label: for a balance shown below 0, not for a residue shown as 0,00.
         if (spalte == kSpalten - 1 && m_rot.style() != Qt::NoBrush && spalten(zeile)[kSpalten - 1].startsWith(u'-'))
@@ -200,7 +129,7 @@ QVariant Kontomodell::data(const QModelIndex& index, int role) const
 const std::array<QString, 5>& Kontomodell::spalten(qsizetype zeile) const
 {
     if (m_zwischenZeile != zeile) {
-        m_zwischenSpalten = kontoansicht::zeile(m_zeilen[zeile], zeile, m_posten[static_cast<std::size_t>(zeile)].saldo).spalten;
+        m_zwischenSpalten = kontoansicht::zeile(m_buchungen[zeile], zeile, m_salden[static_cast<std::size_t>(zeile)]).spalten;
         m_zwischenZeile = zeile;
     }
     return m_zwischenSpalten;

@@ -2,23 +2,17 @@
 // each row's texts made when the view asks for them, so a refresh costs the rows on screen.
 #pragma once
 
+#include "Buchung.h"
+
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QColor>
-#include <QStringList>
 
 #include <array>
 #include <vector>
 
 class Kontomodell : public QAbstractTableModel {
     Q_OBJECT
-    // What the balance takes from one line, and the balance after it.
-    struct Posten {
-        float einzahlung = 0.0f;
-        float abheben = 0.0f;
-        float saldo = 0.0f;
-        bool gueltig = false;
-    };
 
 public:
     explicit Kontomodell(QObject* parent = nullptr);
@@ -26,10 +20,10 @@ public:
     // Shows buchungsliste. neu: another ledger or a reload, the view starts over (reset). Otherwise only the lines that differ from the shown
     // ones are read again; rows are inserted, removed or changed in place and the running balances
     // recomputed from the first changed row down.
-    void setzen(const QStringList& buchungsliste, bool neu);
+    void setzen(const Buchungen& buchungen, bool neu);
 
     // The running balance after the last row (single precision), as "0.00 €", and whether it shows below 0.
-    float saldo() const { return m_posten.empty() ? 0.0f : m_posten.back().saldo; }
+    float saldo() const { return m_salden.empty() ? 0.0f : m_salden.back(); }
     QString saldoText() const;
     bool negativ() const;
 
@@ -50,12 +44,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    static Posten lesen(const QString& zeile);
     const std::array<QString, 5>& spalten(qsizetype zeile) const;
     void saldenAb(qsizetype von);
 
-    QStringList m_zeilen;
-    std::vector<Posten> m_posten;
+    Buchungen m_buchungen;
+    std::vector<float> m_salden; // the running balance after each entry
     QBrush m_grau;
     QBrush m_rot;
     // The texts of the row asked last: a painted row asks for each of its cells and several roles.

@@ -1,50 +1,41 @@
 // Date order without a sorted list box: a stable sort with the same comparison, fast for the common cases.
 #include "Ordnung.h"
 
-#include "Buchung.h"
-#include "Felder.h"
-
 #include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <vector>
 
 namespace ordnung {
 namespace {
 
-// One line as it is compared: key + ";" + rest is the whole compared text, rest being
+// One entry as it is compared: key + ";" + rest is the whole compared text, rest being
 // Vorgang;Einzahlung;Abheben. Both texts are made only when a comparison needs them.
 struct Eintrag {
-    QString zeile;         // the line as it stands
-    qsizetype erster = -1; // position of the first ";"
-    qsizetype vierter = -1; // position of the fourth ";"
-    int anzahl = 0;        // separators found, at most four
-    bool ziffern = false;  // the key is eight ASCII digits, as every sound date gives
-    quint32 datum = 0;     // that key as a number: two such keys compare as their numbers
+    const Buchung* buchung = nullptr;
+    bool ziffern = false; // the key is eight ASCII digits, as every sound date gives
+    quint32 datum = 0;    // that key as a number: two such keys compare as their numbers
     // Collation keys of rest and of the whole compared text, made the first time a sort needs them,
     // so each entry is collated at most once per ordering however often it is compared.
     mutable std::optional<QCollatorSortKey> restSchluessel;
     mutable std::optional<QCollatorSortKey> ganzSchluessel;
 
-    QString schluesselText() const { return schluessel(anzahl > 0 ? zeile.left(erster) : zeile); }
+    QString schluesselText() const { return schluessel(buchung->datum); }
     // rest in place where the line holds it whole (four fields or more), else empty and alsText true.
     QStringView restImText(bool& alsText) const
     {
-        alsText = anzahl < 3;
+        const Buchung& b = *buchung;
+        alsText = b.felder < buchung::kFelder;
         if (alsText)
             return {};
-        const QStringView z(zeile);
-        return anzahl == 4 ? z.mid(erster + 1, vierter - erster - 1) : z.mid(erster + 1);
+        return QStringView(b.zeile).mid(b.datum.size() + 1, b.vorgang.size() + b.einzahlung.size() + b.abheben.size() + 2);
     }
     QString rest() const
     {
-        if (anzahl == 0)
-            return QStringLiteral(";;");
-        return zeile.mid(erster + 1, anzahl == 4 ? vierter - erster - 1 : -1)
-               + QString(std::max(0, 3 - anzahl), u';');
+        const Buchung& b = *buchung;
+        return b.vorgang + u';' + b.einzahlung + u';' + b.abheben;
     }
 };
 
@@ -52,9 +43,8 @@ bool ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The key as a number when it is eight ASCII digits. "dd.mm.yyyy", the form of every sound date, is
 // read in place; any other date text through its key text.
-std::optional<quint32> datumszahl(const Eintrag& e)
+std::optional<quint32> datumszahl(const QString& d)
 {
-    const QStringView d = e.anzahl > 0 ? QStringView(e.zeile).left(e.erster) : QStringView(e.zeile);
     quint32 zahl = 0;
     if (d.size() == 10 && d[2] == u'.' && d[5] == u'.') {
         for (int i : {6, 7, 8, 9, 3, 4, 0, 1}) {
@@ -64,7 +54,7 @@ std::optional<quint32> datumszahl(const Eintrag& e)
         }
         return zahl;
     }
-    const QString s = e.schluesselText();
+    const QString s = schluessel(d);
     if (s.size() != 8)
         return std::nullopt;
     for (QChar c : s) {
@@ -81,11 +71,7 @@ std::optional<quint32> datumszahl(const Eintrag& e)
 // compare as the collator compares their texts.
 class Vergleich {
 public:
-    Vergleich()
-        : m_collator(QLocale(QLocale::German, QLocale::Germany))
-    {
-        m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-    }
+    Vergleich() : m_collator(QLocale(QLocale::German, QLocale::Germany)) { m_collator.setCaseSensitivity(Qt::CaseInsensitive); }
     // For sorting: through the collation keys.
     bool vor(const Eintrag& a, const Eintrag& b) const
     {
@@ -129,26 +115,14 @@ private:
     QCollator m_collator;
 };
 
-// The first four separators and the date number of a line; a refresh runs this on every line.
-void lesen(Eintrag& e, const QString& zeile)
+Eintrag eintrag(const Buchung& b)
 {
-    e.zeile = zeile;
-    qsizetype trenner[4] = {-1, -1, -1, -1};
-    for (qsizetype pos = e.zeile.indexOf(u';'); pos >= 0 && e.anzahl < 4; pos = e.zeile.indexOf(u';', pos + 1))
-        trenner[e.anzahl++] = pos;
-    e.erster = trenner[0];
-    e.vierter = trenner[3];
-    const auto zahl = datumszahl(e);
+    Eintrag e;
+    e.buchung = &b;
+    const auto zahl = datumszahl(b.datum);
     e.ziffern = zahl.has_value();
     e.datum = zahl.value_or(0);
-}
-
-// The line as it comes out: a sound date comes back unchanged from its key, so a sound entry is its
-// first four fields; any other line stays as it is.
-QString ausgabe(const Eintrag& e)
-{
-    const bool kuerzen = e.anzahl == 4 && buchung::istGueltig(felder::aufteilen(e.zeile));
-    return kuerzen ? e.zeile.left(e.vierter) : e.zeile;
+    return e;
 }
 
 } // namespace
@@ -157,44 +131,45 @@ QString schluessel(const QString& datum) { return datum.right(4) + datum.mid(3, 
 
 QString datumAus(const QString& s) { return s.right(2) + u'.' + s.mid(4, 2) + u'.' + s.left(4); }
 
-void NachDatumOrdnen(QStringList& buchungsliste)
+void NachDatumOrdnen(Buchungen& buchungen)
 {
-    const qsizetype n = buchungsliste.size();
+    const qsizetype n = buchungen.size();
     if (n == 0)
         return;
 
-    std::vector<Eintrag> eintraege(static_cast<std::size_t>(n));
-    for (qsizetype i = 0; i < n; ++i)
-        lesen(eintraege[static_cast<std::size_t>(i)], buchungsliste[i]);
+    std::vector<Eintrag> eintraege;
+    eintraege.reserve(static_cast<std::size_t>(n));
+    for (const Buchung& b : std::as_const(buchungen))
+        eintraege.push_back(eintrag(b));
 
     // Indices are sorted, not the entries, so a move costs four bytes.
     std::vector<quint32> folge(static_cast<std::size_t>(n));
     for (std::size_t i = 0; i < folge.size(); ++i)
         folge[i] = static_cast<quint32>(i);
     const Vergleich vergleich;
-    const auto eintrag = [&eintraege](quint32 i) -> const Eintrag& { return eintraege[i]; };
+    const auto e = [&eintraege](quint32 i) -> const Eintrag& { return eintraege[i]; };
     // A refreshed ledger is mostly in order already (a posting is appended at the end): sort only what
     // follows the ordered beginning and merge it in. Equal items keep their order, as in one stable sort.
     auto geordnetBis = std::is_sorted_until(folge.begin(), folge.end(), [&](quint32 a, quint32 b) {
-        return vergleich.vorDirekt(eintrag(a), eintrag(b));
+        return vergleich.vorDirekt(e(a), e(b));
     });
-    const auto vor = [&](quint32 a, quint32 b) { return vergleich.vor(eintrag(a), eintrag(b)); };
+    const auto vor = [&](quint32 a, quint32 b) { return vergleich.vor(e(a), e(b)); };
     if (geordnetBis != folge.end()) {
-        if (std::all_of(geordnetBis, folge.end(), [&](quint32 i) { return eintrag(i).ziffern; })) {
+        if (std::all_of(geordnetBis, folge.end(), [&](quint32 i) { return e(i).ziffern; })) {
             // Every key of the rest a number, as in any sound ledger: the date decides first, so the rest
             // is sorted by (date, place), which keeps equal entries in order, and only each day's entries
             // by their texts.
             std::vector<quint64> tagUndPlatz;
             tagUndPlatz.reserve(static_cast<std::size_t>(folge.end() - geordnetBis));
             for (auto i = geordnetBis; i != folge.end(); ++i)
-                tagUndPlatz.push_back((static_cast<quint64>(eintrag(*i).datum) << 32) | *i);
+                tagUndPlatz.push_back((static_cast<quint64>(e(*i).datum) << 32) | *i);
             std::sort(tagUndPlatz.begin(), tagUndPlatz.end());
             auto ziel = geordnetBis;
             for (const quint64 k : tagUndPlatz)
                 *ziel++ = static_cast<quint32>(k);
             for (auto tag = geordnetBis; tag != folge.end();) {
-                const quint32 datum = eintrag(*tag).datum;
-                const auto ende = std::find_if(tag + 1, folge.end(), [&](quint32 i) { return eintrag(i).datum != datum; });
+                const quint32 datum = e(*tag).datum;
+                const auto ende = std::find_if(tag + 1, folge.end(), [&](quint32 i) { return e(i).datum != datum; });
                 if (ende - tag > 1)
                     std::stable_sort(tag, ende, vor);
                 tag = ende;
@@ -205,32 +180,30 @@ void NachDatumOrdnen(QStringList& buchungsliste)
         std::inplace_merge(folge.begin(), geordnetBis, folge.end(), vor);
     }
 
-    QStringList geordnet;
+    // A sound date comes back unchanged from its key, so a sound entry is its first four fields; any
+    // other entry stays as it is.
+    Buchungen geordnet;
     geordnet.reserve(n);
     for (quint32 i : folge)
-        geordnet.append(ausgabe(eintraege[i]));
-    buchungsliste = std::move(geordnet);
+        geordnet.append(buchungen[i].aufVierFelder());
+    buchungen = std::move(geordnet);
 }
 
-void Einordnen(QStringList& geordnet, const QString& zeile)
+void Einordnen(Buchungen& geordnet, const Buchung& neu)
 {
-    Eintrag neu;
-    lesen(neu, zeile);
+    const Eintrag einzuordnen = eintrag(neu);
     const Vergleich vergleich;
-    // The stable sort puts the new line, the last one, behind every line that is not after it: the
-    // first line it comes before. The list is ordered, so a binary search finds that line.
+    // The stable sort puts the new entry, the last one, behind every entry that is not after it: the
+    // first entry it comes before. The list is ordered, so a binary search finds that entry.
     qsizetype von = 0, bis = geordnet.size();
-    Eintrag mitte;
     while (von < bis) {
         const qsizetype m = von + (bis - von) / 2;
-        mitte = Eintrag();
-        lesen(mitte, geordnet[m]);
-        if (vergleich.vorDirekt(neu, mitte))
+        if (vergleich.vorDirekt(einzuordnen, eintrag(geordnet[m])))
             bis = m;
         else
             von = m + 1;
     }
-    geordnet.insert(von, ausgabe(neu));
+    geordnet.insert(von, neu.aufVierFelder());
 }
 
 } // namespace ordnung

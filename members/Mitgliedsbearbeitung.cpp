@@ -1,11 +1,13 @@
-// Record building, the save check, the meter consumption and the list changes of the members tab.
+// The save check, the meter consumption, the reading questions and the member list rows of the members tab.
 #include "Mitgliedsbearbeitung.h"
 
 #include "Cp1252.h"
 #include "Eingabe.h"
-#include "Felder.h"
 #include "Zahlen.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -16,7 +18,7 @@ namespace mitgliedsbearbeitung {
 
 const QString& feldname(int i)
 {
-    static const std::array<QString, mitgliedsdatei::kFelder> namen = {
+    static const std::array<QString, Mitglied::kFelder> namen = {
         QStringLiteral("Name"),
         QStringLiteral("Vorname"),
         QStringLiteral("Str./HausNr"),
@@ -35,21 +37,6 @@ const QString& feldname(int i)
         QStringLiteral("Endstand (Wasser)"),
     };
     return namen.at(static_cast<std::size_t>(i));
-}
-
-Satzfelder felderAus(const QString& satz)
-{
-    const QStringList teile = felder::aufteilen(satz);
-    Satzfelder f;
-    for (std::size_t i = 0; i < f.size(); ++i)
-        f[i] = felder::feld(teile, static_cast<qsizetype>(i));
-    return f;
-}
-
-QString satzAus(const Satzfelder& f)
-{
-    QStringList teile(f.begin(), f.end());
-    return teile.join(u';');
 }
 
 Ergebnis pruefen(const Satzfelder& f, const Satzfelder* gespeichert)
@@ -197,9 +184,8 @@ std::optional<Verbraeuche> verbrauche(const Staende& jetzt, const std::optional<
 
 } // namespace
 
-QStringList zaehlerFragen(const Satzfelder& f, const QString& vorjahrSatz)
+QStringList zaehlerFragen(const Satzfelder& f, const Mitglied* vorjahr)
 {
-    const Satzfelder vorjahr = felderAus(vorjahrSatz);
     struct Zaehler {
         int anfang;
         const char* name; // "Strom", "Wasser"
@@ -212,7 +198,7 @@ QStringList zaehlerFragen(const Satzfelder& f, const QString& vorjahrSatz)
         const auto jetzt = staende(f[a], f[a + 1]);
         if (!jetzt)
             continue;
-        const auto vorher = vorjahrSatz.isEmpty() ? std::nullopt : staende(vorjahr[a], vorjahr[a + 1]);
+        const auto vorher = vorjahr ? staende(vorjahr->felder()[a], vorjahr->felder()[a + 1]) : std::nullopt;
         const auto v = verbrauche(*jetzt, vorher);
         if (!v)
             continue;
@@ -233,53 +219,27 @@ QStringList zaehlerFragen(const Satzfelder& f, const QString& vorjahrSatz)
     return fragen;
 }
 
-bool gibtMitglied(const Mitgliederlisten& listen, int index)
+QStringList mitgliederzeilen(const std::vector<Mitglied>& mitglieder, const QString& jahr, const Umgebung& umgebung)
 {
-    return index >= 0 && index < listen.Mitgliedsliste.size();
-}
-
-namespace {
-QString namenszeile(const Satzfelder& f) { return f[0] + u',' + f[1]; }
-} // namespace
-
-void speichern(Mitgliederlisten& listen, int index, const Satzfelder& felder)
-{
-    const QString satz = satzAus(felder);
-    if (!gibtMitglied(listen, index)) {
-        listen.Mitgliedsliste.append(satz);
-        listen.Namensliste.append(namenszeile(felder));
-        return;
+    QStringList zeilen;
+    zeilen.reserve(static_cast<qsizetype>(mitglieder.size()));
+    for (const Mitglied& m : mitglieder)
+        zeilen.append(m.namenszeile());
+    // Files copied from Windows keep whatever case they were given there ("...2012.XLS"): the folder is
+    // listed once and the names compared case-folded, as Windows compares them.
+    QSet<QString> sonder;
+    const QFileInfoList dateien = QDir(umgebung.datenordner)
+                                      .entryInfoList({QStringLiteral("SonderAbrechnung*")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& info : dateien)
+        sonder.insert(info.fileName().toCaseFolded());
+    if (sonder.isEmpty())
+        return zeilen; // no special statement: every row is the name as it stands
+    for (QString& zeile : zeilen) {
+        const QString datei = QStringLiteral("SonderAbrechnung") + zeile.section(u',', 0, 0) + jahr + QStringLiteral(".xls");
+        if (sonder.contains(datei.toCaseFolded()))
+            zeile += QStringLiteral(" SonderAbrechnung");
     }
-    listen.Mitgliedsliste[index] = satz;
-    // Namensliste runs parallel to Mitgliedsliste; a list that fell out of step is rebuilt at the reload.
-    if (index < listen.Namensliste.size())
-        listen.Namensliste[index] = namenszeile(felder);
-}
-
-void loeschen(Mitgliederlisten& listen, int index)
-{
-    if (!gibtMitglied(listen, index))
-        return;
-    listen.Mitgliedsliste.removeAt(index);
-    if (index < listen.Namensliste.size())
-        listen.Namensliste.removeAt(index);
-}
-
-void zaehlerSpeichern(Mitgliederlisten& listen, int index, const Satzfelder& felder)
-{
-    if (gibtMitglied(listen, index))
-        listen.Mitgliedsliste[index] = satzAus(felder);
-}
-
-Ergebnis aendernUndSchreiben(const QString& pfad, Mitgliederlisten& listen,
-                             const std::function<void(Mitgliederlisten&)>& aenderung)
-{
-    const Mitgliederlisten vorher = listen;
-    aenderung(listen);
-    Ergebnis e = mitgliedsdatei::schreiben(pfad, listen.Mitgliedsliste);
-    if (!e)
-        listen = vorher;
-    return e;
+    return zeilen;
 }
 
 } // namespace mitgliedsbearbeitung

@@ -1,73 +1,38 @@
 // Reading, writing and carrying over the member file.
 #include "Mitgliedsdatei.h"
 
-#include "Felder.h"
 #include "Textdatei.h"
 
 namespace mitgliedsdatei {
 
 QString dateiname(const QString& jahr) { return QStringLiteral("Mitgliedsdaten") + jahr + QStringLiteral(".jb"); }
 
-QString aufSechzehn(const QString& zeile)
+std::vector<Mitglied> mitgliederAus(const QStringList& zeilen)
 {
-    const qsizetype teile = zeile.count(u';') + 1;
-    if (teile >= kFelder)
-        return zeile;
-    return zeile + QString(kFelder - teile, u';');
-}
-
-QString namenszeile(const QString& satz)
-{
-    const QStringList f = felder::aufteilen(satz);
-    return felder::feld(f, 0) + u',' + felder::feld(f, 1);
-}
-
-void mitgliederAus(const QStringList& zeilen, Mitgliederlisten& listen)
-{
-    listen.Datei = Mitgliedsdateistand::Gelesen;
-    for (const QString& roh : zeilen) {
-        if (roh.isEmpty())
-            continue;
-        const QString zeile = aufSechzehn(roh);
-        // Views of the record, cut where felder::aufteilen cuts: only the three fields read become texts.
-        const felder::Teile f = felder::teilen(zeile);
-        QString name;
-        name.reserve(f[0].size() + 1 + f[1].size());
-        name.append(f[0]).append(u',').append(f[1]);
-        listen.Mitgliedsliste.append(zeile);
-        listen.Namensliste.append(name);
-        listen.ratenanzahl.append(f[7].toString());
-        listen.namenMitMarke.append(name);
-    }
-}
-
-void vorjahrAus(const QStringList& zeilen, Mitgliederlisten& listen)
-{
+    std::vector<Mitglied> mitglieder;
+    mitglieder.reserve(static_cast<std::size_t>(zeilen.size()));
     for (const QString& zeile : zeilen)
         if (!zeile.isEmpty())
-            listen.Vorjahresliste.append(zeile);
+            mitglieder.push_back(Mitglied::ausZeile(zeile));
+    return mitglieder;
 }
 
-Ergebnis MitgliederLaden(const QString& pfad, Mitgliederlisten& listen)
+Ergebnis lesen(const QString& pfad, std::vector<Mitglied>& mitglieder)
 {
+    mitglieder.clear();
     QStringList zeilen;
     Ergebnis e = textdatei::lesen(pfad, zeilen);
     if (e)
-        mitgliederAus(zeilen, listen);
-    else
-        listen.Datei = Mitgliedsdateistand::Unlesbar;
+        mitglieder = mitgliederAus(zeilen);
     return e;
 }
 
-Ergebnis VorjahrLaden(const QString& pfad, Mitgliederlisten& listen)
+Ergebnis vorjahrLesen(const QString& pfad, std::vector<Mitglied>& mitglieder)
 {
+    mitglieder.clear();
     if (!textdatei::existiert(pfad))
         return Ergebnis::erfolg();
-    QStringList zeilen;
-    Ergebnis e = textdatei::lesen(pfad, zeilen);
-    if (e)
-        vorjahrAus(zeilen, listen);
-    return e;
+    return lesen(pfad, mitglieder);
 }
 
 Ergebnis schreibenErlaubt(const QString& pfad, Mitgliedsdateistand stand)
@@ -87,20 +52,21 @@ Ergebnis schreibenErlaubt(const QString& pfad, Mitgliedsdateistand stand)
     return Ergebnis::erfolg();
 }
 
-Ergebnis schreiben(const QString& pfad, const QStringList& mitgliedsliste) { return textdatei::schreiben(pfad, mitgliedsliste); }
-
-QStringList neuesJahr(const QStringList& mitgliedsliste)
+Ergebnis schreiben(const QString& pfad, const std::vector<Mitglied>& mitglieder)
 {
-    QStringList neu;
-    neu.reserve(mitgliedsliste.size());
-    for (const QString& satz : mitgliedsliste) {
-        QStringList f = felder::aufteilen(aufSechzehn(satz));
-        f[12] = f[13];
-        f[13].clear();
-        f[14] = f[15];
-        f[15].clear();
-        neu.append(f.mid(0, kFelder).join(u';'));
-    }
+    QStringList zeilen;
+    zeilen.reserve(static_cast<qsizetype>(mitglieder.size()));
+    for (const Mitglied& m : mitglieder)
+        zeilen.append(m.zeile());
+    return textdatei::schreiben(pfad, zeilen);
+}
+
+std::vector<Mitglied> neuesJahr(const std::vector<Mitglied>& mitglieder)
+{
+    std::vector<Mitglied> neu;
+    neu.reserve(mitglieder.size());
+    for (const Mitglied& m : mitglieder)
+        neu.push_back(m.imNeuenJahr());
     return neu;
 }
 

@@ -2,45 +2,40 @@
 #pragma once
 
 #include "Ergebnis.h"
-#include "Programmzustand.h"
+#include "Mitglied.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace mitgliedsdatei {
+#include <vector>
 
-constexpr int kFelder = 16;
+// What the member file was when the members of a year were read: read, missing (a save creates it),
+// or there but unreadable (no save may replace it).
+enum class Mitgliedsdateistand { Gelesen, Fehlt, Unlesbar };
+
+namespace mitgliedsdatei {
 
 // "Mitgliedsdaten" + jahr + ".jb"
 QString dateiname(const QString& jahr);
 
-// A record line with at least sixteen fields: a shorter line gets empty fields appended; a longer one
-// is kept as it is, so no typed text is lost.
-QString aufSechzehn(const QString& zeile);
+// The members of the lines of a member file, in file order; empty lines hold no member.
+std::vector<Mitglied> mitgliederAus(const QStringList& zeilen);
 
-// The lists of MitgliederLaden from the lines of a member file already read; Datei becomes Gelesen.
-void mitgliederAus(const QStringList& zeilen, Mitgliederlisten& listen);
-// Vorjahresliste from the lines of last year's file already read: every non-empty line as it stands.
-void vorjahrAus(const QStringList& zeilen, Mitgliederlisten& listen);
+// Reads a member file into mitglieder (replacing what it held); a file that cannot be read leaves
+// mitglieder empty and gives the message naming it.
+Ergebnis lesen(const QString& pfad, std::vector<Mitglied>& mitglieder);
+// Last year's members: as lesen, but a missing file is no error and gives no members.
+Ergebnis vorjahrLesen(const QString& pfad, std::vector<Mitglied>& mitglieder);
 
-// Reads a member file and appends its records to the four lists of the loaded year (Mitgliedsliste,
-// Namensliste, namenMitMarke, ratenanzahl) and sets Datei to Gelesen, or to Unlesbar when the file
-// cannot be read.
-// Empty lines are skipped; short lines are padded to sixteen fields.
-Ergebnis MitgliederLaden(const QString& pfad, Mitgliederlisten& listen);
-// Appends the lines of last year's file to Vorjahresliste; a missing file leaves it empty.
-Ergebnis VorjahrLaden(const QString& pfad, Mitgliederlisten& listen);
 // Whether the members in memory may be written to the member file pfad of the loaded year, judged by
 // what that file was when the year was loaded: never over a file that could not be read (its members
 // would be lost), and never over a file that has appeared since a year without one was loaded. A
 // refusal names the file and says what to do.
 Ergebnis schreibenErlaubt(const QString& pfad, Mitgliedsdateistand stand);
-// Writes the records, one per line, atomically.
-Ergebnis schreiben(const QString& pfad, const QStringList& mitgliedsliste);
-// The records of a new year: end readings become start readings, end readings empty, fields beyond
-// the sixteenth dropped.
-QStringList neuesJahr(const QStringList& mitgliedsliste);
-// Name + "," + Vorname of a record.
-QString namenszeile(const QString& satz);
+// Writes the record lines of the members, one per line, atomically.
+Ergebnis schreiben(const QString& pfad, const std::vector<Mitglied>& mitglieder);
+
+// The members of a new year (Mitglied::imNeuenJahr of each).
+std::vector<Mitglied> neuesJahr(const std::vector<Mitglied>& mitglieder);
 
 } // namespace mitgliedsdatei

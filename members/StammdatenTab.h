@@ -2,8 +2,9 @@
 // and the buttons that create, save and delete members and save meter readings.
 #pragma once
 
+#include "Mitgliederbestand.h"
 #include "Mitgliedsbearbeitung.h"
-#include "Programmzustand.h"
+#include "Rueckfragen.h"
 #include "Umgebung.h"
 
 #include <QWidget>
@@ -25,35 +26,29 @@ class StammdatenTab : public QWidget {
 public:
     enum class Gruppe { Mitgliedsdaten, Zaehler };
 
-    // zustand and umgebung must outlive the tab. The tab is built empty; Form1 fills it through
-    // mitgliederlisteSetzen, ueberschriftSetzen and MitgliedAnzeigen.
-    StammdatenTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
+    // The three references must outlive the tab. The tab is built empty; the window shows a loaded
+    // year with jahrAnzeigen and the heading with ueberschriftSetzen.
+    StammdatenTab(Mitgliederbestand& mitglieder, Rueckfragen& rueckfragen, const Umgebung& umgebung,
+                  QWidget* parent = nullptr);
 
-    // Shows the member at MitgliedIndex (fields 0-11, the readings and both consumptions) and makes its
-    // row of ListView2 the current one. An index outside the member list leaves every field empty and
-    // no row current.
+    // A year was loaded: the member list is rebuilt, the fields emptied and the selected member shown;
+    // with ersterMitglied (start-up) or when no member was selected, the first one.
+    void jahrAnzeigen(bool ersterMitglied);
+    // Shows the selected member (fields 0-11, the readings and both consumptions) and makes its row of
+    // ListView2 the current one. A selection outside the member list leaves every field empty and no
+    // row current.
     void MitgliedAnzeigen();
     // Empties the member data fields (Text3) or the meter fields (Text1). The ledgers' edit state is not
     // touched: unsaved postings stay asked about.
     void FelderLeeren(Gruppe gruppe);
-    // The rows of the member list ListView2, one per line of Namensliste (with any marker appended);
-    // the row of MitgliedIndex stays the current one.
-    void mitgliederlisteSetzen(const QStringList& zeilen);
     // The heading Label18, "Stammdaten " + Vereinsname.
     void ueberschriftSetzen(const QString& text);
+    // The member shown, as a position in the year's members; -1 while a new member is typed.
+    int mitgliedIndex() const { return m_index; }
 
 signals:
-    // Reloads the loaded year (JahrLaden). Emitted after the member file of zustand.Jahr was written.
-    void jahrLaden();
-    // Emitted before a member write that is followed by the reload, so the window settles what the
-    // reload would discard (unsaved ledger postings); a receiver sets weiter false to stop the write.
-    // Connect it directly (the answer is needed at once); unconnected, nothing is asked.
-    void vorDemNeuLaden(bool& weiter);
-
-public:
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // The member file of the loaded year was written: the window loads the year again.
+    void mitgliederGeschrieben();
 
 private:
     void aufbauen();
@@ -67,22 +62,24 @@ private:
     void verbrauchAnzeigen();
     mitgliedsbearbeitung::Satzfelder felder() const;
     bool felderPruefen(const mitgliedsbearbeitung::Satzfelder& felder);
-    // Writes the member file of Jahr after aenderung; reports a failure and returns false then, with the
-    // lists as before. Refused while the member file may not be written (Mitgliedsdatei::schreibenErlaubt).
-    bool schreiben(const std::function<void(Mitgliederlisten&)>& aenderung, const QString& wasNicht);
-    void neuLaden();
+    // Writes the member file of the year with aenderung after the window settled the unsaved edits of
+    // the other tabs; reports a failure (naming the file, then wasNicht) and returns false then, with
+    // the members as before.
+    bool schreiben(const std::function<Ergebnis()>& aenderung, const QString& wasNicht);
 
-    Programmzustand& m_zustand;
+    Mitgliederbestand& m_mitglieder;
+    Rueckfragen& m_rueckfragen;
     const Umgebung& m_umgebung;
+    int m_index = -1;            // MitgliedIndex: the member shown, -1 for a new one
 
-    QLabel* m_ueberschrift = nullptr;       // Label18
-    std::array<QLineEdit*, 12> m_text3 {};  // member data, record fields 0-11
-    std::array<QLineEdit*, 6> m_text1 {};   // Strom: start, end, consumption; Wasser: the same
-    QPushButton* m_speichern = nullptr;     // Command1_0
-    QPushButton* m_loeschen = nullptr;      // Command1_2
-    QPushButton* m_neu = nullptr;           // Command14
-    QPushButton* m_zaehlerOk = nullptr;     // Command2
-    QTreeView* m_liste = nullptr;           // ListView2
-    listen::Textliste* m_zeilen = nullptr;  // its rows
-    bool m_zeileWirdGesetzt = false;        // the program moves the current row: no member to show
+    QLabel* m_ueberschrift = nullptr;
+    std::array<QLineEdit*, 12> m_mitgliedsfelder {}; // record fields 0-11
+    std::array<QLineEdit*, 6> m_zaehlerfelder {};    // Strom: start, end, consumption; Wasser: the same
+    QPushButton* m_speichernKnopf = nullptr;
+    QPushButton* m_loeschenKnopf = nullptr;
+    QPushButton* m_neuKnopf = nullptr;
+    QPushButton* m_zaehlerOkKnopf = nullptr;
+    QTreeView* m_mitgliederliste = nullptr;
+    listen::Textliste* m_mitgliederzeilen = nullptr; // its rows
+    bool m_zeileWirdGesetzt = false; // the program moves the current row: no member to show
 };

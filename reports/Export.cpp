@@ -2,11 +2,8 @@
 // them as numbers.
 #include "Export.h"
 
-#include "Buchung.h"
-#include "Felder.h"
 #include "Kassenbericht.h"
 #include "Mitgliedsbearbeitung.h"
-#include "Mitgliedsdatei.h"
 #include "Ordnung.h"
 #include "Zahlen.h"
 
@@ -58,7 +55,7 @@ QString zweiStellen(qint64 cent)
 
 } // namespace
 
-QByteArray mitglieder(const Programmzustand& z)
+QByteArray mitglieder(const std::vector<Mitglied>& liste, const std::vector<abrechnung::Gesamtsumme>& summen, const Konten& konten)
 {
     std::vector<QStringList> zeilen;
     QStringList kopf;
@@ -71,43 +68,40 @@ QByteArray mitglieder(const Programmzustand& z)
          << QStringLiteral("Stromverbrauch (KWh)") << QStringLiteral("Wasserverbrauch (m³)")
          << QStringLiteral("Abrechnungsbetrag (€)") << QStringLiteral("Bezahlt");
     zeilen.push_back(kopf);
-    const QStringList& liste = z.mitglieder.Mitgliedsliste;
-    const std::vector<bool> marken = kassenbericht::bezahlt(liste, z.konto.Kontoliste, z.konto.Kassenliste);
-    for (qsizetype i = 0; i < liste.size(); ++i) {
-        const mitgliedsbearbeitung::Satzfelder f = mitgliedsbearbeitung::felderAus(liste[i]);
+    const std::vector<bool> marken = kassenbericht::bezahlt(liste, konten.buchungen(false), konten.buchungen(true));
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const Mitglied& m = liste[i];
         QStringList zeile;
-        for (const QString& x : f)
+        for (const QString& x : m.felder())
             zeile << textfeld(x);
-        zeile << mitgliedsbearbeitung::verbrauch(f[12], f[13]) << mitgliedsbearbeitung::verbrauch(f[14], f[15]);
-        const auto summe = zahlen::leseDouble(felder::feld(z.Summenliste, i));
-        const auto cent = summe ? kassenbericht::cent(*summe) : std::nullopt;
+        zeile << mitgliedsbearbeitung::verbrauch(m.stromAnfang(), m.stromEnde())
+              << mitgliedsbearbeitung::verbrauch(m.wasserAnfang(), m.wasserEnde());
+        const auto cent = i < summen.size() ? summen[i].cent() : std::nullopt;
         zeile << (cent ? zweiStellen(*cent) : QString());
-        zeile << (static_cast<std::size_t>(i) < marken.size() && marken[static_cast<std::size_t>(i)] ? QStringLiteral("ja")
-                                                                                                     : QStringLiteral("nein"));
+        zeile << (i < marken.size() && marken[i] ? QStringLiteral("ja") : QStringLiteral("nein"));
         zeilen.push_back(zeile);
     }
     return datei(zeilen);
 }
 
-QByteArray buchungen(const QStringList& buchungsliste)
+QByteArray buchungen(const Buchungen& buchungsliste)
 {
     std::vector<QStringList> zeilen;
     zeilen.push_back({QStringLiteral("Buchungsdatum"), QStringLiteral("Vorgang"), QStringLiteral("Einzahlung"),
                       QStringLiteral("Abheben"), QStringLiteral("Kontostand")});
-    QStringList geordnet = buchungsliste;
+    Buchungen geordnet = buchungsliste;
     ordnung::NachDatumOrdnen(geordnet);
     qint64 saldo = 0;
-    for (const QString& z : std::as_const(geordnet)) {
-        const QStringList f = felder::aufteilen(z);
+    for (const Buchung& b : std::as_const(geordnet)) {
         qint64 ein = 0, ab = 0;
-        const bool lesbar = kassenbericht::centBetraege(f, ein, ab);
+        const bool lesbar = kassenbericht::centBetraege(b, ein, ab);
         QStringList zeile;
-        zeile << textfeld(felder::feld(f, 0)) << textfeld(felder::feld(f, 1));
+        zeile << textfeld(b.datum) << textfeld(b.vorgang);
         if (lesbar) {
             saldo += ein - ab;
             zeile << zweiStellen(ein) << zweiStellen(ab);
         } else {
-            zeile << textfeld(felder::feld(f, 2)) << textfeld(felder::feld(f, 3));
+            zeile << textfeld(b.einzahlung) << textfeld(b.abheben);
         }
         zeile << zweiStellen(saldo);
         zeilen.push_back(zeile);
@@ -115,11 +109,13 @@ QByteArray buchungen(const QStringList& buchungsliste)
     return datei(zeilen);
 }
 
-std::vector<Datei> dateien(const Programmzustand& z)
+std::vector<Datei> dateien(const std::vector<Mitglied>& liste, const std::vector<abrechnung::Gesamtsumme>& summen,
+                           const Konten& konten)
 {
-    return {{QStringLiteral("Mitglieder%1.csv").arg(z.Jahr), mitglieder(z)},
-            {QStringLiteral("Konto%1.csv").arg(z.Jahr), buchungen(z.konto.Kontoliste)},
-            {QStringLiteral("HandKasse%1.csv").arg(z.Jahr), buchungen(z.konto.Kassenliste)}};
+    const QString& jahr = konten.jahr();
+    return {{QStringLiteral("Mitglieder%1.csv").arg(jahr), mitglieder(liste, summen, konten)},
+            {QStringLiteral("Konto%1.csv").arg(jahr), buchungen(konten.buchungen(false))},
+            {QStringLiteral("HandKasse%1.csv").arg(jahr), buchungen(konten.buchungen(true))}};
 }
 
 } // namespace csvexport

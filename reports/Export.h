@@ -2,8 +2,11 @@
 // German spreadsheet opens with a double click (UTF-8 with BOM, ";", CR LF, decimal comma).
 #pragma once
 
+#include "Abrechnung.h"
+#include "Buchung.h"
 #include "Ergebnis.h"
-#include "Programmzustand.h"
+#include "Konten.h"
+#include "Mitglied.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,17 +27,19 @@ QByteArray datei(const std::vector<QStringList>& zeilen);
 // Mitglieder<Jahr>.csv: a header row, then per member its sixteen fields as stored, the power and
 // water consumption (as the members tab shows them), the statement total ("0.00", empty when there
 // is none) and the paid mark ("ja"/"nein", from either ledger).
-QByteArray mitglieder(const Programmzustand& zustand);
+QByteArray mitglieder(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen,
+                      const Konten& konten);
 // Konto<Jahr>.csv and HandKasse<Jahr>.csv: a header row, then the entries in date order as the ledger
 // view lists them: date, Vorgang, deposit and withdrawal ("0.00") and the running balance reckoned in
 // cents. A line that is no sound entry keeps its texts and leaves the balance unchanged.
-QByteArray buchungen(const QStringList& buchungsliste);
+QByteArray buchungen(const Buchungen& buchungen);
 
 struct Datei {
     QString name;
     QByteArray bytes;
 };
-// The three files of the loaded year, in the order Mitglieder, Konto, HandKasse.
-std::vector<Datei> dateien(const Programmzustand& zustand);
+// The three files of the loaded year of konten, in the order Mitglieder, Konto, HandKasse.
+std::vector<Datei> dateien(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen,
+                           const Konten& konten);
 
 } // namespace csvexport

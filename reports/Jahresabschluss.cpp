@@ -15,11 +15,11 @@
 #include <QPrinter>
 #include <QWidget>
 
-namespace {
-}
-
-Jahresabschluss::Jahresabschluss(Programmzustand& zustand, const Umgebung& umgebung, QWidget* fenster)
-    : QObject(fenster), m_zustand(zustand), m_umgebung(umgebung), m_fenster(fenster)
+Jahresabschluss::Jahresabschluss(const Konten& konten, const Mitgliederbestand& mitglieder,
+                                 const abrechnung::Seitenlauf& abrechnungen, const Einstellungsstand& einstellungen,
+                                 const Umgebung& umgebung, QWidget* fenster)
+    : QObject(fenster), m_konten(konten), m_mitglieder(mitglieder), m_abrechnungen(abrechnungen), m_einstellungen(einstellungen),
+      m_umgebung(umgebung), m_fenster(fenster)
 {
 }
 
@@ -27,14 +27,16 @@ void Jahresabschluss::kassenbericht()
 {
     if (!m_umgebung.druckdienst)
         return;
-    if (m_zustand.Jahr.isEmpty()) {
+    const QString& jahr = m_konten.jahr();
+    if (jahr.isEmpty()) {
         hinweis::warnen(m_umgebung, QStringLiteral("Es ist kein Jahr geladen; es gibt keinen Kassenbericht."));
         return;
     }
     const QDate heute = m_umgebung.heute ? m_umgebung.heute() : QDate::currentDate();
-    kassenbericht::Bericht bericht = kassenbericht::auswerten(m_zustand, heute);
+    kassenbericht::Bericht bericht = kassenbericht::auswerten(m_konten, m_mitglieder.mitglieder(), m_abrechnungen.summen(),
+                                                              m_einstellungen.vereinsname(), m_einstellungen.verein(), heute);
     for (const bool kasse : {false, true}) {
-        const QString datei = kontodatei::dateiname(kasse, m_zustand.Jahr);
+        const QString datei = kontodatei::dateiname(kasse, jahr);
         if (!textdatei::existiert(m_umgebung.pfad(datei)))
             (kasse ? bericht.kasseFehlt : bericht.kontoFehlt) = datei;
     }
@@ -47,7 +49,7 @@ void Jahresabschluss::kassenbericht()
     // The report is made for A4; the printer's own paper comes back afterwards for the statements.
     const QPageLayout vorher = drucker->pageLayout();
     drucker->setPageSize(QPageSize(QPageSize::A4));
-    drucker->setDocName(QStringLiteral("Kassenbericht %1").arg(m_zustand.Jahr));
+    drucker->setDocName(QStringLiteral("Kassenbericht %1").arg(jahr));
     const auto letzte = static_cast<qint16>(seiten.size() - 1);
     const auto e = druck::SeitenDrucken(*drucker, seiten.front(), seiten, 0, letzte, QString(), 1.0);
     drucker->setPageLayout(vorher);
@@ -59,17 +61,18 @@ void Jahresabschluss::exportieren()
 {
     if (!m_umgebung.dateiauswahl)
         return;
-    if (m_zustand.Jahr.isEmpty()) {
+    const QString& jahr = m_konten.jahr();
+    if (jahr.isEmpty()) {
         hinweis::warnen(m_umgebung, QStringLiteral("Es ist kein Jahr geladen; es gibt nichts zu exportieren."));
         return;
     }
     const QString ordner = m_umgebung.dateiauswahl->ordnerWaehlen(
-        m_fenster, QStringLiteral("Ordner für den Export %1 wählen").arg(m_zustand.Jahr), m_letzterOrdner);
+        m_fenster, QStringLiteral("Ordner für den Export %1 wählen").arg(jahr), m_letzterOrdner);
     if (ordner.isEmpty())
         return; // cancelled
 
     // Every question first, then the writing: nothing is written while a question is open.
-    std::vector<csvexport::Datei> dateien = csvexport::dateien(m_zustand);
+    std::vector<csvexport::Datei> dateien = csvexport::dateien(m_mitglieder.mitglieder(), m_abrechnungen.summen(), m_konten);
     std::vector<csvexport::Datei> zuSchreiben;
     QStringList behalten;
     for (auto& d : dateien) {

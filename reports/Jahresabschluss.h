@@ -2,7 +2,10 @@
 // print dialog of the statements, write the CSV exports into a folder the treasurer picks.
 #pragma once
 
-#include "Programmzustand.h"
+#include "Abrechnung.h"
+#include "Einstellungsstand.h"
+#include "Konten.h"
+#include "Mitgliederbestand.h"
 #include "Umgebung.h"
 
 #include <QObject>
@@ -13,8 +16,10 @@ class QWidget;
 class Jahresabschluss : public QObject {
     Q_OBJECT
 public:
-    // Keeps both references; they must outlive the object. fenster is the parent of the dialogs.
-    Jahresabschluss(Programmzustand& zustand, const Umgebung& umgebung, QWidget* fenster);
+    // Reads the ledgers, the members, their statement totals and the club data of the loaded year; the
+    // references must outlive the object. fenster is the parent of the dialogs.
+    Jahresabschluss(const Konten& konten, const Mitgliederbestand& mitglieder, const abrechnung::Seitenlauf& abrechnungen,
+                    const Einstellungsstand& einstellungen, const Umgebung& umgebung, QWidget* fenster);
 
 public slots:
     // "Kassenbericht…": the report of the loaded year on A4, printed through the print dialog (or into
@@ -26,7 +31,10 @@ public slots:
     void exportieren();
 
 private:
-    Programmzustand& m_zustand;
+    const Konten& m_konten;
+    const Mitgliederbestand& m_mitglieder;
+    const abrechnung::Seitenlauf& m_abrechnungen;
+    const Einstellungsstand& m_einstellungen;
     const Umgebung& m_umgebung;
     QWidget* m_fenster;
     QString m_letzterOrdner; // the folder dialog opens where the last export went (empty: the service's choice)

@@ -2,11 +2,10 @@
 // closing balance is taken from the ledger view's own single-precision sum, so any gap shows.
 #include "Kassenbericht.h"
 
-#include "Buchung.h"
-#include "Felder.h"
 #include "Kontoansicht.h"
 #include "Ordnung.h"
 #include "Zahlen.h"
+#include "Zahlungsmarken.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -18,20 +17,7 @@
 
 namespace kassenbericht {
 
-std::optional<qint64> cent(double wert)
-{
-    if (!std::isfinite(wert) || std::fabs(wert) >= 1e13)
-        return std::nullopt;
-    QString t = zahlen::format(wert, zahlen::Muster::ZweiStellen);
-    const bool negativ = t.startsWith(u'-');
-    t.remove(u'-');
-    t.remove(u',');
-    bool ok = false;
-    const qint64 c = t.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return negativ ? -c : c;
-}
+std::optional<qint64> cent(double wert) { return zahlen::cent(wert); }
 
 QString euro(qint64 c)
 {
@@ -44,9 +30,9 @@ QString euro(qint64 c)
            QStringLiteral("%1").arg(betrag % 100, 2, 10, QLatin1Char('0')) + QStringLiteral(" €");
 }
 
-bool centBetraege(const QStringList& felder, qint64& einzahlung, qint64& abheben)
+bool centBetraege(const Buchung& buchung, qint64& einzahlung, qint64& abheben)
 {
-    const auto b = buchung::betraege(felder);
+    const auto& b = buchung.betraege;
     if (!b)
         return false;
     const auto e = cent(b->einzahlung);
@@ -97,27 +83,26 @@ std::vector<Posten> geordnet(const std::map<QString, Posten>& gruppen, const QSt
 
 } // namespace
 
-Kontobericht kontoAuswerten(const QStringList& buchungsliste)
+Kontobericht kontoAuswerten(const Buchungen& buchungen)
 {
     Kontobericht b;
-    QStringList geordnet_ = buchungsliste;
+    Buchungen geordnet_ = buchungen;
     ordnung::NachDatumOrdnen(geordnet_);
-    b.saldo = kontoansicht::aufbauen(geordnet_).saldo;
+    b.saldo = buchung::saldo(geordnet_);
     b.endbestand = cent(static_cast<double>(zahlen::leseDouble(zahlen::format(b.saldo, zahlen::Muster::ZweiStellen))
                                                 .value_or(0.0)))
                        .value_or(0);
 
     const QStringList wiederkehrend = kontoansicht::wiederkehrendeVorgaenge();
     std::map<QString, Posten> ein, aus;
-    for (const QString& zeile : std::as_const(geordnet_)) {
-        const QStringList f = felder::aufteilen(zeile);
+    for (const Buchung& buchung : std::as_const(geordnet_)) {
         qint64 e = 0, a = 0;
-        if (!centBetraege(f, e, a)) {
+        if (!centBetraege(buchung, e, a)) {
             ++b.unlesbar;
             continue;
         }
         ++b.buchungen;
-        const QString vorgang = f[1];
+        const QString& vorgang = buchung.vorgang;
         if (vorgang.startsWith(kUebertrag)) {
             b.uebertrag += e - a;
             continue;
@@ -141,38 +126,27 @@ Kontobericht kontoAuswerten(const QStringList& buchungsliste)
     return b;
 }
 
-std::vector<bool> bezahlt(const QStringList& mitgliedsliste, const QStringList& kontoliste,
-                          const QStringList& kassenliste)
+std::vector<bool> bezahlt(const std::vector<Mitglied>& mitglieder, const Buchungen& konto, const Buchungen& kasse)
 {
     QStringList namen;
-    for (const QString& satz : mitgliedsliste) {
-        const QStringList f = felder::aufteilen(satz);
-        namen << felder::feld(f, 0) + u',' + felder::feld(f, 1);
-    }
-    std::vector<bool> marken = kontoansicht::markierungen(namen, kontoliste);
-    const std::vector<bool> kasse = kontoansicht::markierungen(namen, kassenliste);
-    for (std::size_t i = 0; i < marken.size() && i < kasse.size(); ++i)
-        marken[i] = marken[i] || kasse[i];
-    return marken;
+    for (const Mitglied& m : mitglieder)
+        namen << m.namenszeile();
+    return zahlungsmarken::bezahlt(namen, konto, kasse);
 }
 
-Mitgliederbericht mitgliederAuswerten(const QStringList& mitgliedsliste, const QStringList& summenliste,
+Mitgliederbericht mitgliederAuswerten(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen,
                                       const std::vector<bool>& bezahltListe)
 {
     Mitgliederbericht m;
-    for (qsizetype i = 0; i < mitgliedsliste.size(); ++i) {
-        const QStringList f = felder::aufteilen(mitgliedsliste[i]);
-        const auto wert = zahlen::leseDouble(felder::feld(summenliste, i));
-        const auto summe = wert ? cent(*wert) : std::nullopt;
+    for (std::size_t i = 0; i < mitglieder.size(); ++i) {
+        const Mitglied& mitglied = mitglieder[i];
+        const auto summe = i < summen.size() ? summen[i].cent() : std::nullopt;
         if (!summe) {
             ++m.ohneBetrag;
             continue;
         }
-        QString name = felder::feld(f, 0);
-        if (name.endsWith(u'2'))
-            name.chop(1);
-        Mitgliedsposten p{felder::feld(f, 5), (felder::feld(f, 1) + u' ' + name).trimmed(), *summe};
-        const bool markiert = static_cast<std::size_t>(i) < bezahltListe.size() && bezahltListe[static_cast<std::size_t>(i)];
+        Mitgliedsposten p{mitglied.gartennummer(), (mitglied.vorname() + u' ' + mitglied.gedruckterName()).trimmed(), *summe};
+        const bool markiert = i < bezahltListe.size() && bezahltListe[i];
         if (*summe >= 1 && !markiert) {
             m.summeOffen += *summe;
             m.offen.push_back(p);
@@ -184,21 +158,22 @@ Mitgliederbericht mitgliederAuswerten(const QStringList& mitgliedsliste, const Q
     return m;
 }
 
-Bericht auswerten(const Programmzustand& z, QDate heute)
+Bericht auswerten(const Konten& konten, const std::vector<Mitglied>& mitglieder,
+                  const std::vector<abrechnung::Gesamtsumme>& summen, const QString& vereinsname,
+                  const Vereinsdaten& verein, QDate heute)
 {
     Bericht b;
-    b.verein = z.Vereinsname;
-    b.jahr = z.Jahr;
-    b.bankname = z.verein.Bankname;
-    b.kassenwart = z.verein.KassenwartName;
+    b.verein = vereinsname;
+    b.jahr = konten.jahr();
+    b.bankname = verein.bankname;
+    b.kassenwart = verein.kassenwartName;
     b.stand = heute;
-    b.ungespeichert = z.buchungsstand.ungespeichert(false) || z.buchungsstand.ungespeichert(true);
-    b.kontoUnlesbar = z.buchungsstand.unlesbar(false);
-    b.kasseUnlesbar = z.buchungsstand.unlesbar(true);
-    b.konto = kontoAuswerten(z.konto.Kontoliste);
-    b.kasse = kontoAuswerten(z.konto.Kassenliste);
-    b.mitglieder = mitgliederAuswerten(z.mitglieder.Mitgliedsliste, z.Summenliste,
-                                       bezahlt(z.mitglieder.Mitgliedsliste, z.konto.Kontoliste, z.konto.Kassenliste));
+    b.ungespeichert = konten.stand().ungespeichert(false) || konten.stand().ungespeichert(true);
+    b.kontoUnlesbar = konten.stand().unlesbar(false);
+    b.kasseUnlesbar = konten.stand().unlesbar(true);
+    b.konto = kontoAuswerten(konten.buchungen(false));
+    b.kasse = kontoAuswerten(konten.buchungen(true));
+    b.mitglieder = mitgliederAuswerten(mitglieder, summen, bezahlt(mitglieder, konten.buchungen(false), konten.buchungen(true)));
     return b;
 }
 

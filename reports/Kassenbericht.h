@@ -2,7 +2,11 @@
 // and the report pages as drawing lists for the one painter of the statements.
 #pragma once
 
-#include "Programmzustand.h"
+#include "Abrechnung.h"
+#include "Buchung.h"
+#include "Konten.h"
+#include "Mitglied.h"
+#include "Preise.h"
 #include "Seite.h"
 
 #include <QDate>
@@ -21,9 +25,9 @@ std::optional<qint64> cent(double wert);
 // Cents in the German form with thousands points and "€": 123456 -> "1.234,56 €", -5 -> "-0,05 €".
 QString euro(qint64 cent);
 
-// The deposit and withdrawal of a sound ledger entry (split into its fields) in cents; false for any
-// other line, which counts 0 as in the ledger view.
-bool centBetraege(const QStringList& felder, qint64& einzahlung, qint64& abheben);
+// The deposit and withdrawal of a sound ledger entry in cents; false for any other entry, which counts
+// 0 as in the ledger view.
+bool centBetraege(const Buchung& buchung, qint64& einzahlung, qint64& abheben);
 
 // One line of a side: its label, the number of entries and their sum.
 struct Posten {
@@ -62,12 +66,11 @@ struct Kontobericht {
 // statement payment; everything else is "Sonstige". The deposit of an entry counts on the income side, its
 // withdrawal on the expense side. Only groups with entries are listed. The balance is computed on a
 // copy in date order, exactly as the ledger view does it.
-Kontobericht kontoAuswerten(const QStringList& buchungsliste);
+Kontobericht kontoAuswerten(const Buchungen& buchungen);
 
-// The paid marks of the members: member i is marked when the bank account or the cash box holds an
-// entry whose Vorgang contains "Abrechnung" and the member's whole surname (the ledger's rule).
-std::vector<bool> bezahlt(const QStringList& mitgliedsliste, const QStringList& kontoliste,
-                          const QStringList& kassenliste);
+// The paid marks of the members: member i is marked when the bank account or the cash box marks it
+// (zahlungsmarken::bezahlt, the ledger's rule).
+std::vector<bool> bezahlt(const std::vector<Mitglied>& mitglieder, const Buchungen& konto, const Buchungen& kasse);
 
 struct Mitgliedsposten {
     QString gartennummer;
@@ -83,8 +86,8 @@ struct Mitgliederbericht {
     int ohneBetrag = 0; // members whose statement total is missing or unreadable
 };
 
-// Open items and credits from the statement totals (Summenliste, item i for member i) and the marks.
-Mitgliederbericht mitgliederAuswerten(const QStringList& mitgliedsliste, const QStringList& summenliste,
+// Open items and credits from the statement totals (item i for member i) and the marks.
+Mitgliederbericht mitgliederAuswerten(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen,
                                       const std::vector<bool>& bezahlt);
 
 struct Bericht {
@@ -103,9 +106,11 @@ struct Bericht {
     Mitgliederbericht mitglieder;
 };
 
-// The whole report of the loaded year from the program state: both ledgers as they stand in memory
-// (what the ledger tab shows), the members, the statement totals.
-Bericht auswerten(const Programmzustand& zustand, QDate heute);
+// The whole report of the loaded year: both ledgers as they stand in memory (what the ledger tab
+// shows), the members, the statement totals, the club's name and data.
+Bericht auswerten(const Konten& konten, const std::vector<Mitglied>& mitglieder,
+                  const std::vector<abrechnung::Gesamtsumme>& summen, const QString& vereinsname,
+                  const Vereinsdaten& verein, QDate heute);
 
 // The report on A4 pages (794 x 1123 page pixels, 96 per inch), each with "Seite n von m" at its
 // foot. Needs a running QGuiApplication (the texts are measured in the page font).

@@ -57,8 +57,8 @@ QGroupBox* rahmen(const QString& titel, QWidget* eltern)
 
 } // namespace
 
-EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent)
-    : QWidget(parent), m_zustand(zustand), m_umgebung(umgebung)
+EinstellungenTab::EinstellungenTab(Einstellungsstand& stand, const Umgebung& umgebung, QWidget* parent)
+    : QWidget(parent), m_stand(stand), m_umgebung(umgebung)
 {
     setObjectName(QStringLiteral("EinstellungenTab"));
     auto* aussen = new QHBoxLayout(this);
@@ -81,23 +81,23 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
     raster->setColumnStretch(3, 1);
     for (int i = 0; i <= 6; ++i) {
         auto* beschriftung = new QLabel(einstellungen::kPreisbeschriftung[i], einstellungen);
-        m_text4[i] = textfeld(QStringLiteral("Text4_%1").arg(i), 110, einstellungen);
-        m_text4[i]->setAlignment(Qt::AlignRight);
-        beschriftung->setBuddy(m_text4[i]);
+        m_preisfelder[i] = textfeld(QStringLiteral("Text4_%1").arg(i), 110, einstellungen);
+        m_preisfelder[i]->setAlignment(Qt::AlignRight);
+        beschriftung->setBuddy(m_preisfelder[i]);
         raster->addWidget(beschriftung, i, 0);
-        raster->addWidget(m_text4[i], i, 1);
+        raster->addWidget(m_preisfelder[i], i, 1);
         raster->addWidget(new QLabel(QStringLiteral("€"), einstellungen), i, 2);
     }
     preise->addLayout(raster);
 
     auto* schalter = new QHBoxLayout;
-    m_check1 = new QCheckBox(QStringLiteral("Vorauszahlung Strom"), einstellungen);
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check2 = new QCheckBox(QStringLiteral("Vorauszahlung Wasser"), einstellungen);
-    m_check2->setObjectName(QStringLiteral("Check2"));
-    schalter->addWidget(m_check1);
+    m_vorauszahlungStrom = new QCheckBox(QStringLiteral("Vorauszahlung Strom"), einstellungen);
+    m_vorauszahlungStrom->setObjectName(QStringLiteral("Check1"));
+    m_vorauszahlungWasser = new QCheckBox(QStringLiteral("Vorauszahlung Wasser"), einstellungen);
+    m_vorauszahlungWasser->setObjectName(QStringLiteral("Check2"));
+    schalter->addWidget(m_vorauszahlungStrom);
     schalter->addSpacing(24);
-    schalter->addWidget(m_check2);
+    schalter->addWidget(m_vorauszahlungWasser);
     schalter->addStretch(1);
     preise->addSpacing(6);
     preise->addLayout(schalter);
@@ -109,34 +109,34 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
     auto* abrechnung = new QHBoxLayout;
     abrechnung->setSpacing(10);
     abrechnung->addWidget(new QLabel(QStringLiteral("Abrechnungsdatum"), einstellungen));
-    m_label7 = new QLabel(einstellungen);
-    m_label7->setObjectName(QStringLiteral("Label7"));
-    m_label7->setTextFormat(Qt::PlainText); // a date text from Config.ini, never markup
-    m_label7->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_label7->setMinimumWidth(130);
-    m_label7->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    abrechnung->addWidget(m_label7);
+    m_abrechnungsdatum = new QLabel(einstellungen);
+    m_abrechnungsdatum->setObjectName(QStringLiteral("Label7"));
+    m_abrechnungsdatum->setTextFormat(Qt::PlainText); // a date text from Config.ini, never markup
+    m_abrechnungsdatum->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_abrechnungsdatum->setMinimumWidth(130);
+    m_abrechnungsdatum->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    abrechnung->addWidget(m_abrechnungsdatum);
     abrechnung->addStretch(1);
     auto* einzahlung = new QHBoxLayout;
     einzahlung->setSpacing(10);
     auto* bis = new QLabel(QStringLiteral("Einzuzahlen bis Spätestens"), einstellungen);
-    m_text4[8] = textfeld(QStringLiteral("Text4_8"), 130, einstellungen);
-    bis->setBuddy(m_text4[8]);
+    m_ueberweisdatum = textfeld(QStringLiteral("Text4_8"), 130, einstellungen);
+    bis->setBuddy(m_ueberweisdatum);
     einzahlung->addWidget(bis);
-    einzahlung->addWidget(m_text4[8]);
+    einzahlung->addWidget(m_ueberweisdatum);
     einzahlung->addStretch(1);
-    m_calendar1 = kalender(QStringLiteral("Calendar1"), einstellungen);
-    m_calendar2 = kalender(QStringLiteral("Calendar2"), einstellungen);
+    m_abrechnungskalender = kalender(QStringLiteral("Calendar1"), einstellungen);
+    m_ueberweiskalender = kalender(QStringLiteral("Calendar2"), einstellungen);
     daten->addLayout(abrechnung, 0, 0);
     daten->addLayout(einzahlung, 0, 1);
-    daten->addWidget(m_calendar1, 1, 0);
-    daten->addWidget(m_calendar2, 1, 1);
+    daten->addWidget(m_abrechnungskalender, 1, 0);
+    daten->addWidget(m_ueberweiskalender, 1, 1);
     preise->addLayout(daten);
 
-    m_command5 = new QPushButton(QStringLiteral("Speichern"), einstellungen);
-    m_command5->setObjectName(QStringLiteral("Command5"));
+    m_preiseSpeichern = new QPushButton(QStringLiteral("Speichern"), einstellungen);
+    m_preiseSpeichern->setObjectName(QStringLiteral("Command5"));
     auto* preisKnopf = new QHBoxLayout;
-    preisKnopf->addWidget(m_command5);
+    preisKnopf->addWidget(m_preiseSpeichern);
     preisKnopf->addStretch(1);
     preise->addSpacing(6);
     preise->addLayout(preisKnopf);
@@ -149,8 +149,8 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
     auto* vereinsLayout = new QVBoxLayout(verein);
 
     const auto feldzeile = [this](QFormLayout* form, int i, QWidget* eltern) {
-        m_text6[i] = textfeld(QStringLiteral("Text6_%1").arg(i), 260, eltern);
-        form->addRow(einstellungen::kVereinsbeschriftung[i], m_text6[i]);
+        m_vereinsfelder[i] = textfeld(QStringLiteral("Text6_%1").arg(i), 260, eltern);
+        form->addRow(einstellungen::kVereinsbeschriftung[i], m_vereinsfelder[i]);
     };
     QGroupBox* bank = rahmen(QStringLiteral("Bankverbindung"), verein);
     auto* bankForm = new QFormLayout(bank);
@@ -162,14 +162,14 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
         feldzeile(ansprechForm, i, ansprech);
     QGroupBox* kasse = rahmen(QStringLiteral("Kassenwart"), verein);
     auto* kasseForm = new QFormLayout(kasse);
-    m_c1 = new QComboBox(kasse);
-    m_c1->setObjectName(QStringLiteral("C1"));
+    m_anrede = new QComboBox(kasse);
+    m_anrede->setObjectName(QStringLiteral("C1"));
     // Editable, so a salutation from the file that is not in the list still shows as it is stored.
-    m_c1->setEditable(true);
-    m_c1->setInsertPolicy(QComboBox::NoInsert);
-    m_c1->addItems({QStringLiteral("Herr"), QStringLiteral("Frau")});
-    m_c1->setMinimumWidth(120);
-    kasseForm->addRow(QStringLiteral("Anrede"), m_c1);
+    m_anrede->setEditable(true);
+    m_anrede->setInsertPolicy(QComboBox::NoInsert);
+    m_anrede->addItems({QStringLiteral("Herr"), QStringLiteral("Frau")});
+    m_anrede->setMinimumWidth(120);
+    kasseForm->addRow(QStringLiteral("Anrede"), m_anrede);
     feldzeile(kasseForm, 5, kasse);
     for (QFormLayout* f : {bankForm, ansprechForm, kasseForm})
         f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -177,14 +177,14 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
     vereinsLayout->addWidget(bank);
     vereinsLayout->addWidget(ansprech);
     vereinsLayout->addWidget(kasse);
-    m_command7 = new QPushButton(QStringLiteral("Speichern"), verein);
-    m_command7->setObjectName(QStringLiteral("Command7"));
+    m_vereinsdatenSpeichern = new QPushButton(QStringLiteral("Speichern"), verein);
+    m_vereinsdatenSpeichern->setObjectName(QStringLiteral("Command7"));
     // The code box beside the button: it is saved with the club data and takes no line of its own.
     m_giroCode = new QCheckBox(QStringLiteral("GiroCode auf den Abrechnungen"), verein);
     m_giroCode->setObjectName(QStringLiteral("GiroCode"));
     m_giroCode->setChecked(true);
     auto* vereinKnopf = new QHBoxLayout;
-    vereinKnopf->addWidget(m_command7);
+    vereinKnopf->addWidget(m_vereinsdatenSpeichern);
     vereinKnopf->addSpacing(18);
     vereinKnopf->addWidget(m_giroCode);
     vereinKnopf->addStretch(1);
@@ -196,37 +196,35 @@ EinstellungenTab::EinstellungenTab(Programmzustand& zustand, const Umgebung& umg
     vereinsLayout->addWidget(m_sicherungsplatz);
 
     // Change tracking: user edits only.
-    for (QLineEdit* t : m_text4)
-        if (t)
-            connect(t, &QLineEdit::textEdited, this, &EinstellungenTab::bearbeitet);
-    for (QLineEdit* t : m_text6)
+    for (QLineEdit* t : m_preisfelder)
         connect(t, &QLineEdit::textEdited, this, &EinstellungenTab::bearbeitet);
-    connect(m_c1, &QComboBox::activated, this, &EinstellungenTab::bearbeitet);
-    connect(m_c1->lineEdit(), &QLineEdit::textEdited, this, &EinstellungenTab::bearbeitet);
+    connect(m_ueberweisdatum, &QLineEdit::textEdited, this, &EinstellungenTab::bearbeitet);
+    for (QLineEdit* t : m_vereinsfelder)
+        connect(t, &QLineEdit::textEdited, this, &EinstellungenTab::bearbeitet);
+    connect(m_anrede, &QComboBox::activated, this, &EinstellungenTab::bearbeitet);
+    connect(m_anrede->lineEdit(), &QLineEdit::textEdited, this, &EinstellungenTab::bearbeitet);
     connect(m_giroCode, &QCheckBox::clicked, this, &EinstellungenTab::bearbeitet); // clicked: the user only
     for (auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated}) {
-        connect(m_calendar1, signal, this, &EinstellungenTab::abrechnungsdatumGewaehlt);
-        connect(m_calendar2, signal, this, &EinstellungenTab::ueberweisdatumGewaehlt);
+        connect(m_abrechnungskalender, signal, this, &EinstellungenTab::abrechnungsdatumGewaehlt);
+        connect(m_ueberweiskalender, signal, this, &EinstellungenTab::ueberweisdatumGewaehlt);
     }
-    connect(m_command5, &QPushButton::clicked, this, [this] { PreiseSpeichern(); });
-    connect(m_command7, &QPushButton::clicked, this, [this] { VereinsdatenSpeichern(); });
-
-    m_alteAnrede = m_c1->currentText();
+    connect(m_preiseSpeichern, &QPushButton::clicked, this, [this] { PreiseSpeichern(); });
+    connect(m_vereinsdatenSpeichern, &QPushButton::clicked, this, [this] { VereinsdatenSpeichern(); });
 }
 
 einstellungen::Einstellungsfelder EinstellungenTab::felderLesen() const
 {
     einstellungen::Einstellungsfelder f;
-    for (std::size_t i = 0; i < Preistexte::kAnzahl; ++i)
-        f.preise[i] = m_text4[i]->text();
-    f.ueberweisdatum = m_text4[8]->text();
-    f.abrechnungsdatum = m_label7->text();
-    f.vorauszahlungStrom = m_check1->isChecked();
-    f.vorauszahlungWasser = m_check2->isChecked();
-    for (std::size_t i = 0; i < m_text6.size(); ++i)
-        f.verein[i] = m_text6[i]->text();
-    f.anrede = m_c1->currentText();
-    f.GiroCode = m_giroCode->isChecked();
+    for (std::size_t i = 0; i < Preise::kAnzahl; ++i)
+        f.preise[i] = m_preisfelder[i]->text();
+    f.preise.ueberweisdatum = m_ueberweisdatum->text();
+    f.preise.abrechnungsdatum = m_abrechnungsdatum->text();
+    f.preise.vorauszahlungStrom = m_vorauszahlungStrom->isChecked();
+    f.preise.vorauszahlungWasser = m_vorauszahlungWasser->isChecked();
+    for (std::size_t i = 0; i < m_vereinsfelder.size(); ++i)
+        f.verein[i] = m_vereinsfelder[i]->text();
+    f.verein.kassenwartAnrede = m_anrede->currentText();
+    f.verein.giroCode = m_giroCode->isChecked();
     return f;
 }
 
@@ -237,72 +235,60 @@ void EinstellungenTab::felderSchreiben(const einstellungen::Einstellungsfelder& 
         if (feld->text() != text)
             feld->setText(text);
     };
-    for (std::size_t i = 0; i < Preistexte::kAnzahl; ++i)
-        zeigen(m_text4[i], f.preise[i]);
-    zeigen(m_text4[8], f.ueberweisdatum);
-    m_label7->setText(f.abrechnungsdatum);
-    m_check1->setChecked(f.vorauszahlungStrom);
-    m_check2->setChecked(f.vorauszahlungWasser);
-    m_giroCode->setChecked(f.GiroCode);
-    for (std::size_t i = 0; i < Vereinstexte::kAnzahl; ++i)
-        zeigen(m_text6[i], f.verein[i]);
-    if (m_c1->currentText() != f.anrede) {
-        const int eintrag = m_c1->findText(f.anrede, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-        m_c1->setCurrentIndex(eintrag);
+    for (std::size_t i = 0; i < Preise::kAnzahl; ++i)
+        zeigen(m_preisfelder[i], f.preise[i]);
+    zeigen(m_ueberweisdatum, f.preise.ueberweisdatum);
+    m_abrechnungsdatum->setText(f.preise.abrechnungsdatum);
+    m_vorauszahlungStrom->setChecked(f.preise.vorauszahlungStrom);
+    m_vorauszahlungWasser->setChecked(f.preise.vorauszahlungWasser);
+    m_giroCode->setChecked(f.verein.giroCode);
+    for (std::size_t i = 0; i < Vereinsdaten::kAnzahl; ++i)
+        zeigen(m_vereinsfelder[i], f.verein[i]);
+    const QString& anrede = f.verein.kassenwartAnrede;
+    if (m_anrede->currentText() != anrede) {
+        const int eintrag = m_anrede->findText(anrede, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        m_anrede->setCurrentIndex(eintrag);
         if (eintrag < 0)
-            m_c1->setEditText(f.anrede);
+            m_anrede->setEditText(anrede);
     }
 }
 
-void EinstellungenTab::bearbeitet() { m_zustand.einstellungsstand.bearbeitet(); }
+void EinstellungenTab::bearbeitet() { m_stand.bearbeitet(); }
 
 void EinstellungenTab::abrechnungsdatumGewaehlt(QDate d)
 {
-    m_zustand.einstellungsstand.bearbeitet();
-    m_label7->setText(d.toString(kDatumsformat));
-    m_zustand.preise.Abrechnungsdatum = m_label7->text();
+    m_abrechnungsdatum->setText(d.toString(kDatumsformat));
+    m_stand.abrechnungsdatumGewaehlt(m_abrechnungsdatum->text());
 }
 
 void EinstellungenTab::ueberweisdatumGewaehlt(QDate d)
 {
-    m_zustand.einstellungsstand.bearbeitet();
-    m_text4[8]->setText(d.toString(kDatumsformat));
-    m_zustand.preise.Ueberweisdatum = m_text4[8]->text();
+    m_ueberweisdatum->setText(d.toString(kDatumsformat));
+    m_stand.ueberweisdatumGewaehlt(m_ueberweisdatum->text());
 }
 
-void EinstellungenTab::EinstellungenLaden()
+void EinstellungenTab::jahrAnzeigen(const QString& jahr, const einstellungen::Einstellungsfelder& felder)
 {
-    // A file that is there but cannot be read loads as empty fields, and a carry-over that cannot be
-    // written is tried again at the next load; either way the treasurer is told once, naming the file
-    // (the saves refuse to overwrite a file they could not read).
-    einstellungen::Einstellungsfelder f = felderLesen();
-    const Ergebnis e = einstellungen::laden(m_zustand, m_umgebung.pfad(einstellungen::kPreisdatei),
-                                            m_umgebung.pfad(einstellungen::kVereinsdatei), f);
-    felderSchreiben(f);
-    hinweis::warnen(m_umgebung, e);
-    m_alteAnrede = f.anrede;
-}
-
-void EinstellungenTab::ueberschriftSetzen()
-{
-    m_ueberschrift->setText(QStringLiteral("Preise für das Jahr ") + m_zustand.Jahr);
+    m_ueberschrift->setText(QStringLiteral("Preise für das Jahr ") + jahr);
+    kalenderAufJahr(jahr);
+    felderSchreiben(felder);
 }
 
 void EinstellungenTab::kalenderAufDatum(QDate d)
 {
-    for (QCalendarWidget* k : {m_calendar1, m_calendar2}) {
+    for (QCalendarWidget* k : {m_abrechnungskalender, m_ueberweiskalender}) {
         k->setSelectedDate(d);
         k->setCurrentPage(d.year(), d.month());
     }
 }
 
-void EinstellungenTab::kalenderAufJahr()
+void EinstellungenTab::kalenderAufJahr(const QString& jahrText)
 {
     bool zahl = false;
-    const int jahr = m_zustand.Jahr.toInt(&zahl);
+    const int jahr = jahrText.toInt(&zahl);
     if (!zahl)
         return;
-    for (QCalendarWidget* k : {m_calendar1, m_calendar2}) {
+    for (QCalendarWidget* k : {m_abrechnungskalender, m_ueberweiskalender}) {
         const QDate alt = k->selectedDate();
         const int monat = alt.isValid() ? alt.month() : 1;
         const int tag = alt.isValid() ? alt.day() : 1;
@@ -316,11 +302,10 @@ void EinstellungenTab::kalenderAufJahr()
 bool EinstellungenTab::PreiseSpeichern()
 {
     const einstellungen::Einstellungsfelder f = felderLesen();
-    const Ergebnis e = einstellungen::PreiseSpeichern(m_zustand, f, m_umgebung.pfad(einstellungen::kPreisdatei));
-    if (!hinweis::warnen(m_umgebung, e))
+    if (!hinweis::warnen(m_umgebung, m_stand.preiseSpeichern(m_umgebung, f)))
         return false;
     emit seitenZeichnen();
-    m_zustand.einstellungsstand.gespeichert();
+    m_stand.gespeichert();
     hinweis::mitteilen(m_umgebung, kGespeichert);
     return true;
 }
@@ -329,15 +314,12 @@ bool EinstellungenTab::VereinsdatenSpeichern()
 {
     const einstellungen::Einstellungsfelder f = felderLesen();
     // A wrong IBAN or BIC is said at once, and what was typed is saved all the same.
-    for (const QString& text : einstellungen::bankangabenHinweise(f))
+    for (const QString& text : einstellungen::bankangabenHinweise(f.verein))
         hinweis::warnen(m_umgebung, text);
-    const Ergebnis e =
-        einstellungen::VereinsdatenSpeichern(m_zustand, f, m_umgebung.pfad(einstellungen::kVereinsdatei));
-    if (!hinweis::warnen(m_umgebung, e))
+    if (!hinweis::warnen(m_umgebung, m_stand.vereinsdatenSpeichern(m_umgebung, f)))
         return false;
-    m_alteAnrede = f.anrede;
     emit seitenZeichnen();
-    m_zustand.einstellungsstand.gespeichert();
+    m_stand.gespeichert();
     hinweis::mitteilen(m_umgebung, kGespeichert);
     return true;
 }
@@ -345,9 +327,7 @@ bool EinstellungenTab::VereinsdatenSpeichern()
 void EinstellungenTab::EinstellungenZuruecksetzen()
 {
     einstellungen::Einstellungsfelder f = felderLesen();
-    einstellungen::zuruecksetzen(m_zustand, f);
-    if (!m_alteAnrede.isEmpty())
-        f.anrede = m_alteAnrede;
+    m_stand.zuruecksetzen(f);
     felderSchreiben(f);
 }
 
@@ -370,29 +350,20 @@ Antwort EinstellungenTab::preisfrage(bool mitAbbrechen)
     if (a == Antwort::Ja) {
         if (!PreiseSpeichern())
             return Antwort::Abbrechen;
-        m_zustand.AltePreise.preise.stromkosten = m_text4[0]->text();
-        m_zustand.einstellungsstand.gespeichert();
         return Antwort::Ja;
     }
-    m_zustand.einstellungsstand.geladen();
+    m_stand.geladen();
     EinstellungenZuruecksetzen();
     return Antwort::Nein;
 }
 
-// The question about changed club data, asked when a club-data field or the salutation differs from
-// its snapshot.
-bool EinstellungenTab::vereinsdatenGeaendert() const
-{
-    const einstellungen::Einstellungsfelder f = felderLesen();
-    return einstellungen::ersteGeaenderteVereinsangabe(m_zustand, f) >= 0 || f.anrede != m_alteAnrede
-        || f.GiroCode != m_zustand.verein.GiroCode;
-}
+bool EinstellungenTab::vereinsdatenGeaendert() const { return m_stand.vereinsdatenGeaendert(felderLesen()); }
 
+// The question about changed club data, asked when a club-data field, the salutation or the GiroCode
+// box differs from what was last loaded or saved.
 bool EinstellungenTab::vereinsfrage(bool mitAbbrechen)
 {
-    const einstellungen::Einstellungsfelder f = felderLesen();
-    const int i = einstellungen::ersteGeaenderteVereinsangabe(m_zustand, f);
-    if (i < 0 && f.anrede == m_alteAnrede && f.GiroCode == m_zustand.verein.GiroCode)
+    if (!vereinsdatenGeaendert())
         return true;
     const Antwort a = fragen(kVereinsfrage, mitAbbrechen);
     if (a == Antwort::Abbrechen)
@@ -401,21 +372,15 @@ bool EinstellungenTab::vereinsfrage(bool mitAbbrechen)
         EinstellungenZuruecksetzen();
         return true;
     }
-    const QString vorher = i >= 0 ? m_zustand.AlteVereinsdaten[i] : QString();
-    if (i >= 0)
-        m_zustand.AlteVereinsdaten[i] = f.verein[i];
-    if (!VereinsdatenSpeichern()) {
-        // Nothing was saved: keep the difference visible to the next question and to the end of the program.
-        if (i >= 0)
-            m_zustand.AlteVereinsdaten[i] = vorher;
-        m_zustand.einstellungsstand.bearbeitet();
-    }
+    // Nothing saved: the difference stays visible to the next question and to the end of the program.
+    if (!VereinsdatenSpeichern())
+        m_stand.bearbeitet();
     return true;
 }
 
 void EinstellungenTab::beimVerlassen()
 {
-    if (!m_zustand.einstellungsstand.EinstellungenGespeichert()) {
+    if (!m_stand.EinstellungenGespeichert()) {
         preisfrage(false);
         return;
     }
@@ -425,7 +390,7 @@ void EinstellungenTab::beimVerlassen()
 bool EinstellungenTab::beimBeenden(bool mitAbbrechen)
 {
     // After "No" the user has discarded the edits; after a failed save the program stays open.
-    if (!m_zustand.einstellungsstand.EinstellungenGespeichert()) {
+    if (!m_stand.EinstellungenGespeichert()) {
         const Antwort a = preisfrage(mitAbbrechen);
         if (a != Antwort::Ja)
             return a == Antwort::Nein;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Einstellungen.h"
-#include "Programmzustand.h"
+#include "Einstellungsstand.h"
 #include "Umgebung.h"
 
 #include <QDate>
@@ -21,25 +21,23 @@ class QPushButton;
 class EinstellungenTab : public QWidget {
     Q_OBJECT
 public:
-    // zustand and umgebung must outlive the tab.
-    EinstellungenTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
+    // stand and umgebung must outlive the tab.
+    EinstellungenTab(Einstellungsstand& stand, const Umgebung& umgebung, QWidget* parent = nullptr);
 
 signals:
     // Every statement page must be redrawn; emitted after each successful save.
     void seitenZeichnen();
 
 public:
-    // Fills the tab and the program state from Config.ini and Config1.ini for zustand.Jahr, carrying last
-    // year's prices into the calendar year when it has none. Leaves EinstellungenGespeichert as it is.
-    void EinstellungenLaden();
-    // The heading "Preise für das Jahr " + Jahr.
-    void ueberschriftSetzen();
+    // What the fields show, as plain values (what a load keeps where a file gives nothing).
+    einstellungen::Einstellungsfelder felderLesen() const;
+    // The year jahr was loaded and its settings are in felder: the fields show them, the heading says
+    // "Preise für das Jahr " + jahr and both calendars move to jahr, keeping day and month.
+    void jahrAnzeigen(const QString& jahr, const einstellungen::Einstellungsfelder& felder);
     // Both calendars show the date d (start-up).
     void kalenderAufDatum(QDate d);
-    // Both calendars move to the year zustand.Jahr, keeping day and month.
-    void kalenderAufJahr();
 
-    // Save the prices of zustand.Jahr or the club data; on success the snapshots and variables follow
+    // Save the prices of the loaded year or the club data; on success the snapshots and variables follow
     // the fields, EinstellungenGespeichert becomes true, the pages are redrawn and
     // "Datenänderung ist gespeichert !" is shown. On failure a message names the file or field and
     // fields, flag and snapshots stay as they are; the result is then false.
@@ -63,7 +61,7 @@ public:
     void setzeSicherungsrahmen(QWidget* rahmen);
 
 private:
-    einstellungen::Einstellungsfelder felderLesen() const;
+    void kalenderAufJahr(const QString& jahr);
     void felderSchreiben(const einstellungen::Einstellungsfelder& f);
     void bearbeitet();
     void abrechnungsdatumGewaehlt(QDate d);
@@ -72,24 +70,21 @@ private:
     Antwort preisfrage(bool mitAbbrechen);
     bool vereinsfrage(bool mitAbbrechen);
 
-    Programmzustand& m_zustand;
+    Einstellungsstand& m_stand;
     const Umgebung& m_umgebung;
 
     QLabel* m_ueberschrift = nullptr;
-    std::array<QLineEdit*, 9> m_text4{}; // item 7 does not exist
-    QLabel* m_label7 = nullptr;
-    QCalendarWidget* m_calendar1 = nullptr;
-    QCalendarWidget* m_calendar2 = nullptr;
-    QCheckBox* m_check1 = nullptr;
-    QCheckBox* m_check2 = nullptr;
-    QPushButton* m_command5 = nullptr;
-    std::array<QLineEdit*, 6> m_text6{};
+    std::array<QLineEdit*, 7> m_preisfelder{};
+    QLineEdit* m_ueberweisdatum = nullptr;
+    QLabel* m_abrechnungsdatum = nullptr;
+    QCalendarWidget* m_abrechnungskalender = nullptr;
+    QCalendarWidget* m_ueberweiskalender = nullptr;
+    QCheckBox* m_vorauszahlungStrom = nullptr;
+    QCheckBox* m_vorauszahlungWasser = nullptr;
+    QPushButton* m_preiseSpeichern = nullptr;
+    std::array<QLineEdit*, 6> m_vereinsfelder{};
     QCheckBox* m_giroCode = nullptr; // "GiroCode auf den Abrechnungen", saved with the club data
-    QComboBox* m_c1 = nullptr;
-    QPushButton* m_command7 = nullptr;
+    QComboBox* m_anrede = nullptr;
+    QPushButton* m_vereinsdatenSpeichern = nullptr;
     QWidget* m_sicherungsplatz = nullptr;
-
-    // The salutation as last loaded or saved: its edit is asked about and put back like the six
-    // club-data fields, so a changed salutation is never dropped without a question.
-    QString m_alteAnrede;
 };

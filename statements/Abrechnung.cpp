@@ -2,7 +2,6 @@
 // in the precision the statement has always used (single where it stores singles, double elsewhere).
 #include "Abrechnung.h"
 
-#include "Felder.h"
 #include "GiroCode.h"
 #include "Iban.h"
 #include "Messung.h"
@@ -18,17 +17,10 @@ namespace {
 
 using zahlen::Muster;
 
-// Fields of a member record.
-enum Feld {
-    kName = 0, kVorname = 1, kStrasse = 2, kPlzOrt = 3, kTelefon = 4, kGroesse = 6, kHaftpflicht = 8,
-    kRechtschutz = 9, kUnfall = 10, kGebaeude = 11, kStromAnfang = 12, kStromEnde = 13, kWasserAnfang = 14,
-    kWasserEnde = 15,
-};
-
 constexpr quint8 kKlein = 8;       // every text but the club name and the address
 constexpr quint8 kAdresse = 10;
 constexpr quint8 kVereinsname = 14;
-constexpr int kBetragsschritte = 32; // texts BetraegeEintragen adds to a page, at most
+constexpr int kBetragsschritte = 32; // texts the amounts add to a page, at most
 
 // A reading, price or fee that holds nothing but blanks counts as empty.
 bool leer(QStringView t)
@@ -165,19 +157,19 @@ struct Rasterzeile {
 };
 
 const Rasterzeile kRaster[] = {
-    {306, false, u"     1 Strom                                                                     KWh ", Anhang::Keiner, nullptr, {320, 306, 540, 318}, {380, 306, 460, 318}, 0, &Preise::Stromkosten},
+    {306, false, u"     1 Strom                                                                     KWh ", Anhang::Keiner, nullptr, {320, 306, 540, 318}, {380, 306, 460, 318}, 0, &Preise::stromkosten},
     {318, false, u"     2 Vorauszahlung ", Anhang::Jahr, nullptr, {460, 318, 540, 330}, {}, 0, nullptr},
     {330, false, u"     3 Vorauszahlung ", Anhang::Folgejahr, nullptr, {460, 330, 540, 342}, {}, 0, nullptr},
     {342, false, u"     4 E.Pauschale                                                                                             ", Anhang::Keiner, nullptr, {460, 342, 540, 354}, {}, 0, nullptr},
     {354, true, u"     5 Zwischensumme Strom                                                                                              ", Anhang::Keiner, nullptr, {540, 354, 620, 366}, {}, 0, nullptr},
-    {378, false, u"     6 Wasser                                                                      m³ ", Anhang::Keiner, nullptr, {320, 378, 540, 390}, {380, 378, 460, 390}, 0, &Preise::Wasserkosten},
+    {378, false, u"     6 Wasser                                                                      m³ ", Anhang::Keiner, nullptr, {320, 378, 540, 390}, {380, 378, 460, 390}, 0, &Preise::wasserkosten},
     {390, false, u"     7 Vorauszahlung ", Anhang::Jahr, nullptr, {460, 390, 540, 402}, {}, 0, nullptr},
     {402, false, u"     8 Vorauszahlung ", Anhang::Folgejahr, nullptr, {460, 402, 540, 414}, {}, 0, nullptr},
     {414, true, u"     9 Zwischwnsumme Wasser ", Anhang::Keiner, nullptr, {540, 414, 620, 428}, {}, 0, nullptr},
     {440, true, u"    10 Mitgliedsbeitrag ", Anhang::Folgejahr, nullptr, {540, 440, 620, 452}, {}, 0, nullptr},
-    {464, true, u"    11 Pacht ", Anhang::Folgejahr, u"                                                              m²          ", {320, 464, 620, 476}, {380, 464, 460, 476}, 540, &Preise::Pacht},
-    {488, true, u"   12 Grundsteuer(GS)A ", Anhang::Folgejahr, u"                                       m²          ", {320, 488, 620, 500}, {380, 488, 460, 500}, 540, &Preise::Steuer},
-    {512, true, u"    13 Flächenbeitrag                                                      m²                               ", Anhang::Keiner, nullptr, {320, 512, 620, 524}, {380, 512, 460, 524}, 540, &Preise::Flaeche},
+    {464, true, u"    11 Pacht ", Anhang::Folgejahr, u"                                                              m²          ", {320, 464, 620, 476}, {380, 464, 460, 476}, 540, &Preise::pacht},
+    {488, true, u"   12 Grundsteuer(GS)A ", Anhang::Folgejahr, u"                                       m²          ", {320, 488, 620, 500}, {380, 488, 460, 500}, 540, &Preise::steuer},
+    {512, true, u"    13 Flächenbeitrag                                                      m²                               ", Anhang::Keiner, nullptr, {320, 512, 620, 524}, {380, 512, 460, 524}, 540, &Preise::flaeche},
     {536, false, u"    14 Haftpflicht ", Anhang::Keiner, nullptr, {460, 536, 540, 548}, {}, 0, nullptr},
     {548, false, u"    15 Rechtschutz ", Anhang::Keiner, nullptr, {460, 548, 540, 560}, {}, 0, nullptr},
     {560, false, u"    16 Unfall ", Anhang::Keiner, nullptr, {460, 560, 540, 572}, {}, 0, nullptr},
@@ -190,10 +182,10 @@ const Rasterzeile kRaster[] = {
 Seite vorlage(const Eingaben& e, const Kontakt& k1, const Kontakt& k2)
 {
     Seite s;
-    const QString jahr = e.Jahr;
-    const QString folgejahr = zahlen::jahrPlus(e.Jahr, 1);
+    const QString jahr = e.jahr;
+    const QString folgejahr = zahlen::jahrPlus(e.jahr, 1);
 
-    s.text(35, 60, e.Vereinsname, kVereinsname, false);
+    s.text(35, 60, e.vereinsname, kVereinsname, false);
     s.text(35, 150, QStringLiteral("Gartenfreund"), kKlein, false);
     s.rahmen(30, 170, 350, 250);
     s.text(60, 260, QStringLiteral("Abrechnung Kleingarten ") + jahr, kKlein, true);
@@ -221,14 +213,14 @@ Seite vorlage(const Eingaben& e, const Kontakt& k1, const Kontakt& k2)
     }
 
     const Vereinsdaten& v = e.verein;
-    s.text(35, 632, QStringLiteral("Wir bitten um Überweisung der Gesamtsumme auf das Konto der ") + v.Bankname, kKlein, false);
-    s.text(35, 644, QStringLiteral("IBAN ") + v.IBAN, kKlein, true);
+    s.text(35, 632, QStringLiteral("Wir bitten um Überweisung der Gesamtsumme auf das Konto der ") + v.bankname, kKlein, false);
+    s.text(35, 644, QStringLiteral("IBAN ") + v.iban, kKlein, true);
     s.text(35, 644, QStringLiteral("IBAN"), kKlein, true, kDunkelrot);
-    s.text(220, 644, QStringLiteral("BIC ") + v.BIC + QStringLiteral("    Termin ") + e.preise.Ueberweisdatum, kKlein, true);
+    s.text(220, 644, QStringLiteral("BIC ") + v.bic + QStringLiteral("    Termin ") + e.preise.ueberweisdatum, kKlein, true);
     s.text(220, 644, QStringLiteral("BIC"), kKlein, true, kDunkelrot);
     s.text(35, 672, QStringLiteral("Sollten Sie aus finanziellen Gründen nicht in der Lage sein diesen Betrag zu begleichen,"), kKlein, false);
     s.text(35, 684,
-           QStringLiteral("besteht nach Rücksprache mit ") + v.KassenwartAnrede + u' ' + v.KassenwartName
+           QStringLiteral("besteht nach Rücksprache mit ") + v.kassenwartAnrede + u' ' + v.kassenwartName
                + QStringLiteral(" , die Möglichkeit einer 3 Monatsratenzahlung."),
            kKlein, false);
     s.text(35, 716, QStringLiteral("Bei Rückfragen zur Abrechnung"), kKlein, false);
@@ -248,14 +240,10 @@ Seite vorlage(const Eingaben& e, const Kontakt& k1, const Kontakt& k2)
 
     s.text(25, 840,
            ortFuerSchlusszeile(k1) + QStringLiteral(", den ") + e.heute.toString(QStringLiteral("dd.MM.yyyy"))
-               + QString(32, u' ') + v.KassenwartName + QStringLiteral("                                    Vielen Dank "),
+               + QString(32, u' ') + v.kassenwartName + QStringLiteral("                                    Vielen Dank "),
            kKlein, false);
     return s;
 }
-
-// A record cut into views of its text: no memory of its own, so the threads of Summen never wait for
-// the allocator.
-using Satzfelder = felder::Teile;
 
 // The prices as values, read once for every member of a run (dWert of each price; sWert of the
 // electricity price for the single-precision advance payment).
@@ -267,15 +255,15 @@ struct Preiswerte {
 
 Preiswerte preiswerte(const Preise& p)
 {
-    return {dWert(p.Stromkosten), dWert(p.Wasserkosten), dWert(p.StromkostenVorjahr), dWert(p.WasserkostenVorjahr),
-            dWert(p.Energiepauschale), dWert(p.Beitrag), dWert(p.Pacht), dWert(p.Steuer), dWert(p.Flaeche),
-            sWert(p.Stromkosten)};
+    return {dWert(p.stromkosten), dWert(p.wasserkosten), dWert(p.stromkostenVorjahr), dWert(p.wasserkostenVorjahr),
+            dWert(p.energiepauschale), dWert(p.beitrag), dWert(p.pacht), dWert(p.steuer), dWert(p.flaeche),
+            sWert(p.stromkosten)};
 }
 
 // The amounts of one member on its page. The steps run in their fixed order; a step whose input is
 // no number leaves its cell empty and adds nothing, and every value starts at 0 for each member.
-void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, const Satzfelder* vorjahr, Seite* seite,
-               QStringList& summen)
+void eintragen(const Eingaben& e, const Preiswerte& pw, const Mitglied& m, const Mitglied* vorjahr, Seite* seite,
+               std::vector<Gesamtsumme>& summen)
 {
     // Without a page only the values are computed: a text that only shows a value is neither made
     // nor measured (text() runs only for a page), while every text a value is read back from is.
@@ -284,47 +272,45 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
             rechts(*seite, rand, y, text());
     };
     const Preise& p = e.preise;
-    // The records are cut into views; a field becomes a text only where it is drawn.
-    const auto feld = [&f](int i) { return i < f.size() ? f[i] : QStringView(); };
-    const auto vfeld = [vorjahr](int i) { return vorjahr && i < vorjahr->size() ? (*vorjahr)[i] : QStringView(); };
-    const int jahr = jahrZahl(e.Jahr);
+    using F = Mitglied::Feld;
+    const auto feld = [&m](F i) -> const QString& { return m.feld(i); };
+    static const QString kLeer;
+    const auto vfeld = [vorjahr](F i) -> const QString& { return vorjahr ? vorjahr->feld(i) : kLeer; };
+    const int jahr = jahrZahl(e.jahr);
 
     float StromVorausAlt = 0, StromVorausNeu = 0, WasserVorausAlt = 0, WasserVorausNeu = 0;
     float WasserSumme = 0, VersicherungSumme = 0, Gesamtsumme = 0;
     qint16 ZeilenY = 0;
 
     // The exemption marker: a surname ending in "2" pays neither fee and is printed without the "2".
-    const QStringView name = feld(kName);
-    const bool markiert = name.endsWith(u'2');
+    const QString& name = feld(F::Name);
+    const bool markiert = m.befreit();
     // Each fee of such a member is "0,00": the text drawn and the value added.
     const auto gebuehrText = [markiert](const QString& t) { return markiert ? QStringLiteral("0,00") : t; };
     const auto gebuehrWert = [markiert](const std::optional<double>& w) { return markiert ? std::optional(0.0) : w; };
 
     if (seite) {
-        QString zeile = feld(kVorname).toString();
-        zeile += u' ';
-        zeile += markiert ? name.chopped(1) : name;
-        seite->text(60, 180, zeile, kAdresse, false);
-        seite->text(60, 200, feld(kStrasse).toString(), kAdresse, false);
-        seite->text(60, 220, feld(kPlzOrt).toString(), kAdresse, false);
+        seite->text(60, 180, feld(F::Vorname) + u' ' + (markiert ? name.chopped(1) : name), kAdresse, false);
+        seite->text(60, 200, feld(F::Strasse), kAdresse, false);
+        seite->text(60, 220, feld(F::PlzOrt), kAdresse, false);
     }
 
     // An insurance premium: drawn in its row exactly when it enters the insurance subtotal, so the
     // rows always add up to row 17. An empty premium draws and adds nothing; one that is no number,
     // or that the subtotal cannot take, neither.
-    const auto versicherung = [&](qint16 y, QStringView praemie) {
+    const auto versicherung = [&](qint16 y, const QString& praemie) {
         const auto wert = sWert(praemie);
         if (wert && addiere(VersicherungSumme, *wert))
-            zeichne(538, y, [&] { return zweiStellen(praemie.toString()); });
+            zeichne(538, y, [&] { return zweiStellen(praemie); });
     };
 
-    const auto dS = verbrauch(feld(kStromAnfang), feld(kStromEnde));
-    const auto dW = verbrauch(feld(kWasserAnfang), feld(kWasserEnde));
+    const auto dS = verbrauch(feld(F::StromAnfang), feld(F::StromEnde));
+    const auto dW = verbrauch(feld(F::WasserAnfang), feld(F::WasserEnde));
 
     // A1: electricity consumption.
     {
         zeichne(378, 306, [&] {
-            if (leer(feld(kStromEnde)) || leer(feld(kStromAnfang)) || leer(p.Stromkosten))
+            if (leer(feld(F::StromEnde)) || leer(feld(F::StromAnfang)) || leer(p.stromkosten))
                 return QStringLiteral("0");
             return dS ? zahlen::text(zahlen::round0(*dS)) : QString();
         });
@@ -333,11 +319,11 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
     // A2: electricity advance payment made, from last year's readings and price, read back as drawn.
     {
         QString t;
-        if (!vorjahr || (leer(vfeld(kStromEnde)) && p.VorauszahlungStrom != 1)) {
+        if (!vorjahr || (leer(vfeld(F::StromEnde)) && !p.vorauszahlungStrom)) {
             t = QStringLiteral("-0.00");
         } else {
             const auto& k = pw.StromkostenVorjahr;
-            const auto v = verbrauch(vfeld(kStromAnfang), vfeld(kStromEnde));
+            const auto v = verbrauch(vfeld(F::StromAnfang), vfeld(F::StromEnde));
             if (k && v)
                 t = zahlen::text(zahlen::round0(*k * static_cast<double>(*v)));
         }
@@ -353,9 +339,9 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
     // without its minus, so the minus stands past the edge.
     {
         std::optional<float> wert = 0.0f;
-        if (vorjahr && jahr >= 2015 && p.VorauszahlungWasser != 0) { // last year from 2014 on
+        if (vorjahr && jahr >= 2015 && p.vorauszahlungWasser) { // last year from 2014 on
             const auto& k = pw.WasserkostenVorjahr;
-            const auto v = verbrauch(vfeld(kWasserAnfang), vfeld(kWasserEnde));
+            const auto v = verbrauch(vfeld(F::WasserAnfang), vfeld(F::WasserEnde));
             wert = k && v ? alsSingle(zahlen::round0(*k * static_cast<double>(*v))) : std::nullopt;
         }
         if (wert) {
@@ -368,12 +354,12 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
     }
 
     // The gate: without both liability and legal-protection premiums, rows 3 to 15 stay empty.
-    const bool versichert = !feld(kRechtschutz).isEmpty() && !feld(kHaftpflicht).isEmpty();
+    const bool versichert = !feld(F::Rechtschutz).isEmpty() && !feld(F::Haftpflicht).isEmpty();
     if (versichert) {
         // A4: electricity advance payment for next year, entirely in single precision.
         {
             QString t;
-            if (p.VorauszahlungStrom == 1) {
+            if (p.vorauszahlungStrom) {
                 const auto& k = pw.StromkostenSingle;
                 const auto wert = k && dS ? endlich(*k * *dS) : std::nullopt;
                 if (wert)
@@ -396,7 +382,7 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
         }
 
         // A6: energy flat fee, drawn as stored ("0,00" for a member who pays no fees); A7 takes its value.
-        zeichne(538, 342, [&] { return gebuehrText(p.Energiepauschale); });
+        zeichne(538, 342, [&] { return gebuehrText(p.energiepauschale); });
 
         // A7: electricity subtotal, unrounded into the grand total.
         {
@@ -428,7 +414,7 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
         // A10: water advance payment for next year; nothing is due for a year before 2014.
         {
             std::optional<float> wert = 0.0f;
-            if (jahr >= 2014 && p.VorauszahlungWasser != 0)
+            if (jahr >= 2014 && p.vorauszahlungWasser)
                 wert = wasserpreis && dW ? alsSingle(zahlen::round0(*wasserpreis * static_cast<double>(*dW))) : std::nullopt;
             if (wert)
                 WasserVorausNeu = *wert;
@@ -447,14 +433,14 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
         {
             const std::optional<double> b = gebuehrWert(pw.Beitrag); // the value of the text drawn
             const bool addiert = b && addiere(Gesamtsumme, zahlen::round2(*b));
-            zeichne(618, ZeilenY, [&] { return addiert ? zweiStellen(gebuehrText(p.Beitrag)) : QString(); });
+            zeichne(618, ZeilenY, [&] { return addiert ? zweiStellen(gebuehrText(p.beitrag)) : QString(); });
             ZeilenY += 24;
         }
 
         // A13 to A18: lease, land tax and area fee by plot area; the area is drawn as stored.
-        const auto groesse = sWert(feld(kGroesse));
+        const auto groesse = sWert(feld(F::Groesse));
         for (const std::optional<double>* satz : {&pw.Pacht, &pw.Steuer, &pw.Flaeche}) {
-            zeichne(378, ZeilenY, [&] { return feld(kGroesse).toString(); });
+            zeichne(378, ZeilenY, [&] { return feld(F::Groesse); });
             const auto& preis = *satz;
             std::optional<double> c;
             if (preis && groesse) {
@@ -467,7 +453,7 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
         }
 
         // A19: liability insurance, the first term of the insurance subtotal.
-        versicherung(ZeilenY, feld(kHaftpflicht));
+        versicherung(ZeilenY, feld(F::Haftpflicht));
         ZeilenY += 12;
     } else {
         // A member behind the gate still gets rows 15 to 18 on their own lines.
@@ -476,11 +462,11 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
 
     // A19b to A21: legal-protection, accident and building insurance. The legal-protection premium
     // enters the subtotal behind the gate too, so its row is drawn there as well.
-    versicherung(ZeilenY, feld(kRechtschutz));
+    versicherung(ZeilenY, feld(F::Rechtschutz));
     ZeilenY += 12;
-    versicherung(ZeilenY, feld(kUnfall));
+    versicherung(ZeilenY, feld(F::Unfall));
     ZeilenY += 12;
-    versicherung(ZeilenY, feld(kGebaeude));
+    versicherung(ZeilenY, feld(F::Gebaeude));
 
     // A22: insurance subtotal, unrounded.
     ZeilenY += 12;
@@ -490,37 +476,33 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Satzfelder& f, con
     // A23: grand total; its plain text is the member's line of the statement-total list.
     ZeilenY += 24;
     const QString summe = zahlen::text(Gesamtsumme);
-    summen.append(summe);
+    summen.push_back({Gesamtsumme});
     zeichne(630, ZeilenY, [&] { return zahlen::leseDouble(summe) ? imMuster(summe, Muster::EuroZweiLeer) : QString(); });
 }
 
 } // namespace
 
-Eingaben eingabenAus(const Programmzustand& z, QDate heute)
-{
-    return {z.mitglieder.Mitgliedsliste, z.mitglieder.Vorjahresliste, z.preise, z.verein, z.Jahr, z.Vereinsname, heute};
-}
+QString Gesamtsumme::text() const { return zahlen::text(wert); }
+
+std::optional<qint64> Gesamtsumme::cent() const { return zahlen::cent(wert); }
 
 float rechtsX(float rand, const QString& text) { return rand - static_cast<float>(messung::breiteTwips(text)) / 15.0f; }
 
-Kontakt kontaktSuchen(const QString& ansprechpartner, const QStringList& mitgliedsliste)
+Kontakt kontaktSuchen(const QString& ansprechpartner, const std::vector<Mitglied>& mitglieder)
 {
     Kontakt k;
     const QStringList teile = ansprechpartner.split(u',');
     if (ansprechpartner.isEmpty() || teile.size() < 2)
         return k;
-    for (const QString& satz : mitgliedsliste) {
-        // Views first: a record becomes texts only when it is the contact.
-        const Satzfelder v = felder::teilen(satz);
-        if (felder::feld(v, kName) != teile[0] || felder::feld(v, kVorname) != teile[1])
+    for (const Mitglied& m : mitglieder) {
+        if (m.name() != teile[0] || m.vorname() != teile[1])
             continue;
-        const QStringList f = felder::aufteilen(satz);
-        const QStringList ort = felder::feld(f, kPlzOrt).split(u'/');
-        k.zeilen[0] = feste20(felder::feld(f, kVorname) + u' ' + felder::feld(f, kName));
-        k.zeilen[1] = feste20(felder::feld(f, kStrasse));
+        const QStringList ort = m.plzOrt().split(u'/');
+        k.zeilen[0] = feste20(m.vorname() + u' ' + m.name());
+        k.zeilen[1] = feste20(m.strasse());
         k.zeilen[2] = feste20(ort[0]);
         k.zeilen[3] = feste20(ort.size() > 1 ? ort[1] : QString());
-        k.zeilen[4] = feste20(felder::feld(f, kTelefon));
+        k.zeilen[4] = feste20(m.telefon());
         k.gefunden = true;
         break;
     }
@@ -542,58 +524,25 @@ Rollbereich rollbereich(int seitenhoehe, int sichthoehe)
     return r;
 }
 
-Lauf SeitenZeichnen(const Eingaben& eingaben)
-{
-    Lauf lauf;
-    const qsizetype n = eingaben.Mitgliedsliste.size();
-    if (n > 0) {
-        // The contact lookup gives the same result on every page; once per run is enough.
-        const Kontakt k1 = kontaktSuchen(eingaben.verein.Ansprechpartner1, eingaben.Mitgliedsliste);
-        const Kontakt k2 = kontaktSuchen(eingaben.verein.Ansprechpartner2, eingaben.Mitgliedsliste);
-        const Seite v = vorlage(eingaben, k1, k2);
-        lauf.seiten.resize(static_cast<std::size_t>(n));
-        for (Seite& s : lauf.seiten) {
-            s.schritte.reserve(v.schritte.size() + kBetragsschritte);
-            s.schritte.insert(s.schritte.end(), v.schritte.begin(), v.schritte.end());
-        }
-    }
-    BetraegeEintragen(eingaben, lauf.seiten, lauf.Summenliste);
-    girocode::aufSeitenSetzen(eingaben, lauf); // the payment code goes on last, over nothing else
-    return lauf;
-}
-
 namespace {
 
-// Member i's address and amounts on seite (none: only the total), its total appended to summenliste;
+// Member i's address and amounts on seite (none: only the total), its total appended to summen;
 // w: preiswerte(eingaben.preise).
-void mitgliedEintragen(const Eingaben& eingaben, const Preiswerte& w, qsizetype i, Seite* seite, QStringList& summenliste)
+void mitgliedEintragen(const Eingaben& eingaben, const Preiswerte& w, qsizetype i, Seite* seite, std::vector<Gesamtsumme>& summen)
 {
-    const Satzfelder f = felder::teilen(eingaben.Mitgliedsliste[i]);
-    // A previous-year line that is missing or empty is a record without fields.
-    Satzfelder vorjahr;
-    const bool mitVorjahr = i < eingaben.Vorjahresliste.size() && !eingaben.Vorjahresliste[i].isEmpty();
-    if (mitVorjahr)
-        vorjahr = felder::teilen(eingaben.Vorjahresliste[i]);
-    eintragen(eingaben, w, f, mitVorjahr ? &vorjahr : nullptr, seite, summenliste);
+    const auto k = static_cast<std::size_t>(i);
+    const Mitglied* vorjahr = k < eingaben.vorjahr.size() && eingaben.vorjahr[k] ? &*eingaben.vorjahr[k] : nullptr;
+    eintragen(eingaben, w, eingaben.mitglieder[k], vorjahr, seite, summen);
 }
 
 } // namespace
 
-void BetraegeEintragen(const Eingaben& eingaben, std::vector<Seite>& seiten, QStringList& summenliste)
-{
-    const qsizetype n = std::min<qsizetype>(eingaben.Mitgliedsliste.size(), static_cast<qsizetype>(seiten.size()));
-    summenliste.reserve(summenliste.size() + n);
-    const Preiswerte w = preiswerte(eingaben.preise);
-    for (qsizetype i = 0; i < n; ++i)
-        mitgliedEintragen(eingaben, w, i, &seiten[static_cast<std::size_t>(i)], summenliste);
-}
-
-QStringList Summen(const Eingaben& eingaben)
+std::vector<Gesamtsumme> Summen(const Eingaben& eingaben)
 {
     // Without a page, a member's run reads only the inputs and its own values: nothing is measured or drawn.
-    QStringList summen;
-    const qsizetype n = eingaben.Mitgliedsliste.size();
-    summen.reserve(n);
+    std::vector<Gesamtsumme> summen;
+    const auto n = static_cast<qsizetype>(eingaben.mitglieder.size());
+    summen.reserve(eingaben.mitglieder.size());
     const Preiswerte w = preiswerte(eingaben.preise);
     for (qsizetype i = 0; i < n; ++i)
         mitgliedEintragen(eingaben, w, i, nullptr, summen);
@@ -602,15 +551,15 @@ QStringList Summen(const Eingaben& eingaben)
 
 Seitenlauf::Seitenlauf(Eingaben eingaben) : m_eingaben(std::move(eingaben))
 {
-    const qsizetype n = m_eingaben.Mitgliedsliste.size();
+    const std::size_t n = m_eingaben.mitglieder.size();
     if (n == 0)
         return;
-    const Kontakt k1 = kontaktSuchen(m_eingaben.verein.Ansprechpartner1, m_eingaben.Mitgliedsliste);
-    const Kontakt k2 = kontaktSuchen(m_eingaben.verein.Ansprechpartner2, m_eingaben.Mitgliedsliste);
+    const Kontakt k1 = kontaktSuchen(m_eingaben.verein.ansprechpartner1, m_eingaben.mitglieder);
+    const Kontakt k2 = kontaktSuchen(m_eingaben.verein.ansprechpartner2, m_eingaben.mitglieder);
     m_vorlage = vorlage(m_eingaben, k1, k2);
-    m_codes = m_eingaben.verein.GiroCode && iban::ibanGueltig(m_eingaben.verein.IBAN);
-    m_seiten.resize(static_cast<std::size_t>(n));
-    m_fertig.assign(static_cast<std::size_t>(n), false);
+    m_codes = m_eingaben.verein.giroCode && iban::ibanGueltig(m_eingaben.verein.iban);
+    m_seiten.resize(n);
+    m_fertig.assign(n, false);
     // The totals need every member's amounts, not the pages.
     m_summen = Summen(m_eingaben);
 }
@@ -622,11 +571,11 @@ const Seite& Seitenlauf::seite(qsizetype i) const
         Seite& s = m_seiten[k];
         s.schritte.reserve(m_vorlage.schritte.size() + kBetragsschritte);
         s.schritte.insert(s.schritte.end(), m_vorlage.schritte.begin(), m_vorlage.schritte.end());
-        QStringList summe;
+        std::vector<Gesamtsumme> summe;
         mitgliedEintragen(m_eingaben, preiswerte(m_eingaben.preise), i, &s, summe);
-        // The payment code goes on last, over nothing else, as in SeitenZeichnen.
+        // The payment code goes on last, over nothing else.
         if (m_codes)
-            girocode::aufSeite(s, girocode::zahlungFuer(m_eingaben, i, m_summen[i]));
+            girocode::aufSeite(s, girocode::zahlungFuer(m_eingaben, i, m_summen[k]));
         m_fertig[k] = true;
     }
     return m_seiten[k];
@@ -637,6 +586,13 @@ const std::vector<Seite>& Seitenlauf::seiten(qsizetype von, qsizetype bis) const
     for (qsizetype i = std::max<qsizetype>(von, 0); i <= std::min(bis, anzahl() - 1); ++i)
         seite(i);
     return m_seiten;
+}
+
+std::optional<Gesamtsumme> Seitenlauf::summe(qsizetype i) const
+{
+    if (i < 0 || i >= static_cast<qsizetype>(m_summen.size()))
+        return std::nullopt;
+    return m_summen[static_cast<std::size_t>(i)];
 }
 
 qsizetype Seitenlauf::gemacht() const { return std::count(m_fertig.begin(), m_fertig.end(), true); }

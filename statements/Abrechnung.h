@@ -1,7 +1,8 @@
-// The statement pages of a year: layout (SeitenZeichnen) and amounts (BetraegeEintragen), without widgets.
+// The statement pages of a year: their layout and amounts, and every member's total, without widgets.
 #pragma once
 
-#include "Programmzustand.h"
+#include "Mitglied.h"
+#include "Preise.h"
 #include "Seite.h"
 
 #include <QDate>
@@ -9,49 +10,43 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace abrechnung {
 
-// Everything a layout run reads. Values, not references: the lists are implicitly shared, so
-// building this from the program state copies nothing.
+// A member's grand total (row 18) as the statement computes it, in single precision.
+struct Gesamtsumme {
+    float wert = 0.0f;
+
+    // The plain number text ("1234,5", "-12,5"), as the statement-total list has always held it.
+    QString text() const;
+    // The total in cents as row 18 prints it (two decimals of its text, halves away from zero);
+    // nullopt beyond 10^13 euro.
+    std::optional<qint64> cent() const;
+    bool operator==(const Gesamtsumme&) const = default;
+};
+
+// Everything a layout run reads, as values.
 struct Eingaben {
-    QStringList Mitgliedsliste; // raw member records of the year
-    QStringList Vorjahresliste; // raw records of last year, matched to members by position
+    std::vector<Mitglied> mitglieder;              // of the year, one page each
+    std::vector<std::optional<Mitglied>> vorjahr;  // item i: last year's record of member i, if any
     Preise preise;
     Vereinsdaten verein;
-    QString Jahr;        // four digits
-    QString Vereinsname;
+    QString jahr;        // four digits
+    QString vereinsname;
     QDate heute;         // printed in the closing line
-
-    // Equal inputs give equal pages and totals. Cheap for lists shared with the program state.
-    bool operator==(const Eingaben&) const = default;
 };
 
-Eingaben eingabenAus(const Programmzustand& zustand, QDate heute);
+// The grand totals alone: those of the pages, but no page text is made or measured.
+std::vector<Gesamtsumme> Summen(const Eingaben& eingaben);
 
-// The result of one layout run: page i and total i belong to member i.
-struct Lauf {
-    std::vector<Seite> seiten;
-    QStringList Summenliste; // the grand totals as plain number texts ("1234,5")
-};
-
-// Lays out one page per member (head, the nineteen grid rows with unit prices, foot, contact blocks,
-// closing line), then enters the amounts with one call of BetraegeEintragen.
-Lauf SeitenZeichnen(const Eingaben& eingaben);
-
-// Adds the address block and every amount to page i of member i and appends member i's grand total
-// to summenliste. seiten must hold one laid-out page per record of eingaben.Mitgliedsliste. Every
-// member starts from zero: no value or text passes from one member's page to another's.
-void BetraegeEintragen(const Eingaben& eingaben, std::vector<Seite>& seiten, QStringList& summenliste);
-
-// The grand totals alone, as plain number texts: equal to SeitenZeichnen(eingaben).Summenliste, but
-// no page text is made or measured.
-QStringList Summen(const Eingaben& eingaben);
-
-// A layout run whose pages are made when they are first asked for. The totals of every member are
-// there at once (the ledger needs them); page i is made the first time it is shown or printed and is
-// then the same as page i of SeitenZeichnen(eingaben), as Summenliste is its Summenliste.
+// The statements subsystem's state: a layout run whose pages are made when they are first asked for.
+// The totals of every member are there at once (the ledger, the reports and the statement import
+// read them). Page i is member i's: the layout shared by every page (head, the nineteen grid rows with
+// their unit prices, foot, contact blocks, closing line), then member i's address and amounts, then
+// the payment code. Every member starts from zero: no value or text passes from one member's page to
+// another's, so a page is the same whenever and in whatever order it is made.
 class Seitenlauf {
 public:
     Seitenlauf() = default;
@@ -59,7 +54,9 @@ public:
 
     const Eingaben& eingaben() const { return m_eingaben; }
     qsizetype anzahl() const { return static_cast<qsizetype>(m_seiten.size()); }
-    const QStringList& Summenliste() const { return m_summen; }
+    const std::vector<Gesamtsumme>& summen() const { return m_summen; }
+    // Member i's total; nullopt when the run has no member i.
+    std::optional<Gesamtsumme> summe(qsizetype i) const;
     // Page i, 0 <= i < anzahl().
     const Seite& seite(qsizetype i) const;
     // Every page, those from von to bis (clamped to the run) made; the others may still be empty.
@@ -71,7 +68,7 @@ private:
     Eingaben m_eingaben;
     Seite m_vorlage;
     bool m_codes = false; // the pages carry a payment code
-    QStringList m_summen;
+    std::vector<Gesamtsumme> m_summen;
     mutable std::vector<Seite> m_seiten;
     mutable std::vector<bool> m_fertig;
 };
@@ -80,12 +77,12 @@ private:
 float rechtsX(float rand, const QString& text);
 
 // One contact person's block: five lines of exactly 20 characters, taken from the first member
-// record whose Name and Vorname equal the two parts of "Name,Vorname" (case-sensitive).
+// whose Name and Vorname equal the two parts of "Name,Vorname" (case-sensitive).
 struct Kontakt {
     bool gefunden = false;
     std::array<QString, 5> zeilen; // name, street, place, district, telephone
 };
-Kontakt kontaktSuchen(const QString& ansprechpartner, const QStringList& mitgliedsliste);
+Kontakt kontaktSuchen(const QString& ansprechpartner, const std::vector<Mitglied>& mitglieder);
 
 // The place of the closing line: characters 7 to 20 of contact 1's place line, blanks removed at
 // both ends; empty when contact 1 was not found.

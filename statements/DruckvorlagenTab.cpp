@@ -102,48 +102,48 @@ QLineEdit* zahlenfeld(const QString& name, QWidget* eltern)
 
 } // namespace
 
-DruckvorlagenTab::DruckvorlagenTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent)
-    : QWidget(parent), m_zustand(zustand), m_umgebung(umgebung)
+DruckvorlagenTab::DruckvorlagenTab(const abrechnung::Seitenlauf& lauf, const Umgebung& umgebung, QWidget* parent)
+    : QWidget(parent), m_lauf(lauf), m_umgebung(umgebung)
 {
-    m_vscroll = new QScrollBar(Qt::Vertical, this);
-    m_vscroll->setObjectName(QStringLiteral("VScroll1"));
-    m_vscroll->setRange(0, 0);
-    m_vscroll->setSingleStep(1);
-    connect(m_vscroll, &QScrollBar::valueChanged, this, &DruckvorlagenTab::gerollt);
+    m_seitenRollbalken = new QScrollBar(Qt::Vertical, this);
+    m_seitenRollbalken->setObjectName(QStringLiteral("VScroll1"));
+    m_seitenRollbalken->setRange(0, 0);
+    m_seitenRollbalken->setSingleStep(1);
+    connect(m_seitenRollbalken, &QScrollBar::valueChanged, this, &DruckvorlagenTab::gerollt);
 
-    m_flaeche = new Vorschauflaeche(m_vscroll, this);
-    m_flaeche->setObjectName(QStringLiteral("Vorschau"));
-    m_flaeche->setFrameShape(QFrame::NoFrame);
-    m_flaeche->setWidgetResizable(false);
-    m_flaeche->setAlignment(Qt::AlignCenter); // a page shorter or narrower than the preview stands in its middle
-    m_flaeche->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_flaeche->setMinimumSize(320, 200);
-    m_flaeche->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_p1 = m_flaeche->viewport();
-    m_p1->setObjectName(QStringLiteral("P1"));
-    m_p1->setAutoFillBackground(true);
-    m_p1->setBackgroundRole(QPalette::Window);
-    QPalette hintergrund = m_p1->palette();
+    m_vorschau = new Vorschauflaeche(m_seitenRollbalken, this);
+    m_vorschau->setObjectName(QStringLiteral("Vorschau"));
+    m_vorschau->setFrameShape(QFrame::NoFrame);
+    m_vorschau->setWidgetResizable(false);
+    m_vorschau->setAlignment(Qt::AlignCenter); // a page shorter or narrower than the preview stands in its middle
+    m_vorschau->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_vorschau->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_vorschau->setMinimumSize(320, 200);
+    m_vorschau->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_sichtfenster = m_vorschau->viewport();
+    m_sichtfenster->setObjectName(QStringLiteral("P1"));
+    m_sichtfenster->setAutoFillBackground(true);
+    m_sichtfenster->setBackgroundRole(QPalette::Window);
+    QPalette hintergrund = m_sichtfenster->palette();
     hintergrund.setColor(QPalette::Window, QColor(128, 128, 128));
-    m_p1->setPalette(hintergrund);
-    m_p1->installEventFilter(this);
+    m_sichtfenster->setPalette(hintergrund);
+    m_sichtfenster->installEventFilter(this);
 
-    m_p2 = new Seitenblatt([this]() -> const Seite& { return seite(m_zustand.vorschau.AktuelleSeite - 1); }, m_flaeche);
-    m_p2->setObjectName(QStringLiteral("P2"));
-    m_flaeche->setWidget(m_p2);
-    m_p2->installEventFilter(this);
+    m_seitenblatt = new Seitenblatt([this]() -> const Seite& { return seite(m_aktuelleSeite - 1); }, m_vorschau);
+    m_seitenblatt->setObjectName(QStringLiteral("P2"));
+    m_vorschau->setWidget(m_seitenblatt);
+    m_seitenblatt->installEventFilter(this);
 
     // Frame "Seiten".
     auto* seiten = new QGroupBox(QStringLiteral("Seiten"), this);
     seiten->setObjectName(QStringLiteral("RahmenSeiten"));
-    m_text9 = zahlenfeld(QStringLiteral("Text9"), seiten);
-    m_text9->setReadOnly(true); // shown, not edited: nothing reads them back
-    m_text9->setFocusPolicy(Qt::ClickFocus);
-    m_text7 = zahlenfeld(QStringLiteral("Text7"), seiten);
-    m_text7->setReadOnly(true);
-    m_text7->setFocusPolicy(Qt::ClickFocus);
-    m_text7->setText(QStringLiteral("1"));
+    m_seitenzahl = zahlenfeld(QStringLiteral("Text9"), seiten);
+    m_seitenzahl->setReadOnly(true); // shown, not edited: nothing reads them back
+    m_seitenzahl->setFocusPolicy(Qt::ClickFocus);
+    m_angezeigteSeite = zahlenfeld(QStringLiteral("Text7"), seiten);
+    m_angezeigteSeite->setReadOnly(true);
+    m_angezeigteSeite->setFocusPolicy(Qt::ClickFocus);
+    m_angezeigteSeite->setText(QStringLiteral("1"));
     auto* plus = new QPushButton(QStringLiteral("+"), seiten);
     plus->setObjectName(QStringLiteral("Command9_0"));
     plus->setToolTip(QStringLiteral("Nächste Seite (Bild ab)"));
@@ -154,9 +154,9 @@ DruckvorlagenTab::DruckvorlagenTab(Programmzustand& zustand, const Umgebung& umg
     connect(minus, &QPushButton::clicked, this, &DruckvorlagenTab::vorigeSeite);
     auto* seitenRaster = new QGridLayout(seiten);
     seitenRaster->addWidget(new QLabel(QStringLiteral("Gesamtseitenzahl"), seiten), 0, 0);
-    seitenRaster->addWidget(m_text9, 0, 1);
+    seitenRaster->addWidget(m_seitenzahl, 0, 1);
     seitenRaster->addWidget(new QLabel(QStringLiteral("Angezeigte Seite"), seiten), 1, 0);
-    seitenRaster->addWidget(m_text7, 1, 1);
+    seitenRaster->addWidget(m_angezeigteSeite, 1, 1);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(plus);
     knoepfe->addWidget(minus);
@@ -165,31 +165,31 @@ DruckvorlagenTab::DruckvorlagenTab(Programmzustand& zustand, const Umgebung& umg
     // Frame "Drucken".
     auto* druck = new QGroupBox(QStringLiteral("Drucken"), this);
     druck->setObjectName(QStringLiteral("RahmenDrucken"));
-    m_option1 = new QRadioButton(QStringLiteral("Alles"), druck);
-    m_option1->setObjectName(QStringLiteral("Option1"));
-    m_option1->setChecked(true);
-    m_option2 = new QRadioButton(QStringLiteral("Seiten"), druck);
-    m_option2->setObjectName(QStringLiteral("Option2"));
-    m_text8[0] = zahlenfeld(QStringLiteral("Text8_0"), druck);
-    m_text8[0]->setText(QStringLiteral("1"));
-    m_text8[1] = zahlenfeld(QStringLiteral("Text8_1"), druck);
+    m_alles = new QRadioButton(QStringLiteral("Alles"), druck);
+    m_alles->setObjectName(QStringLiteral("Option1"));
+    m_alles->setChecked(true);
+    m_seiten = new QRadioButton(QStringLiteral("Seiten"), druck);
+    m_seiten->setObjectName(QStringLiteral("Option2"));
+    m_vonSeite = zahlenfeld(QStringLiteral("Text8_0"), druck);
+    m_vonSeite->setText(QStringLiteral("1"));
+    m_bisSeite = zahlenfeld(QStringLiteral("Text8_1"), druck);
     m_seiteLabel = new QLabel(QStringLiteral("Seite"), druck);
-    m_seiteLabel->setBuddy(m_text8[0]);
+    m_seiteLabel->setBuddy(m_vonSeite);
     m_bisLabel = new QLabel(QStringLiteral("bis"), druck);
-    m_bisLabel->setBuddy(m_text8[1]);
+    m_bisLabel->setBuddy(m_bisSeite);
     auto* drucken = new QPushButton(QStringLiteral("Drucken"), druck);
     drucken->setObjectName(QStringLiteral("Command6"));
     connect(drucken, &QPushButton::clicked, this, &DruckvorlagenTab::drucken);
     auto* druckRaster = new QGridLayout(druck);
-    druckRaster->addWidget(m_option1, 0, 0, 1, 4);
-    druckRaster->addWidget(m_option2, 1, 0, 1, 4);
+    druckRaster->addWidget(m_alles, 0, 0, 1, 4);
+    druckRaster->addWidget(m_seiten, 1, 0, 1, 4);
     druckRaster->addWidget(m_seiteLabel, 2, 0);
-    druckRaster->addWidget(m_text8[0], 2, 1);
+    druckRaster->addWidget(m_vonSeite, 2, 1);
     druckRaster->addWidget(m_bisLabel, 2, 2);
-    druckRaster->addWidget(m_text8[1], 2, 3);
+    druckRaster->addWidget(m_bisSeite, 2, 3);
     druckRaster->addWidget(drucken, 3, 0, 1, 4);
-    connect(m_option1, &QRadioButton::toggled, this, &DruckvorlagenTab::allesGewaehlt);
-    allesGewaehlt(m_option1->isChecked());
+    connect(m_alles, &QRadioButton::toggled, this, &DruckvorlagenTab::allesGewaehlt);
+    allesGewaehlt(m_alles->isChecked());
 
     // The view: zoom steps, fitted sizes, and paging by the keyboard anywhere on the tab.
     const auto aktion = [this](const QString& text, const QString& name, const QList<QKeySequence>& tasten,
@@ -250,8 +250,8 @@ DruckvorlagenTab::DruckvorlagenTab(Programmzustand& zustand, const Umgebung& umg
     rechts->addStretch(1);
 
     auto* haupt = new QHBoxLayout(this);
-    haupt->addWidget(m_flaeche, 1);
-    haupt->addWidget(m_vscroll);
+    haupt->addWidget(m_vorschau, 1);
+    haupt->addWidget(m_seitenRollbalken);
     haupt->addSpacing(12);
     haupt->addLayout(rechts);
     groesseAnwenden(1.0);
@@ -273,63 +273,47 @@ QImage DruckvorlagenTab::seiteAlsBild(int i) const { return zeichnen::alsBild(se
 
 void DruckvorlagenTab::VorschauAufbauen()
 {
-    const QString n = QString::number(m_zustand.mitglieder.Mitgliedsliste.size());
-    m_text7->setText(QStringLiteral("1"));
-    m_text8[1]->setText(n);
-    m_text9->setText(n);
-    m_zustand.vorschau.AktuelleSeite = 1;
+    const QString n = QString::number(m_lauf.anzahl());
+    m_angezeigteSeite->setText(QStringLiteral("1"));
+    m_bisSeite->setText(n);
+    m_seitenzahl->setText(n);
+    m_aktuelleSeite = 1;
     seiteZeigen();
-    SeitenZeichnen();
+    seitenAnzeigen();
 }
 
-void DruckvorlagenTab::SeitenZeichnen()
+void DruckvorlagenTab::seitenAnzeigen()
 {
-    m_zustand.vorschau.Seitenauswahl.clear();
-    const QDate heute = m_umgebung.heute ? m_umgebung.heute() : QDate();
-    abrechnung::Eingaben eingaben = abrechnung::eingabenAus(m_zustand, heute);
-    // The same inputs lay out the same pages: a second call of one load (preview rebuild, then redraw)
-    // keeps the run. Pages themselves are made when first shown or printed.
-    if (!m_gelaufen || !(eingaben == m_lauf.eingaben())) {
-        m_lauf = abrechnung::Seitenlauf(std::move(eingaben));
-        m_gelaufen = true;
-    }
-    m_zustand.Summenliste = m_lauf.Summenliste();
     if (m_lauf.anzahl() > 0)
         rollbereichSetzen();
-    m_p2->update();
-}
-
-void DruckvorlagenTab::seitenzahlSetzen(int n)
-{
-    m_text9->setText(QString::number(n));
-    m_text8[1]->setText(QString::number(n));
+    m_seitenblatt->update();
 }
 
 void DruckvorlagenTab::rollbereichSetzen()
 {
     // Steps of 10 screen pixels over the page as large as it is shown; at 100 % the page's 893 pixels.
-    const auto r = abrechnung::rollbereich(m_p2->height(), m_p1->height());
-    m_vscroll->setPageStep(r.grosserSchritt);
-    m_vscroll->setMaximum(r.maximum); // a smaller range moves the value in and scrolls the page with it
+    const auto r = abrechnung::rollbereich(m_seitenblatt->height(), m_sichtfenster->height());
+    m_seitenRollbalken->setPageStep(r.grosserSchritt);
+    m_seitenRollbalken->setMaximum(r.maximum); // a smaller range moves the value in and scrolls the page with it
     lageAnwenden();
 }
 
 void DruckvorlagenTab::lageAnwenden()
 {
     // The scroll area stops where the page's lower edge reaches the viewport's.
-    m_flaeche->verticalScrollBar()->setValue(-m_zustand.vorschau.Scrollversatz);
+    m_vorschau->verticalScrollBar()->setValue(-m_scrollversatz);
 }
 
 void DruckvorlagenTab::groesseAnwenden(double faktor)
 {
     const double alt = m_zoom;
     m_zoom = std::clamp(faktor, kKleinsterZoom, kGroessterZoom);
-    const int wert = m_vscroll->value();
-    m_p2->setFixedSize(static_cast<int>(std::lround(Seite::kBreite * m_zoom)), static_cast<int>(std::lround(Seite::kHoehe * m_zoom)));
+    const int wert = m_seitenRollbalken->value();
+    m_seitenblatt->setFixedSize(static_cast<int>(std::lround(Seite::kBreite * m_zoom)), static_cast<int>(std::lround(Seite::kHoehe * m_zoom)));
     if (m_lauf.anzahl() > 0)
         rollbereichSetzen();
     // The same part of the page stays in view.
-    m_vscroll->setValue(static_cast<int>(std::lround(wert * m_zoom / alt)));
+    m_seitenRollbalken->setValue(static_cast<int>(std::lround(wert * m_zoom / alt)));
     lageAnwenden();
     m_zoomAnzeige->setText(QString::number(std::lround(m_zoom * 100)) + QStringLiteral(" %"));
 }
@@ -346,7 +330,7 @@ void DruckvorlagenTab::anpassen(Anpassung art)
     if (art == Anpassung::Frei)
         return;
     // The space without scroll bars: a page that fits needs none.
-    const QSize platz = m_flaeche->maximumViewportSize();
+    const QSize platz = m_vorschau->maximumViewportSize();
     const double breite = (platz.width() - 2.0 * kRand) / Seite::kBreite;
     const double hoehe = (platz.height() - 2.0 * kRand) / Seite::kHoehe;
     groesseAnwenden(art == Anpassung::Seitenbreite ? breite : std::min(breite, hoehe));
@@ -367,15 +351,15 @@ void DruckvorlagenTab::verkleinern()
 
 void DruckvorlagenTab::naechsteSeite()
 {
-    if (m_zustand.vorschau.AktuelleSeite < seitenzahl())
-        ++m_zustand.vorschau.AktuelleSeite;
+    if (m_aktuelleSeite < seitenzahl())
+        ++m_aktuelleSeite;
     seiteZeigen();
 }
 
 void DruckvorlagenTab::vorigeSeite()
 {
-    if (m_zustand.vorschau.AktuelleSeite >= 2)
-        --m_zustand.vorschau.AktuelleSeite;
+    if (m_aktuelleSeite >= 2)
+        --m_aktuelleSeite;
     seiteZeigen();
 }
 
@@ -383,25 +367,25 @@ void DruckvorlagenTab::vorigeSeite()
 void DruckvorlagenTab::seiteZeigen()
 {
     lageAnwenden();
-    m_p2->update();
-    m_text7->setText(QString::number(m_zustand.vorschau.AktuelleSeite));
+    m_seitenblatt->update();
+    m_angezeigteSeite->setText(QString::number(m_aktuelleSeite));
 }
 
 void DruckvorlagenTab::gerollt(int wert)
 {
-    m_zustand.vorschau.Scrollversatz = -10 * wert;
+    m_scrollversatz = -10 * wert;
     lageAnwenden();
 }
 
 bool DruckvorlagenTab::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == m_p1 && ereignis->type() == QEvent::Resize) {
+    if (objekt == m_sichtfenster && ereignis->type() == QEvent::Resize) {
         if (m_anpassung != Anpassung::Frei)
             anpassen(m_anpassung);
         else if (m_lauf.anzahl() > 0)
             rollbereichSetzen();
     }
-    if ((objekt == m_p1 || objekt == m_p2) && ereignis->type() == QEvent::Wheel) {
+    if ((objekt == m_sichtfenster || objekt == m_seitenblatt) && ereignis->type() == QEvent::Wheel) {
         const auto* rad = static_cast<QWheelEvent*>(ereignis);
         const QPoint d = rad->angleDelta();
         if (rad->modifiers() & Qt::ControlModifier) {
@@ -410,9 +394,9 @@ bool DruckvorlagenTab::eventFilter(QObject* objekt, QEvent* ereignis)
             else if (d.y() < 0)
                 verkleinern();
         } else if (std::abs(d.x()) > std::abs(d.y())) {
-            QApplication::sendEvent(m_flaeche->horizontalScrollBar(), ereignis);
+            QApplication::sendEvent(m_vorschau->horizontalScrollBar(), ereignis);
         } else {
-            QApplication::sendEvent(m_vscroll, ereignis);
+            QApplication::sendEvent(m_seitenRollbalken, ereignis);
         }
         return true;
     }
@@ -421,25 +405,26 @@ bool DruckvorlagenTab::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void DruckvorlagenTab::allesGewaehlt(bool alles)
 {
-    m_zustand.vorschau.AllesDrucken = alles;
+    m_allesDrucken = alles;
     // "Alles" prints every page: the range belongs to "Seiten" alone.
-    for (QWidget* w : {static_cast<QWidget*>(m_text8[0]), static_cast<QWidget*>(m_text8[1]),
+    for (QWidget* w : {static_cast<QWidget*>(m_vonSeite), static_cast<QWidget*>(m_bisSeite),
                        static_cast<QWidget*>(m_seiteLabel), static_cast<QWidget*>(m_bisLabel)})
         w->setEnabled(!alles);
 }
 
 QString DruckvorlagenTab::dokumenttitel() const
 {
-    const QString verein = m_zustand.Vereinsname.trimmed();
-    return QStringLiteral("Abrechnungen ") + m_zustand.Jahr + (verein.isEmpty() ? QString() : QStringLiteral(" – ") + verein);
+    const QString verein = m_lauf.eingaben().vereinsname.trimmed();
+    return QStringLiteral("Abrechnungen ") + m_lauf.eingaben().jahr + (verein.isEmpty() ? QString() : QStringLiteral(" – ") + verein);
 }
 
 QString DruckvorlagenTab::pdfVorschlag() const
 {
     // The year names the file; anything else in it (a path, a blank) is never offered as part of a name.
     static const QRegularExpression jahr(QStringLiteral("^[0-9]{4}$"));
-    const bool mitJahr = jahr.match(m_zustand.Jahr).hasMatch();
-    return m_umgebung.pfad(mitJahr ? QStringLiteral("Abrechnungen_") + m_zustand.Jahr + QStringLiteral(".pdf")
+    const QString& geladen = m_lauf.eingaben().jahr;
+    const bool mitJahr = jahr.match(geladen).hasMatch();
+    return m_umgebung.pfad(mitJahr ? QStringLiteral("Abrechnungen_") + geladen + QStringLiteral(".pdf")
                                    : QStringLiteral("Abrechnungen.pdf"));
 }
 
@@ -455,9 +440,9 @@ void DruckvorlagenTab::drucken()
     const int n = seitenzahl();
     int erste = 0;
     int letzte = n - 1;
-    if (!m_zustand.vorschau.AllesDrucken) {
-        const auto von = zahlen::leseInt16(m_text8[0]->text());
-        const auto bis = zahlen::leseInt16(m_text8[1]->text());
+    if (!m_allesDrucken) {
+        const auto von = zahlen::leseInt16(m_vonSeite->text());
+        const auto bis = zahlen::leseInt16(m_bisSeite->text());
         if (!von || !bis || *von - 1 < -32768 || *bis - 1 < -32768)
             return; // a page field that is no number ends the command, as it always has
         if (*von > n)
@@ -469,7 +454,7 @@ void DruckvorlagenTab::drucken()
         return;
     const std::vector<Seite>& seiten = m_lauf.seiten(erste, letzte);
     const auto e = druck::SeitenDrucken(*drucker, m_lauf.seite(0), seiten, static_cast<qint16>(erste),
-                                         static_cast<qint16>(letzte), m_zustand.vorschau.Seitenauswahl, 1.0);
+                                         static_cast<qint16>(letzte), QString(), 1.0);
     if (e.status == druck::Druckstatus::Druckfehler)
         hinweis::warnen(m_umgebung, e.meldung);
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Abrechnung.h"
-#include "Programmzustand.h"
 #include "Seite.h"
 #include "Umgebung.h"
 
@@ -26,19 +25,15 @@ public:
     // How the page is sized in the preview: a zoom factor of its own, or fitted to the preview.
     enum class Anpassung { Frei, Seitenbreite, GanzeSeite };
 
-    // Keeps both references; they must outlive the tab.
-    DruckvorlagenTab(Programmzustand& zustand, const Umgebung& umgebung, QWidget* parent = nullptr);
+    // Shows the pages of lauf, the statements subsystem's state; both references must outlive the tab.
+    DruckvorlagenTab(const abrechnung::Seitenlauf& lauf, const Umgebung& umgebung, QWidget* parent = nullptr);
     ~DruckvorlagenTab() override;
 
-    // After the member list changed (start-up, JahrLaden, member saved or deleted): page 1 shown,
-    // "Angezeigte Seite" 1, "Gesamtseitenzahl" and "bis" the number of members, then SeitenZeichnen.
+    // After a year was loaded (start-up, "Laden", a member saved or deleted): page 1 shown, "Angezeigte
+    // Seite" 1, "Gesamtseitenzahl" and "bis" the number of pages, then seitenAnzeigen.
     void VorschauAufbauen();
-    // Lays out every page anew from the program state (members, prices, club data, year), replaces
-    // zustand.Summenliste with the new totals and empties zustand.vorschau.Seitenauswahl. Call it
-    // after every save of prices or club data.
-    void SeitenZeichnen();
-    // "Gesamtseitenzahl" and the last page of the print range ("bis") become n.
-    void seitenzahlSetzen(int n);
+    // The pages were laid out anew (a save of prices or club data): the page shown is drawn again.
+    void seitenAnzeigen();
 
     int seitenzahl() const;
     // Page i (0-based), made on first use; an empty white page when i is out of range.
@@ -79,22 +74,24 @@ private:
     void allesGewaehlt(bool alles);
     void drucken();
 
-    Programmzustand& m_zustand;
+    const abrechnung::Seitenlauf& m_lauf; // pages made when first shown or printed
     const Umgebung& m_umgebung;
-    abrechnung::Seitenlauf m_lauf; // pages made when first shown or printed
-    bool m_gelaufen = false;        // m_lauf comes from a call of SeitenZeichnen
+    int m_aktuelleSeite = 1;  // AktuelleSeite: the page shown, from 1
+    int m_scrollversatz = 0;  // Scrollversatz: 0 or negative, pixels
+    bool m_allesDrucken = true; // the "Alles"/"Seiten" option: every page, or the range "Seite" to "bis"
 
-    QScrollArea* m_flaeche = nullptr; // holds the page; its viewport is P1
-    QWidget* m_p1 = nullptr;          // viewport
-    QWidget* m_p2 = nullptr;          // the shown page
-    QScrollBar* m_vscroll = nullptr;
-    QLineEdit* m_text9 = nullptr;
-    QLineEdit* m_text7 = nullptr;
-    QLineEdit* m_text8[2] = {nullptr, nullptr};
-    QLabel* m_seiteLabel = nullptr;   // "Seite"
-    QLabel* m_bisLabel = nullptr;     // "bis"
-    QRadioButton* m_option1 = nullptr;
-    QRadioButton* m_option2 = nullptr;
+    QScrollArea* m_vorschau = nullptr;      // holds the page
+    QWidget* m_sichtfenster = nullptr;      // its viewport (P1)
+    QWidget* m_seitenblatt = nullptr;       // the page shown (P2)
+    QScrollBar* m_seitenRollbalken = nullptr; // VScroll1, moves the page in steps of 10 screen pixels
+    QLineEdit* m_seitenzahl = nullptr;      // "Gesamtseitenzahl"
+    QLineEdit* m_angezeigteSeite = nullptr; // "Angezeigte Seite"
+    QLineEdit* m_vonSeite = nullptr;        // "Seite" of the print range
+    QLineEdit* m_bisSeite = nullptr;        // "bis"
+    QLabel* m_seiteLabel = nullptr;
+    QLabel* m_bisLabel = nullptr;
+    QRadioButton* m_alles = nullptr;
+    QRadioButton* m_seiten = nullptr;
     QLabel* m_zoomAnzeige = nullptr;
     double m_zoom = 1.0;
     Anpassung m_anpassung = Anpassung::Frei;

@@ -2,7 +2,6 @@
 // libqrencode for the modules, filled squares for the page.
 #include "GiroCode.h"
 
-#include "Felder.h"
 #include "Iban.h"
 #include "Zahlen.h"
 
@@ -163,28 +162,17 @@ void aufSeite(Seite& seite, const Zahlung& zahlung)
         zeichnen(seite, *code);
 }
 
-Zahlung zahlungFuer(const abrechnung::Eingaben& e, qsizetype i, const QString& summe)
+Zahlung zahlungFuer(const abrechnung::Eingaben& e, qsizetype i, const abrechnung::Gesamtsumme& summe)
 {
     Zahlung z;
-    z.eingeschaltet = e.verein.GiroCode;
-    z.iban = e.verein.IBAN;
-    z.bic = e.verein.BIC;
-    z.empfaenger = e.Vereinsname;
-    z.name = felder::feld(felder::aufteilen(e.Mitgliedsliste[i]), 0);
-    z.jahr = e.Jahr;
-    z.summe = summe;
+    z.eingeschaltet = e.verein.giroCode;
+    z.iban = e.verein.iban;
+    z.bic = e.verein.bic;
+    z.empfaenger = e.vereinsname;
+    z.name = e.mitglieder[static_cast<std::size_t>(i)].name();
+    z.jahr = e.jahr;
+    z.summe = summe.text();
     return z;
-}
-
-void aufSeitenSetzen(const abrechnung::Eingaben& e, abrechnung::Lauf& lauf)
-{
-    // Without the box or a valid IBAN no page gets a code; the members need not be looked at.
-    if (!e.verein.GiroCode || !iban::ibanGueltig(e.verein.IBAN))
-        return;
-    const qsizetype n = std::min({e.Mitgliedsliste.size(), lauf.Summenliste.size(),
-                                  static_cast<qsizetype>(lauf.seiten.size())});
-    for (qsizetype i = 0; i < n; ++i)
-        aufSeite(lauf.seiten[static_cast<std::size_t>(i)], zahlungFuer(e, i, lauf.Summenliste[i]));
 }
 
 } // namespace girocode

@@ -76,10 +76,8 @@ void zeichnen(Seite& seite, const Codebild& code);
 // The code of one statement on its page, when one is due and fits; otherwise the page stays as it is.
 void aufSeite(Seite& seite, const Zahlung& zahlung);
 
-// The payment of member record i with its total summe.
-Zahlung zahlungFuer(const abrechnung::Eingaben& eingaben, qsizetype i, const QString& summe);
+// The payment of member i with its total summe.
+Zahlung zahlungFuer(const abrechnung::Eingaben& eingaben, qsizetype i, const abrechnung::Gesamtsumme& summe);
 
-// Every page of a layout run gets its member's code: page i, member record i, total i.
-void aufSeitenSetzen(const abrechnung::Eingaben& eingaben, abrechnung::Lauf& lauf);
 
 } // namespace girocode

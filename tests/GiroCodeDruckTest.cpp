@@ -89,18 +89,22 @@ TEST(GiroCodeDruck, JedeSeiteTraegtIhrenCode)
     klicke(f, "Command7");
     EXPECT_EQ(t.meldungen.texte(), QStringList{QString::fromUtf8("Datenänderung ist gespeichert !")});
 
-    const QStringList mitglieder = f.zustand().mitglieder.Mitgliedsliste;
-    ASSERT_EQ(mitglieder.size(), 12);
+    const std::vector<Mitglied> mitglieder = f.mitglieder().mitglieder();
+    ASSERT_EQ(mitglieder.size(), 12u);
     drucken(f, "1", "12");
     const QString pdf = t.pfad("druck.pdf");
     ASSERT_EQ(pdfSeitenzahl(pdf), 12);
 
     int mitCode = 0;
-    for (int i = 0; i < mitglieder.size(); ++i) {
-        const QString name = mitglieder[i].section(u';', 0, 0);
+    for (int i = 0; i < static_cast<int>(mitglieder.size()); ++i) {
+        const QString name = mitglieder[static_cast<std::size_t>(i)].name();
         SCOPED_TRACE(name.toStdString());
         const QString summe = gesamtsumme(pdfSeitentext(pdf, i + 1));
         ASSERT_FALSE(summe.isEmpty()) << "row 18 not found";
+        // The ledger and the bank import compare payments with the total in cents as row 18 prints it.
+        const std::optional<abrechnung::Gesamtsumme> gesamt = f.abrechnungen().summe(i);
+        ASSERT_TRUE(gesamt);
+        EXPECT_EQ(gesamt->cent(), QString(summe).remove(u',').toLongLong());
         const QString bild = pdfSeiteAlsBild(pdf, i + 1, 300, t.pfad(QStringLiteral("seite%1").arg(i + 1)));
         ASSERT_FALSE(bild.isEmpty());
         const auto gelesen = codeLesen(bild);
@@ -111,7 +115,7 @@ TEST(GiroCodeDruck, JedeSeiteTraegtIhrenCode)
         ASSERT_TRUE(gelesen) << "no code read on page " << i + 1;
         ++mitCode;
         const QStringList zeilen = QString::fromUtf8(*gelesen).split(u'\n');
-        const QStringList erwartet = {"BCD", "002", "1", "SCT", "COBADEFFXXX", f.zustand().Vereinsname,
+        const QStringList erwartet = {"BCD", "002", "1", "SCT", "COBADEFFXXX", f.einstellungsstand().vereinsname(),
                                       "DE89370400440532013000", "EUR" + QString(summe).replace(u',', u'.'), "", "",
                                       "Abrechnung " + name + " 2013"};
         ASSERT_EQ(zeilen.size(), erwartet.size()) << gelesen->toStdString();

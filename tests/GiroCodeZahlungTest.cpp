@@ -24,18 +24,19 @@ namespace {
 
 // Surnames where a loose match would pick the wrong member: one inside another ("Bülow" in
 // "von Bülow", "Roth" in "Rothenburg"), the exemption marker, umlauts and ß, a hyphen, an apostrophe.
-std::vector<Mitglied> verein()
+std::vector<Schuldner> verein()
 {
+    using abrechnung::Gesamtsumme;
     return {
-        {QString::fromUtf8("Müller-Lüdenscheidt"), QString::fromUtf8("Jörg"), "346,5"},
-        {QString::fromUtf8("von Bülow"), "Vicco", "397,5"},
-        {QString::fromUtf8("Bülow"), "Bernd", "306,5"},
-        {QString::fromUtf8("Weißenbäck2"), QString::fromUtf8("Änne"), "229,5"},
-        {QString::fromUtf8("van der Öhe"), QString::fromUtf8("Ümit"), "12"},
-        {"Roth", "Anna", "50"},
-        {"Rothenburg", "Rolf", "50"},
-        {QString::fromUtf8("Groß"), "Gustav", "98765,43"},
-        {"O'Neill", "Sean", "10"},
+        {QString::fromUtf8("Müller-Lüdenscheidt"), QString::fromUtf8("Jörg"), Gesamtsumme{346.5f}},
+        {QString::fromUtf8("von Bülow"), "Vicco", Gesamtsumme{397.5f}},
+        {QString::fromUtf8("Bülow"), "Bernd", Gesamtsumme{306.5f}},
+        {QString::fromUtf8("Weißenbäck2"), QString::fromUtf8("Änne"), Gesamtsumme{229.5f}},
+        {QString::fromUtf8("van der Öhe"), QString::fromUtf8("Ümit"), Gesamtsumme{12.0f}},
+        {"Roth", "Anna", Gesamtsumme{50.0f}},
+        {"Rothenburg", "Rolf", Gesamtsumme{50.0f}},
+        {QString::fromUtf8("Groß"), "Gustav", Gesamtsumme{98765.43f}},
+        {"O'Neill", "Sean", Gesamtsumme{10.0f}},
     };
 }
 
@@ -70,7 +71,7 @@ Umsatz umsatzMit(const QString& text, Weitergabe w, qint64 cent)
 
 TEST(GiroCodeZahlung, TextDesCodesFindetGenauSeinMitglied)
 {
-    const std::vector<Mitglied> mitglieder = verein();
+    const std::vector<Schuldner> mitglieder = verein();
     const Zuordner zuordner(mitglieder, "2013");
     for (int i = 0; i < static_cast<int>(mitglieder.size()); ++i) {
         girocode::Zahlung z;
@@ -78,7 +79,7 @@ TEST(GiroCodeZahlung, TextDesCodesFindetGenauSeinMitglied)
         z.empfaenger = QString::fromUtf8("Gartenfreunde Süd e.V.");
         z.name = mitglieder[std::size_t(i)].name;
         z.jahr = QStringLiteral("2013");
-        z.summe = mitglieder[std::size_t(i)].summe;
+        z.summe = mitglieder[std::size_t(i)].summe->text();
         const auto zeilen = girocode::nutzdatenzeilen(z);
         ASSERT_TRUE(zeilen) << z.name.toStdString();
         for (Weitergabe w : {Weitergabe::WieGescannt, Weitergabe::GrossOhneUmlaute, Weitergabe::Mt940Stuecke}) {
@@ -179,7 +180,7 @@ TEST(GiroCodeZahlung, GescannteZahlungWirdZugeordnetUndAlsBezahltMarkiert)
         gesehen);
     klicke(f, "Kontoauszug");
     ASSERT_TRUE(gesehen);
-    const QStringList& konto = f.zustand().konto.Kontoliste;
+    const QStringList konto = buchung::zeilen(f.konten().buchungen(false));
     const QStringList gebucht = {QString::fromUtf8("von Bülow"), QString::fromUtf8("Bülow"), QString::fromUtf8("Weißenbäck2")};
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(konto.contains(QStringLiteral("1%1.12.2013;Abrechnung %2;%3;0,00").arg(i).arg(gebucht[i], betraege[i])))

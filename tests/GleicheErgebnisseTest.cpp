@@ -1,9 +1,9 @@
-// The fast paths give exactly what the plain rules give: on random clubs with a fixed seed the date order,
-// the payment marks, the statement totals and the pages of the fast code equal those of the plain code.
+// The fast paths give exactly what the plain rules give: on random clubs with a fixed seed the date order
+// and the payment marks of the fast code equal those of the plain code.
 #include "Buchung.h"
 #include "Felder.h"
-#include "Kontoansicht.h"
 #include "Ordnung.h"
+#include "Zahlungsmarken.h"
 
 #include <QCollator>
 #include <QDate>
@@ -30,7 +30,7 @@ QStringList einfachGeordnet(const QStringList& liste)
         const QStringList f = felder::aufteilen(zeile);
         const QString vergleich = ordnung::schluessel(f[0]) + u';' + felder::feld(f, 1) + u';' + felder::feld(f, 2)
                                   + u';' + felder::feld(f, 3);
-        const bool gesund = f.size() >= 4 && buchung::istGueltig(f);
+        const bool gesund = Buchung::aus(zeile).gueltig();
         paare.push_back({vergleich, gesund ? QStringList(f.mid(0, 4)).join(u';') : zeile});
     }
     std::stable_sort(paare.begin(), paare.end(),
@@ -42,10 +42,11 @@ QStringList einfachGeordnet(const QStringList& liste)
 }
 
 // The fast date order of the program.
-QStringList schnellGeordnet(QStringList liste)
+QStringList schnellGeordnet(const QStringList& liste)
 {
-    ordnung::NachDatumOrdnen(liste);
-    return liste;
+    Buchungen b = buchung::aus(liste);
+    ordnung::NachDatumOrdnen(b);
+    return buchung::zeilen(b);
 }
 
 // The plain marks: member i is marked when some Vorgang holds "Abrechnung" and the surname.
@@ -172,7 +173,7 @@ TEST(GleicheErgebnisse, MarkenWieDieEinfacheSuche)
     for (int lauf = 0; lauf < 60; ++lauf) {
         const QStringList namen = z.namensliste(40);
         const QStringList buchungen = z.buchungsliste(namen, 200);
-        ASSERT_EQ(kontoansicht::markierungen(namen, buchungen), einfachMarkiert(namen, buchungen)) << "run " << lauf;
+        ASSERT_EQ(zahlungsmarken::finden(namen, buchung::aus(buchungen)), einfachMarkiert(namen, buchungen)) << "run " << lauf;
     }
 }
 
@@ -184,18 +185,18 @@ TEST(GleicheErgebnisse, BuchungenEinordnenUndMarkierenWieDieEinfacheRegel)
     Zufall z(2024);
     for (int lauf = 0; lauf < 30; ++lauf) {
         const QStringList namen = z.namensliste(30);
-        QStringList liste = z.buchungsliste(namen, 120);
+        Buchungen liste = buchung::aus(z.buchungsliste(namen, 120));
         ordnung::NachDatumOrdnen(liste);
-        std::vector<bool> marken = kontoansicht::markierungen(namen, liste);
+        std::vector<bool> marken = zahlungsmarken::finden(namen, liste);
         for (int schritt = 0; schritt < 15; ++schritt) {
-            const QString neu = !liste.isEmpty() && z.bis(6) == 0 ? liste[z.bis(static_cast<int>(liste.size()))]
-                                                                  : z.zeile(namen);
-            QStringList mitNeu = liste;
-            mitNeu << neu;
+            const Buchung neu = !liste.isEmpty() && z.bis(6) == 0 ? liste[z.bis(static_cast<int>(liste.size()))]
+                                                                  : Buchung::aus(z.zeile(namen));
+            const QStringList mitNeu = buchung::zeilen(liste) << neu.zeile;
             ordnung::Einordnen(liste, neu);
-            ASSERT_EQ(liste, einfachGeordnet(mitNeu)) << "run " << lauf << " step " << schritt << ": " << neu.toStdString();
-            kontoansicht::markierungenDazu(namen, neu, marken);
-            ASSERT_EQ(marken, einfachMarkiert(namen, liste)) << "run " << lauf << " step " << schritt;
+            ASSERT_EQ(buchung::zeilen(liste), einfachGeordnet(mitNeu))
+                << "run " << lauf << " step " << schritt << ": " << neu.zeile.toStdString();
+            zahlungsmarken::dazu(namen, neu, marken);
+            ASSERT_EQ(marken, einfachMarkiert(namen, buchung::zeilen(liste))) << "run " << lauf << " step " << schritt;
         }
     }
 }
@@ -212,14 +213,14 @@ TEST(GleicheErgebnisse, DatumsordnungDerAsciiTexteWieDerCollator)
     Zufall z(1252, zeichen + QStringLiteral("aAbB.-, ") + QStringLiteral("\u00e4\t"));
     for (int lauf = 0; lauf < 40; ++lauf) {
         const QStringList liste = z.buchungsliste({}, 300);
-        QStringList schnell = schnellGeordnet(liste);
-        ASSERT_EQ(schnell, einfachGeordnet(liste)) << "run " << lauf;
+        Buchungen schnell = buchung::aus(liste);
+        ordnung::NachDatumOrdnen(schnell);
+        ASSERT_EQ(buchung::zeilen(schnell), einfachGeordnet(liste)) << "run " << lauf;
         for (int schritt = 0; schritt < 5; ++schritt) {
             const QString neu = z.zeile({});
-            QStringList mitNeu = schnell;
-            mitNeu << neu;
-            ordnung::Einordnen(schnell, neu);
-            ASSERT_EQ(schnell, einfachGeordnet(mitNeu)) << "run " << lauf << " step " << schritt;
+            const QStringList mitNeu = buchung::zeilen(schnell) << neu;
+            ordnung::Einordnen(schnell, Buchung::aus(neu));
+            ASSERT_EQ(buchung::zeilen(schnell), einfachGeordnet(mitNeu)) << "run " << lauf << " step " << schritt;
         }
     }
 }

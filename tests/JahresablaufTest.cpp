@@ -117,7 +117,10 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     const QString druck = pdf("pdftotext", t.pfad("druck.pdf"));
     EXPECT_TRUE(druck.contains(QString::fromUtf8("363,82  €")) || druck.contains(QString::fromUtf8("363,82 €"))) << druck.left(2000).toStdString();
     EXPECT_TRUE(druck.contains("Abrechnung Kleingarten 2013"));
-    EXPECT_EQ(f.zustand().Summenliste.value(0), "363,82");
+    const std::optional<abrechnung::Gesamtsumme> summe = f.abrechnungen().summe(0);
+    ASSERT_TRUE(summe);
+    EXPECT_EQ(summe->text(), "363,82");
+    EXPECT_EQ(summe->cent(), 36382);
 
     // December: Anna Bäcker pays; the booking is prepared from the member list and marks her.
     tab(f, 2);
@@ -157,11 +160,11 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     t.schreibe("Mitgliedsdaten2013.jb", "Kaputt;Datei;;;;;;;;;;;;;;\r\n");
     tab(f, 0);
     klicke(f, "Command4");
-    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 1);
+    EXPECT_EQ(f.mitglieder().anzahl(), 1);
     tab(f, 3);
     klicke(f, "Command11");
     EXPECT_EQ(t.meldungen.gezeigt.back().text, QString::fromUtf8("Daten von ") + ziel + " wieder hergestellt!");
     EXPECT_EQ(t.liesZeilen("Mitgliedsdaten2013.jb"), nachOk);
-    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 12);
+    EXPECT_EQ(f.mitglieder().anzahl(), 12);
     EXPECT_EQ(feldtext(f, "Text3_0"), QString::fromUtf8("Bäcker"));
 }

@@ -69,7 +69,7 @@ TEST_F(JahresabschlussFenster, ExportierenInDenGewaehltenOrdner)
 
     const QStringList zeilen = QString::fromUtf8(t.lies("stick/Mitglieder2013.csv")).split(QStringLiteral("\r\n"));
     // The header, every member, the empty text after the last line end.
-    ASSERT_EQ(zeilen.size(), fenster->zustand().mitglieder.Mitgliedsliste.size() + 2);
+    ASSERT_EQ(zeilen.size(), fenster->mitglieder().anzahl() + 2);
     EXPECT_TRUE(zeilen[2].startsWith(QString::fromUtf8("Schröder;Jürgen;Am Teich 2;"))) << zeilen[2].toStdString();
     EXPECT_TRUE(zeilen[2].endsWith(QStringLiteral(";ja")));
     EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral(";nein")));

@@ -40,6 +40,9 @@ std::vector<Zeile> zeilen(KontoauszugDialog& d)
     return z;
 }
 
+// The lines of the bank account as the window holds them.
+QStringList kontozeilen(const Form1& f) { return buchung::zeilen(f.konten().buchungen(false)); }
+
 bool markiert(const Form1& f, const QString& eintrag) { return angehakt(finde<QAbstractItemView>(f, "List4"), eintrag); }
 
 class KontoauszugFenster : public ::testing::Test {
@@ -79,7 +82,7 @@ TEST_F(KontoauszugFenster, EinlesenBuchenMarkierenUndNichtsDoppelt)
     EXPECT_EQ(knopf->text().remove(u'&'), QString::fromUtf8("Kontoauszug einlesen…")); // "&" marks the access key
     EXPECT_TRUE(knopf->isVisible());
     const QByteArray dateiVorher = t.lies("Konto2013.jb");
-    const qsizetype vorher = fenster->zustand().konto.Kontoliste.size();
+    const qsizetype vorher = kontozeilen(*fenster).size();
     EXPECT_FALSE(markiert(*fenster, QString::fromUtf8("Bäcker,Anna")));
 
     const bool gesehen = einlesen({daten("camt053_sammler.xml")}, [&](KontoauszugDialog& d) {
@@ -117,7 +120,7 @@ TEST_F(KontoauszugFenster, EinlesenBuchenMarkierenUndNichtsDoppelt)
     EXPECT_EQ(t.dateiauswahl.aufrufe[0].filter,
               QString::fromUtf8("Kontoauszüge (*.xml *.sta *.mt940 *.txt *.csv);;Alle Dateien (*)"));
 
-    const QStringList& konto = fenster->zustand().konto.Kontoliste;
+    const QStringList konto = kontozeilen(*fenster);
     ASSERT_EQ(konto.size(), vorher + 4);
     EXPECT_TRUE(konto.contains(QString::fromUtf8("10.12.2013;Abrechnung Bäcker;310,00;0,00")));
     EXPECT_TRUE(konto.contains(QString::fromUtf8("10.12.2013;Abrechnung Krüger;200,00;0,00")));
@@ -127,7 +130,7 @@ TEST_F(KontoauszugFenster, EinlesenBuchenMarkierenUndNichtsDoppelt)
     EXPECT_TRUE(markiert(*fenster, QString::fromUtf8("Bäcker,Anna")));
     EXPECT_TRUE(markiert(*fenster, QString::fromUtf8("Krüger,Heinz")));
     EXPECT_FALSE(markiert(*fenster, "Yilmaz,Emre"));
-    EXPECT_TRUE(fenster->zustand().buchungsstand.KontoGeaendert());
+    EXPECT_TRUE(fenster->konten().KontoGeaendert());
     EXPECT_EQ(feldtext(*fenster, "Label27"), QString::fromUtf8("1677,95 €"));
     // Nothing is written before "Speichern".
     EXPECT_EQ(t.lies("Konto2013.jb"), dateiVorher);
@@ -142,7 +145,7 @@ TEST_F(KontoauszugFenster, EinlesenBuchenMarkierenUndNichtsDoppelt)
         }
         uebernehmen(d);
     }));
-    EXPECT_EQ(konto.size(), vorher + 4);
+    EXPECT_EQ(kontozeilen(*fenster).size(), vorher + 4);
 
     // Saved: the ledger file and the side file of references.
     klicke(*fenster, "Command13");
@@ -156,8 +159,8 @@ TEST_F(KontoauszugFenster, EinlesenBuchenMarkierenUndNichtsDoppelt)
             EXPECT_FALSE(z.haken) << z.text.toStdString();
         uebernehmen(d);
     }));
-    EXPECT_EQ(fenster->zustand().konto.Kontoliste.size(), vorher + 4);
-    EXPECT_FALSE(fenster->zustand().buchungsstand.KontoGeaendert());
+    EXPECT_EQ(kontozeilen(*fenster).size(), vorher + 4);
+    EXPECT_FALSE(fenster->konten().KontoGeaendert());
 }
 
 // A text edited before booking is still recognised by its bank reference, once saved and after a restart.
@@ -177,7 +180,7 @@ TEST_F(KontoauszugFenster, GeaenderterTextWirdAnDerReferenzErkannt)
         EXPECT_EQ(finde<QLabel>(d, "Anzahl")->text(), QString::fromUtf8("4 von 5 Umsätzen werden übernommen."));
         uebernehmen(d);
     }));
-    const QStringList& konto = fenster->zustand().konto.Kontoliste;
+    const QStringList konto = kontozeilen(*fenster);
     EXPECT_TRUE(konto.contains("09.12.2013;Spende, Sommerfest 2013;100,00;0,00"));
     EXPECT_FALSE(konto.contains(QString::fromUtf8("04.12.2013;Kontoführung November 2013;0,00;12,50")));
     EXPECT_TRUE(markiert(*fenster, QString::fromUtf8("Özdemir,Ayse")));
@@ -192,12 +195,12 @@ TEST_F(KontoauszugFenster, GeaenderterTextWirdAnDerReferenzErkannt)
         d.findChild<QTableWidget*>("Umsaetze")->item(2, KontoauszugDialog::Uebernehmen)->setCheckState(Qt::Unchecked);
         uebernehmen(d);
     }));
-    EXPECT_FALSE(fenster->zustand().buchungsstand.KontoGeaendert());
+    EXPECT_FALSE(fenster->konten().KontoGeaendert());
 }
 
 TEST_F(KontoauszugFenster, MehrereDateienUndAbbrechen)
 {
-    const qsizetype vorher = fenster->zustand().konto.Kontoliste.size();
+    const qsizetype vorher = kontozeilen(*fenster).size();
     // "Abbrechen" books nothing.
     ASSERT_TRUE(einlesen({daten("csvcamt_umlaute.csv")}, [&](KontoauszugDialog& d) {
         const auto z = zeilen(d);
@@ -206,8 +209,8 @@ TEST_F(KontoauszugFenster, MehrereDateienUndAbbrechen)
         EXPECT_EQ(z[2].text, "Abrechnung von Haller"); // the whole surname, so the mark follows
         klicke(d, "Abbrechen");
     }));
-    EXPECT_EQ(fenster->zustand().konto.Kontoliste.size(), vorher);
-    EXPECT_FALSE(fenster->zustand().buchungsstand.KontoGeaendert());
+    EXPECT_EQ(kontozeilen(*fenster).size(), vorher);
+    EXPECT_FALSE(fenster->konten().KontoGeaendert());
 
     // Three files at once, one of them no statement: it is named, the others are read.
     t.schreibe("bild.xml", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
@@ -217,7 +220,7 @@ TEST_F(KontoauszugFenster, MehrereDateienUndAbbrechen)
         EXPECT_TRUE(d.findChild<QPlainTextEdit*>("Hinweise")->toPlainText().contains("\"bild.xml\" ist kein Kontoauszug"));
         uebernehmen(d);
     }));
-    EXPECT_GT(fenster->zustand().konto.Kontoliste.size(), vorher);
+    EXPECT_GT(kontozeilen(*fenster).size(), vorher);
 }
 
 TEST_F(KontoauszugFenster, UnlesbareDateiWirdMitMeldungAbgelehnt)
@@ -230,7 +233,7 @@ TEST_F(KontoauszugFenster, UnlesbareDateiWirdMitMeldungAbgelehnt)
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
     EXPECT_TRUE(t.meldungen.gezeigt[0].text.contains(QString::fromUtf8("\"abgeschnitten.xml\" ist beschädigt oder unvollständig")))
         << t.meldungen.gezeigt[0].text.toStdString();
-    EXPECT_FALSE(fenster->zustand().buchungsstand.KontoGeaendert());
+    EXPECT_FALSE(fenster->konten().KontoGeaendert());
 
     // A cancelled file dialog does nothing at all.
     t.meldungen.gezeigt.clear();
@@ -241,10 +244,10 @@ TEST_F(KontoauszugFenster, UnlesbareDateiWirdMitMeldungAbgelehnt)
 // One Ctrl+Z takes the whole import back; its rows are then offered again.
 TEST_F(KontoauszugFenster, EinRueckgaengigNimmtDenGanzenAuszugZurueck)
 {
-    const QStringList vorher = fenster->zustand().konto.Kontoliste;
+    const QStringList vorher = kontozeilen(*fenster);
     const QString saldo = feldtext(*fenster, "Label27");
     ASSERT_TRUE(einlesen({daten("camt053_sammler.xml")}, uebernehmen));
-    ASSERT_EQ(fenster->zustand().konto.Kontoliste.size(), vorher.size() + 4);
+    ASSERT_EQ(kontozeilen(*fenster).size(), vorher.size() + 4);
     ASSERT_TRUE(markiert(*fenster, QString::fromUtf8("Bäcker,Anna")));
 
     fenster->activateWindow();
@@ -252,10 +255,10 @@ TEST_F(KontoauszugFenster, EinRueckgaengigNimmtDenGanzenAuszugZurueck)
     auto* ansicht = finde<QWidget>(*fenster, "ListView1");
     ansicht->setFocus();
     QTest::keyClick(ansicht, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(fenster->zustand().konto.Kontoliste, vorher);
+    EXPECT_EQ(kontozeilen(*fenster), vorher);
     EXPECT_EQ(feldtext(*fenster, "Label27"), saldo);
     EXPECT_FALSE(markiert(*fenster, QString::fromUtf8("Bäcker,Anna")));
-    EXPECT_FALSE(fenster->zustand().buchungsstand.KontoGeaendert());
+    EXPECT_FALSE(fenster->konten().KontoGeaendert());
 
     ASSERT_TRUE(einlesen({daten("camt053_sammler.xml")}, [&](KontoauszugDialog& d) {
         const auto z = zeilen(d);

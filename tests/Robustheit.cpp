@@ -158,18 +158,21 @@ std::string andereUnveraendert(const std::map<QString, QByteArray>& vorher, cons
 // Clicks the member "Name,Vorname" in the member list of the members tab.
 bool mitgliedWaehlen(Form1& f, const QString& namenszeile)
 {
-    const qsizetype i = f.zustand().mitglieder.Namensliste.indexOf(namenszeile);
+    const std::vector<Mitglied>& mitglieder = f.mitglieder().mitglieder();
+    const auto it = std::find_if(mitglieder.cbegin(), mitglieder.cend(),
+                                 [&](const Mitglied& m) { return m.namenszeile() == namenszeile; });
+    const auto i = static_cast<qsizetype>(it - mitglieder.cbegin());
     auto* liste = finde<QTreeView>(f, "ListView2");
-    if (i < 0 || i >= zeilenzahl(liste))
+    if (it == mitglieder.cend() || i >= zeilenzahl(liste))
         return false;
     emit liste->clicked(liste->model()->index(static_cast<int>(i), 0));
-    return f.zustand().MitgliedIndex == i;
+    return f.stammdaten()->mitgliedIndex() == i;
 }
 
 const QByteArray kGebucht = "20.11.2013;Robustheit;1,00;0,00";
 
 // Posts kGebucht to the active ledger.
-void buchen(const Form1& f)
+void eintragBuchen(const Form1& f)
 {
     ersetze(f, "Text10_0", "20.11.2013");
     ersetze(f, "Text10_1", "Robustheit");
@@ -177,6 +180,16 @@ void buchen(const Form1& f)
     ersetze(f, "Text10_3", "0,00");
     klicke(f, "Command12_0");
 }
+
+QStringList mitgliederzeilen(const Form1& f)
+{
+    QStringList z;
+    for (const Mitglied& m : f.mitglieder().mitglieder())
+        z << m.zeile();
+    return z;
+}
+
+QStringList kontozeilen(const Form1& f, bool kasse) { return buchung::zeilen(f.konten().buchungen(kasse)); }
 
 // Messages the program showed as warnings or errors.
 QStringList warnungen(const Testumgebung& t)

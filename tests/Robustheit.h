@@ -5,6 +5,7 @@
 
 #include "Fensterhilfen.h"
 #include "Form1.h"
+#include "StammdatenTab.h"
 #include "Testumgebung.h"
 
 #include <QByteArray>
@@ -83,10 +84,20 @@ std::string andereUnveraendert(const std::map<QString, QByteArray>& vorher, cons
 // Clicks the member "Name,Vorname" in the member list of the members tab; true when it is selected.
 bool mitgliedWaehlen(Form1& f, const QString& namenszeile);
 
-// The entry that buchen posts.
+// The entry that eintragBuchen posts.
 extern const QByteArray kGebucht;
 // Posts kGebucht to the active ledger.
-void buchen(const Form1& f);
+void eintragBuchen(const Form1& f);
+
+// What the window holds: the record lines of the members, and the lines of a ledger as its file has them.
+QStringList mitgliederzeilen(const Form1& f);
+QStringList kontozeilen(const Form1& f, bool kasse = false);
+// The size of a list of any kind, for comparing with the sizes of Qt's lists.
+template <typename Liste>
+qsizetype laenge(const Liste& liste)
+{
+    return static_cast<qsizetype>(liste.size());
+}
 
 // Messages the program showed as warnings or errors.
 QStringList warnungen(const Testumgebung& t);

@@ -246,13 +246,13 @@ TEST(Robustheit, VereinsnameAusFehlerhafterDatei)
 
         const QString name = cp1252::dekodieren(zeilen(v.bytes).value(0));
         // Compared as booleans: a 5 MB name would flood the output.
-        EXPECT_TRUE(f.zustand().Vereinsname == name) << kurz(cp(f.zustand().Vereinsname));
+        EXPECT_TRUE(f.einstellungsstand().vereinsname() == name) << kurz(cp(f.einstellungsstand().vereinsname()));
         EXPECT_TRUE(feldtext(f, "Label1_1") == (name.isEmpty() ? QStringLiteral("Vereinsname") : name)) << kurz(cp(feldtext(f, "Label1_1")));
         EXPECT_TRUE(feldtext(f, "Label18") == QStringLiteral("Stammdaten ") + name) << kurz(cp(feldtext(f, "Label18")));
         EXPECT_TRUE(feldtext(f, "Label21") == QStringLiteral("Konto ") + name + QStringLiteral(" Sparkasse Gartenstadt"))
             << kurz(cp(feldtext(f, "Label21")));
         EXPECT_FALSE(finde(f, "Text5")->isVisibleTo(&f));
-        buchen(f);
+        eintragBuchen(f);
         klicke(f, "Command13");
         EXPECT_TRUE(t.lies("V.dat") == v.bytes);
         EXPECT_EQ(t.meldungen.texte(), QStringList());

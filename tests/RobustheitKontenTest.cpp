@@ -13,7 +13,7 @@ using namespace robustheit;
 
 namespace {
 
-Dateiart kontodatei()
+Dateiart kontodateiart()
 {
     Dateiart a;
     a.gesund = kBuchungen;
@@ -38,7 +38,7 @@ Dateiart kontodatei()
 std::vector<std::pair<Variante, std::optional<QList<QByteArray>>>> kontovarianten(bool kasse)
 {
     std::vector<std::pair<Variante, std::optional<QList<QByteArray>>>> v;
-    for (const Variante& a : varianten(kontodatei(), !kasse))
+    for (const Variante& a : varianten(kontodateiart(), !kasse))
         v.push_back({a, std::nullopt});
     // The older layout carried the balance as a fifth field of the first line: both ledgers' files take
     // it as the deposit, so the balance survives a save.
@@ -100,12 +100,12 @@ TEST_P(Buchungsdatei, BehaeltBeimSpeichernJedeZeile)
         f.starten();
 
         const QList<QByteArray> gelesen = nichtLeer(v.bytes);
-        const auto liste = [&f, &art] { return art.kasse ? f.zustand().konto.Kassenliste : f.zustand().konto.Kontoliste; };
+        const auto liste = [&f, &art] { return f.konten().buchungen(art.kasse); };
         EXPECT_EQ(liste().size(), gelesen.size());
         if (art.anzeigen)
             klicke(f, art.anzeigen);
         EXPECT_EQ(finde<QTreeView>(f, "ListView1")->model()->rowCount(), gelesen.size());
-        buchen(f);
+        eintragBuchen(f);
         EXPECT_EQ(liste().size(), gelesen.size() + 1);
         klicke(f, "Command13");
 
@@ -133,7 +133,7 @@ TEST(Robustheit, UebertragAusFehlerhafterVorjahresdatei)
     };
     const std::map<std::string, const char*> abweichend = {{"zusätzliche Felder", "96,50"}, {"UTF-8 mit Byte-Order-Mark", "-14,50"}};
     std::vector<Fall> faelle;
-    for (const Variante& v : varianten(kontodatei(), false))
+    for (const Variante& v : varianten(kontodateiart(), false))
         faelle.push_back({v.name, v.bytes, abweichend.count(v.name) ? abweichend.at(v.name) : "85,50"});
     faelle.push_back({"älteres Format mit fünftem Feld",
                       crlf({cp("01.01.2012;Übertrag Saldo 2011;0,00;0,00;512,30"), "05.01.2012;Miete;10,00;0,00;522,30"}),
@@ -152,7 +152,7 @@ TEST(Robustheit, UebertragAusFehlerhafterVorjahresdatei)
 
         const QByteArray soll = cp("20.11.2013;Übertrag Saldo 2012;") + fall.uebertrag + ";0,00";
         EXPECT_EQ(kurz(t.lies("Konto2013.jb")), kurz(soll + "\r\n"));
-        EXPECT_EQ(f.zustand().konto.Kontoliste, QStringList{cp1252::dekodieren(soll)});
+        EXPECT_EQ(kontozeilen(f), QStringList{cp1252::dekodieren(soll)});
         EXPECT_TRUE(t.lies("Konto2012.jb") == fall.bytes);
         EXPECT_EQ(warnungen(t), QStringList{QString::fromUtf8("Achtung ! Es beginnt ein Neues Jahr 2013 und Ihr Konto "
                                                                "wird mit Übertrag neu Weitwrgeführt !")});

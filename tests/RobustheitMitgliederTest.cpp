@@ -9,7 +9,7 @@ using namespace robustheit;
 
 namespace {
 
-Dateiart mitgliedsdatei()
+Dateiart mitgliederdateiart()
 {
     Dateiart a;
     a.gesund = kMitglieder;
@@ -31,7 +31,7 @@ Dateiart mitgliedsdatei()
 
 TEST(Robustheit, MitgliedsdateiBehaeltBeimSpeichernJedeAndereZeile)
 {
-    for (const Variante& v : varianten(mitgliedsdatei())) {
+    for (const Variante& v : varianten(mitgliederdateiart())) {
         SCOPED_TRACE(v.name);
         Testumgebung t(kHeute);
         vereinAnlegen(t.ordner());
@@ -41,9 +41,9 @@ TEST(Robustheit, MitgliedsdateiBehaeltBeimSpeichernJedeAndereZeile)
         f.starten();
 
         const QList<QByteArray> gelesen = nichtLeer(v.bytes);
-        EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), gelesen.size());
+        EXPECT_EQ(f.mitglieder().anzahl(), gelesen.size());
         EXPECT_EQ(zeilenzahl(finde<QTreeView>(f, "ListView2")), gelesen.size());
-        EXPECT_EQ(f.zustand().Summenliste.size(), gelesen.size());
+        EXPECT_EQ(laenge(f.abrechnungen().summen()), gelesen.size());
         ASSERT_TRUE(mitgliedWaehlen(f, kMuster));
         ersetze(f, "Text3_2", "Neuer Weg 9");
         klicke(f, "Command1_0");
@@ -57,7 +57,7 @@ TEST(Robustheit, MitgliedsdateiBehaeltBeimSpeichernJedeAndereZeile)
         const QByteArray datei = t.lies("Mitgliedsdaten2013.jb");
         EXPECT_TRUE(datei.endsWith("\r\n"));
         EXPECT_EQ(unterschied(zeilen(datei), soll), "");
-        EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), gelesen.size());
+        EXPECT_EQ(f.mitglieder().anzahl(), gelesen.size());
         EXPECT_EQ(andereUnveraendert(vorher, t.ordner(), {"Mitgliedsdaten2013.jb"}), "");
         EXPECT_EQ(t.meldungen.texte(), QStringList());
     }
@@ -65,17 +65,17 @@ TEST(Robustheit, MitgliedsdateiBehaeltBeimSpeichernJedeAndereZeile)
 
 TEST(Robustheit, VorjahresdateiDerMitgliederBleibtUnberuehrt)
 {
-    for (const Variante& v : varianten(mitgliedsdatei(), false)) {
+    for (const Variante& v : varianten(mitgliederdateiart(), false)) {
         SCOPED_TRACE(v.name);
         Testumgebung t(kHeute);
         vereinAnlegen(t.ordner());
         t.schreibe("Mitgliedsdaten2012.jb", v.bytes);
         {
-            // The statements read last year's readings by position from these lines.
+            // The statements find last year's record of each member among these lines.
             Form1 f(t.umgebung);
             f.starten();
-            EXPECT_EQ(f.zustand().mitglieder.Vorjahresliste.size(), nichtLeer(v.bytes).size());
-            EXPECT_EQ(f.zustand().Summenliste.size(), kMitglieder.size());
+            EXPECT_EQ(laenge(f.mitglieder().vorjahr()), nichtLeer(v.bytes).size());
+            EXPECT_EQ(laenge(f.abrechnungen().summen()), kMitglieder.size());
             ASSERT_TRUE(mitgliedWaehlen(f, kMuster));
             ersetze(f, "Text3_2", "Neuer Weg 9");
             klicke(f, "Command1_0");
@@ -100,7 +100,7 @@ TEST(Robustheit, VorjahresdateiDerMitgliederBleibtUnberuehrt)
             EXPECT_EQ(unterschied(teile(neu[i]), soll), "") << "Mitglied " << i + 1;
         }
         EXPECT_TRUE(t.lies("Mitgliedsdaten2012.jb") == v.bytes);
-        EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), alt.size());
+        EXPECT_EQ(f.mitglieder().anzahl(), alt.size());
     }
 }
 

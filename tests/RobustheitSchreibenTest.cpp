@@ -49,13 +49,13 @@ std::vector<Schreibfall> schreibfaelle()
         ersetze(f, "Text3_2", "Neuer Weg 9");
     };
     const auto mitgliederUnveraendert = [](Form1& f) {
-        return wennNicht(f.zustand().mitglieder.Mitgliedsliste == dekodiert(kMitglieder), "die Mitgliederliste im Speicher ist verändert");
+        return wennNicht(mitgliederzeilen(f) == dekodiert(kMitglieder), "die Mitgliederliste im Speicher ist verändert");
     };
     return {
         {"Mitglied speichern", "Mitgliedsdaten2013.jb", false, mitglied, [](Form1& f) { klicke(f, "Command1_0"); },
          [=](Form1& f) {
              return wennNicht(feldtext(f, "Text3_2") == "Neuer Weg 9", "die Straße steht nicht mehr im Feld")
-                    + wennNicht(f.zustand().MitgliedIndex == 1, "das Mitglied ist nicht mehr gewählt") + mitgliederUnveraendert(f);
+                    + wennNicht(f.stammdaten()->mitgliedIndex() == 1, "das Mitglied ist nicht mehr gewählt") + mitgliederUnveraendert(f);
          },
          [](const QByteArray& b) { return zeilen(b).value(1) == kMusterNeu; }},
         {"Zählerstände speichern", "Mitgliedsdaten2013.jb", false,
@@ -81,22 +81,22 @@ std::vector<Schreibfall> schreibfaelle()
                     + mitgliederUnveraendert(f);
          },
          [](const QByteArray& b) { return zeilen(b) == QList<QByteArray>{kMitglieder[0], kMitglieder[2]}; }, 1},
-        {"Konto speichern", "Konto2013.jb", false, [](Form1& f) { buchen(f); }, [](Form1& f) { klicke(f, "Command13"); },
+        {"Konto speichern", "Konto2013.jb", false, [](Form1& f) { eintragBuchen(f); }, [](Form1& f) { klicke(f, "Command13"); },
          [](Form1& f) {
-             return wennNicht(f.zustand().konto.Kontoliste.contains(QString::fromLatin1(kGebucht)), "die Buchung fehlt im Speicher")
-                    + wennNicht(f.zustand().buchungsstand.KontoGeaendert() && f.zustand().buchungsstand.ungespeichert(false),
+             return wennNicht(kontozeilen(f).contains(QString::fromLatin1(kGebucht)), "die Buchung fehlt im Speicher")
+                    + wennNicht(f.konten().KontoGeaendert() && f.konten().stand().ungespeichert(false),
                                 "das Konto gilt als gespeichert");
          },
          [](const QByteArray& b) { return zeilen(b).contains(kGebucht) && zeilen(b).size() == 4; }},
         {"Kasse speichern", "HandKasse2013.jb", false,
          [](Form1& f) {
              klicke(f, "Command15");
-             buchen(f);
+             eintragBuchen(f);
          },
          [](Form1& f) { klicke(f, "Command13"); },
          [](Form1& f) {
-             return wennNicht(f.zustand().konto.Kassenliste.contains(QString::fromLatin1(kGebucht)), "die Buchung fehlt im Speicher")
-                    + wennNicht(f.zustand().buchungsstand.KontoGeaendert() && f.zustand().buchungsstand.ungespeichert(true),
+             return wennNicht(kontozeilen(f, true).contains(QString::fromLatin1(kGebucht)), "die Buchung fehlt im Speicher")
+                    + wennNicht(f.konten().KontoGeaendert() && f.konten().stand().ungespeichert(true),
                                 "die Kasse gilt als gespeichert");
          },
          [](const QByteArray& b) { return zeilen(b).contains(kGebucht); }},
@@ -104,8 +104,8 @@ std::vector<Schreibfall> schreibfaelle()
          [](Form1& f) { klicke(f, "Command5"); },
          [](Form1& f) {
              return wennNicht(feldtext(f, "Text4_1") == "2,35", "der Preis steht nicht mehr im Feld")
-                    + wennNicht(!f.zustand().einstellungsstand.EinstellungenGespeichert(), "die Preise gelten als gespeichert")
-                    + wennNicht(f.zustand().preise.Wasserkosten == "2,20" && f.zustand().AltePreise.preise.wasserkosten == "2,20",
+                    + wennNicht(!f.einstellungsstand().EinstellungenGespeichert(), "die Preise gelten als gespeichert")
+                    + wennNicht(f.einstellungsstand().preise().wasserkosten == "2,20" && f.einstellungsstand().altePreise().wasserkosten == "2,20",
                                 "der gespeicherte Stand im Speicher ist verändert");
          },
          [](const QByteArray& b) { return b.contains("\r\nWasserkosten=2,35\r\n"); }},
@@ -113,15 +113,15 @@ std::vector<Schreibfall> schreibfaelle()
          [](Form1& f) { klicke(f, "Command7"); },
          [](Form1& f) {
              return wennNicht(feldtext(f, "Text6_0") == "Neue Bank", "der Bankname steht nicht mehr im Feld")
-                    + wennNicht(!f.zustand().einstellungsstand.EinstellungenGespeichert(), "die Vereinsdaten gelten als gespeichert")
-                    + wennNicht(f.zustand().AlteVereinsdaten.bankname == "Sparkasse Gartenstadt", "der Schnappschuss ist verändert");
+                    + wennNicht(!f.einstellungsstand().EinstellungenGespeichert(), "die Vereinsdaten gelten als gespeichert")
+                    + wennNicht(f.einstellungsstand().alteVereinsdaten().bankname == "Sparkasse Gartenstadt", "der Schnappschuss ist verändert");
          },
          [](const QByteArray& b) { return b.contains("\r\nBankname=Neue Bank\r\n"); }},
         {"Vereinsname eingeben", "V.dat", true, [](Form1& f) { tippe(finde(f, "Text5"), "KGV Nord"); },
          [](Form1& f) { klicke(f, "Command22"); },
          [](Form1& f) {
              return wennNicht(feldtext(f, "Text5") == "KGV Nord" && finde(f, "Text5")->isVisibleTo(&f), "die Eingabe ist weg")
-                    + wennNicht(f.zustand().Vereinsname.isEmpty(), "der Vereinsname gilt als gespeichert");
+                    + wennNicht(f.einstellungsstand().vereinsname().isEmpty(), "der Vereinsname gilt als gespeichert");
          },
          [](const QByteArray& b) { return b == "KGV Nord\r\n"; }},
     };
@@ -277,7 +277,7 @@ TEST(Robustheit, FragenBeimVerlassenUndBeendenVerlierenNichts)
     f.starten();
     auto* tabs = finde<QTabWidget>(f, "SSTab1");
     tabs->setCurrentIndex(2);
-    buchen(f);
+    eintragBuchen(f);
     ersetze(f, "Text4_1", "2,35");
     for (const char* name : {"Konto2013.jb", "Config.ini"}) {
         QFile::remove(t.pfad(name));
@@ -294,9 +294,9 @@ TEST(Robustheit, FragenBeimVerlassenUndBeendenVerlierenNichts)
     ASSERT_EQ(texte.size(), 4) << texte.join(" | ").toStdString();
     EXPECT_TRUE(texte[1].contains("\"Konto2013.jb\"")) << texte[1].toStdString();
     EXPECT_TRUE(texte[3].contains("\"Config.ini\"")) << texte[3].toStdString();
-    EXPECT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
-    EXPECT_FALSE(f.zustand().einstellungsstand.EinstellungenGespeichert());
-    EXPECT_TRUE(f.zustand().konto.Kontoliste.contains(QString::fromLatin1(kGebucht)));
+    EXPECT_TRUE(f.konten().KontoGeaendert());
+    EXPECT_FALSE(f.einstellungsstand().EinstellungenGespeichert());
+    EXPECT_TRUE(kontozeilen(f).contains(QString::fromLatin1(kGebucht)));
     EXPECT_EQ(feldtext(f, "Text4_1"), "2,35");
 
     t.meldungen.gezeigt.clear();
@@ -306,8 +306,8 @@ TEST(Robustheit, FragenBeimVerlassenUndBeendenVerlierenNichts)
     texte = t.meldungen.texte();
     ASSERT_GE(texte.size(), 2) << texte.join(" | ").toStdString();
     EXPECT_TRUE(texte[1].contains("\"Konto2013.jb\"")) << texte[1].toStdString();
-    EXPECT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
-    EXPECT_TRUE(f.zustand().konto.Kontoliste.contains(QString::fromLatin1(kGebucht)));
+    EXPECT_TRUE(f.konten().KontoGeaendert());
+    EXPECT_TRUE(kontozeilen(f).contains(QString::fromLatin1(kGebucht)));
     EXPECT_EQ(feldtext(f, "Text4_1"), "2,35");
 
     // With the folders gone, leaving saves both.
@@ -336,13 +336,15 @@ TEST(Robustheit, UebertragOhneSchreibbareKontodatei)
     ASSERT_GE(w.size(), 2) << w.join(" | ").toStdString();
     EXPECT_TRUE(w.last().contains("\"Konto2013.jb\"")) << w.last().toStdString();
     EXPECT_EQ(t.lies("Konto2013.jb/drin.txt"), "bleibt");
-    ASSERT_EQ(f.zustand().konto.Kontoliste.size(), 1);
-    EXPECT_TRUE(f.zustand().konto.Kontoliste[0].startsWith(QString::fromUtf8("20.11.2013;Übertrag Saldo 2012;")));
-    EXPECT_TRUE(f.zustand().buchungsstand.ungespeichert(false));
+    ASSERT_EQ(f.konten().buchungen(false).size(), 1);
+    const Buchung& uebertrag = f.konten().buchungen(false)[0];
+    EXPECT_EQ(uebertrag.datum, "20.11.2013");
+    EXPECT_EQ(uebertrag.vorgang, QString::fromUtf8("Übertrag Saldo 2012"));
+    EXPECT_TRUE(f.konten().stand().ungespeichert(false));
 
     QDir(t.pfad("Konto2013.jb")).removeRecursively();
     t.meldungen.antworte(Antwort::Ja);
     finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(1);
     EXPECT_EQ(t.meldungen.gezeigt.back().text, QString::fromUtf8("Sie haben den Kontostand geändert. Sollen die Änderungen gespeichert werden ?"));
-    EXPECT_EQ(cp1252::dekodieren(t.lies("Konto2013.jb")), f.zustand().konto.Kontoliste[0] + "\r\n");
+    EXPECT_EQ(cp1252::dekodieren(t.lies("Konto2013.jb")), uebertrag.zeile + "\r\n");
 }

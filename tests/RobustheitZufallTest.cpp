@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTreeView>
 
+#include <memory>
 #include <random>
 
 using namespace robustheit;
@@ -64,58 +65,56 @@ TEST(Robustheit, ZufaelligVeraenderteDateienLaden)
     const std::vector<Fuzzart> arten = {
         {"Mitgliedsdaten2013.jb", crlf(kMitglieder), false, nullptr,
          [&](Form1& f, const QByteArray& b) {
-             const Mitgliederlisten& m = f.zustand().mitglieder;
-             return wennNicht(m.Mitgliedsliste.size() == anzahl(b) && m.Namensliste.size() == anzahl(b)
-                                  && m.namenMitMarke.size() == anzahl(b) && m.ratenanzahl.size() == anzahl(b)
-                                  && f.zustand().Summenliste.size() == anzahl(b)
-                                  && zeilenzahl(finde<QTreeView>(f, "ListView2")) == anzahl(b),
+             return wennNicht(f.mitglieder().anzahl() == anzahl(b) && laenge(f.abrechnungen().summen()) == anzahl(b)
+                                  && zeilenzahl(finde<QTreeView>(f, "ListView2")) == anzahl(b)
+                                  && zeilenzahl(finde<QAbstractItemView>(f, "List4")) == anzahl(b),
                               "nicht jede Zeile ist geladen");
          }},
         {"Mitgliedsdaten2012.jb", crlf(kMitglieder), false, nullptr,
          [&](Form1& f, const QByteArray& b) {
-             return wennNicht(f.zustand().mitglieder.Vorjahresliste.size() == anzahl(b)
-                                  && f.zustand().Summenliste.size() == kMitglieder.size(),
+             return wennNicht(laenge(f.mitglieder().vorjahr()) == anzahl(b)
+                                  && laenge(f.abrechnungen().summen()) == kMitglieder.size(),
                               "nicht jede Zeile ist geladen");
          }},
         {"Mitgliedsdaten2012.jb", crlf(kMitglieder), true, "Mitgliedsdaten2013.jb",
          [&](Form1& f, const QByteArray& b) {
-             return wennNicht(f.zustand().mitglieder.Mitgliedsliste.size() == anzahl(b), "nicht jedes Mitglied ist übernommen");
+             return wennNicht(f.mitglieder().anzahl() == anzahl(b), "nicht jedes Mitglied ist übernommen");
          }},
         {"Konto2013.jb", crlf(kBuchungen), false, nullptr,
          [&](Form1& f, const QByteArray& b) {
-             return wennNicht(f.zustand().konto.Kontoliste.size() == anzahl(b)
+             return wennNicht(f.konten().buchungen(false).size() == anzahl(b)
                                   && finde<QTreeView>(f, "ListView1")->model()->rowCount() == anzahl(b),
                               "nicht jede Zeile ist geladen");
          }},
         {"HandKasse2013.jb", crlf(kBuchungen), false, nullptr,
          [&](Form1& f, const QByteArray& b) {
-             return wennNicht(f.zustand().konto.Kassenliste.size() == anzahl(b), "nicht jede Zeile ist geladen");
+             return wennNicht(f.konten().buchungen(true).size() == anzahl(b), "nicht jede Zeile ist geladen");
          }},
         {"Konto2012.jb", crlf(kBuchungen), false, "Konto2013.jb",
          [](Form1& f, const QByteArray&) {
-             const QStringList& k = f.zustand().konto.Kontoliste;
-             return wennNicht(k.size() == 1 && k[0].startsWith(QString::fromUtf8("20.11.2013;Übertrag Saldo 2012;")),
+             const Buchungen& k = f.konten().buchungen(false);
+             return wennNicht(k.size() == 1 && k[0].datum == "20.11.2013" && k[0].vorgang == QString::fromUtf8("Übertrag Saldo 2012"),
                               "kein Übertrag");
          }},
         {"Config.ini", crlf(kPreise), false, nullptr,
          [](Form1& f, const QByteArray&) {
-             return wennNicht(f.zustand().preise.Stromkosten == feldtext(f, "Text4_0"), "Preis und Feld weichen ab");
+             return wennNicht(f.einstellungsstand().preise().stromkosten == feldtext(f, "Text4_0"), "Preis und Feld weichen ab");
          }},
         {"Config1.ini", crlf(kVereinsdaten), false, nullptr,
          [](Form1& f, const QByteArray&) {
-             return wennNicht(f.zustand().verein.Bankname == feldtext(f, "Text6_0"), "Bankname und Feld weichen ab");
+             return wennNicht(f.einstellungsstand().verein().bankname == feldtext(f, "Text6_0"), "Bankname und Feld weichen ab");
          }},
         {"V.dat", crlf(kVerein), true, nullptr,
          [](Form1& f, const QByteArray& b) {
-             return wennNicht(f.zustand().Vereinsname == cp1252::dekodieren(zeilen(b).value(0)), "falscher Vereinsname");
+             return wennNicht(f.einstellungsstand().vereinsname() == cp1252::dekodieren(zeilen(b).value(0)), "falscher Vereinsname");
          }},
     };
 
     std::mt19937 zufall(20131120);
     Testumgebung t(kHeute);
     vereinAnlegen(t.ordner());
-    Form1 f(t.umgebung);
-    f.starten();
+    auto fenster = std::make_unique<Form1>(t.umgebung);
+    fenster->starten();
     for (const Fuzzart& art : arten) {
         for (int i = 0; i < 80; ++i) {
             const QByteArray bytes = mutiert(art.gesund, zufall);
@@ -125,12 +124,12 @@ TEST(Robustheit, ZufaelligVeraenderteDateienLaden)
             t.meldungen.gezeigt.clear();
             if (art.neuStarten) {
                 // A start begins with the state of a new window.
-                f.zustand() = Programmzustand();
-                f.starten();
+                fenster = std::make_unique<Form1>(t.umgebung);
+                fenster->starten();
             } else {
-                f.JahrLaden();
+                fenster->JahrLaden();
             }
-            const std::string fehler = art.pruefen(f, bytes);
+            const std::string fehler = art.pruefen(*fenster, bytes);
             if (!fehler.empty()) {
                 ADD_FAILURE() << art.datei << " Nr. " << i << ": " << fehler << "\nDatei: " << kurz(bytes, 2000);
                 break;

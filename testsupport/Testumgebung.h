@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Ergebnis.h"
+#include "Rueckfragen.h"
 #include "Umgebung.h"
 
 #include <QByteArray>
@@ -49,6 +50,18 @@ public:
 
 private:
     std::deque<Antwort> m_antworten;
+};
+
+// The window's question before a reload, answered as set: counts the questions and answers weiter.
+class FakeRueckfragen : public Rueckfragen {
+public:
+    bool ungesichertesKlaeren() override
+    {
+        ++gefragt;
+        return weiter;
+    }
+    bool weiter = true;
+    int gefragt = 0;
 };
 
 // Fake sticks: punkte in the order given; those also in nurLesen are mounted read-only.

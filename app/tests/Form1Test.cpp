@@ -22,6 +22,9 @@ const QByteArray kMitglied2011 =
     "M\xFCller;Hans;Gartenweg 3;12345 Musterstadt;012 3456;17;350;3;12,50;4,80;0,00;0,00;1045;1121;312;340\r\n"
     "Meier2;Anna;Weg 1;12345 Musterstadt;;18;300;0;12,50;0,00;0,00;0,00;500;;20;25\r\n";
 
+// The lines of the bank account as the window holds them.
+QStringList kontozeilen(const Form1& f) { return buchung::zeilen(f.konten().buchungen(false)); }
+
 } // namespace
 
 // The demo club on 20 November 2013, started and shown.
@@ -116,8 +119,11 @@ TEST(Form1, NeuesKalenderjahrUebernimmtMitgliederUndZaehlerstaende)
     EXPECT_EQ(t.lies("Mitgliedsdaten2012.jb"),
               "M\xFCller;Hans;Gartenweg 3;12345 Musterstadt;012 3456;17;350;3;12,50;4,80;0,00;0,00;1121;;340;\r\n"
               "Meier2;Anna;Weg 1;12345 Musterstadt;;18;300;0;12,50;0,00;0,00;0,00;;;25;\r\n");
-    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 2);
-    EXPECT_EQ(f.zustand().mitglieder.Vorjahresliste.size(), 2);
+    EXPECT_EQ(f.mitglieder().anzahl(), 2);
+    EXPECT_EQ(f.mitglieder().vorjahr().size(), 2u);
+    EXPECT_EQ(f.mitglieder().mitglied(1).wasserAnfang(), "25");
+    ASSERT_NE(f.mitglieder().vorjahrVon(1), nullptr);
+    EXPECT_EQ(f.mitglieder().vorjahrVon(1)->wasserAnfang(), "20"); // last year's record, as read
     EXPECT_EQ(feldtext(f, "Text3_0"), QString::fromUtf8("Müller"));
     EXPECT_EQ(feldtext(f, "Text1_0"), "1121");
     EXPECT_EQ(t.meldungen.texte().filter("sind keine Daten").size(), 0);
@@ -138,7 +144,7 @@ TEST(Form1, JahrSchritteUndLaden)
     EXPECT_EQ(feldtext(f, "Text2"), "2010");
     klicke(f, "Command3_0");
     EXPECT_EQ(feldtext(f, "Text2"), "2011");
-    EXPECT_EQ(f.zustand().Jahr, "2012"); // stepping loads nothing
+    EXPECT_EQ(f.jahr().jahr(), "2012"); // stepping loads nothing
 
     klicke(f, "Command4"); // No to starting 2011 anew
     ASSERT_EQ(t.meldungen.gezeigt.size(), 2u);
@@ -148,9 +154,9 @@ TEST(Form1, JahrSchritteUndLaden)
     EXPECT_EQ(t.meldungen.gezeigt[1].text, "Soll das Jahr 2011 neu angelegt werden?");
     EXPECT_EQ(t.meldungen.gezeigt[1].titel, "Hinweis");
     EXPECT_EQ(t.meldungen.gezeigt[1].knoepfe, Knoepfe::JaNein);
-    EXPECT_EQ(f.zustand().Jahr, "2012");
+    EXPECT_EQ(f.jahr().jahr(), "2012");
     EXPECT_EQ(feldtext(f, "Text2"), "2012");
-    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 2);
+    EXPECT_EQ(f.mitglieder().anzahl(), 2);
     EXPECT_EQ(feldtext(f, "Text3_0"), QString::fromUtf8("Müller"));
 }
 
@@ -160,13 +166,13 @@ TEST(Form1, LadenEinesFruehrenJahres)
     ASSERT_TRUE(t.demoKopieren());
     Form1 f(t.umgebung);
     f.starten();
-    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 12);
+    EXPECT_EQ(f.mitglieder().anzahl(), 12);
     klicke(f, "Command3_1");
     klicke(f, "Command4");
-    EXPECT_EQ(f.zustand().Jahr, "2012");
+    EXPECT_EQ(f.jahr().jahr(), "2012");
     EXPECT_EQ(feldtext(f, "Label_PreiseJahr"), QString::fromUtf8("Preise für das Jahr 2012"));
     EXPECT_EQ(feldtext(f, "Text4_0"), "0,27");
-    EXPECT_TRUE(f.zustand().mitglieder.Vorjahresliste.isEmpty());
+    EXPECT_TRUE(f.mitglieder().vorjahr().empty());
 }
 
 TEST(Form1, SchreibenGehtInsGeladeneJahr)
@@ -266,22 +272,22 @@ TEST_F(DemoFenster, EnterBuchtImKontobuch)
 {
     Form1& f = *fenster;
     finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(2);
-    const qsizetype vorher = f.zustand().konto.Kontoliste.size();
+    const qsizetype vorher = kontozeilen(f).size();
     tippe(finde(f, "Text10_0"), "20.11.2013");
     tippe(finde(f, "Text10_1"), "Spende");
     auto* einzahlen = finde<QLineEdit>(f, "Text10_2");
     einzahlen->selectAll();
     tippe(einzahlen, "10,00");
     QTest::keyClick(einzahlen, Qt::Key_Return);
-    EXPECT_EQ(f.zustand().konto.Kontoliste.size(), vorher + 1);
-    EXPECT_TRUE(f.zustand().konto.Kontoliste.contains("20.11.2013;Spende;10,00;0,00"));
+    EXPECT_EQ(kontozeilen(f).size(), vorher + 1);
+    EXPECT_TRUE(kontozeilen(f).contains("20.11.2013;Spende;10,00;0,00"));
 
     tippe(finde(f, "Text10_0"), "21.11.2013");
     tippe(finde(f, "Text10_1"), "Spende 2");
     auto* ok = finde<QPushButton>(f, "Command12_0");
     ok->setFocus();
     QTest::keyClick(ok, Qt::Key_Return);
-    EXPECT_EQ(f.zustand().konto.Kontoliste.size(), vorher + 2);
+    EXPECT_EQ(kontozeilen(f).size(), vorher + 2);
 }
 
 TEST_F(DemoFenster, BeendenFragtNachUngespeichertemKontostand)
@@ -291,7 +297,7 @@ TEST_F(DemoFenster, BeendenFragtNachUngespeichertemKontostand)
     tippe(finde(f, "Text10_0"), "20.11.2013");
     tippe(finde(f, "Text10_1"), "Spende");
     klicke(f, "Command12_0");
-    ASSERT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
+    ASSERT_TRUE(f.konten().KontoGeaendert());
 
     // The save fails (a folder stands where the file goes): the window stays open, nothing is lost.
     QFile::remove(t.pfad("Konto2013.jb"));
@@ -302,7 +308,7 @@ TEST_F(DemoFenster, BeendenFragtNachUngespeichertemKontostand)
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(t.meldungen.gezeigt.front().text, QString::fromUtf8("Sie haben den Kontostand geändert. Sollen die Änderungen gespeichert werden ?"));
     EXPECT_TRUE(t.meldungen.gezeigt.back().text.contains("Konto2013.jb"));
-    EXPECT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
+    EXPECT_TRUE(f.konten().KontoGeaendert());
 
     QDir(t.ordner()).rmdir("Konto2013.jb");
     t.meldungen.antworte(Antwort::Ja);
@@ -336,7 +342,7 @@ TEST_F(DemoFenster, LadenFragtVorDemVerwerfenGebuchterEintraege)
     klicke(f, "Command12_0");
     t.meldungen.antworte(Antwort::Nein);
     klicke(f, "Command4");
-    EXPECT_FALSE(f.zustand().konto.Kontoliste.contains("20.11.2013;Spende;0,00;0,00")); // No discards as before
+    EXPECT_FALSE(kontozeilen(f).contains("20.11.2013;Spende;0,00;0,00")); // No discards as before
     EXPECT_EQ(t.meldungen.gezeigt.back().text.left(30), QString::fromUtf8("Sie haben den Kontostand geänd"));
 }
 

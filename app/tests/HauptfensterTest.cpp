@@ -28,6 +28,9 @@ const QString kPreisFrage =
 
 QString ohneKuerzel(QString text) { return text.remove(u'&'); }
 
+// The lines of the bank account as the window holds them.
+QStringList kontozeilen(const Form1& f) { return buchung::zeilen(f.konten().buchungen(false)); }
+
 // The demo club on 20 November 2013, started, shown and active.
 class Hauptfenster : public ::testing::Test {
 protected:
@@ -133,7 +136,7 @@ TEST_F(Hauptfenster, TastenkuerzelLoesenIhreBefehleAus)
 
     klicke(*f, "Command3_1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-    EXPECT_EQ(f->zustand().Jahr, "2012");
+    EXPECT_EQ(f->jahr().jahr(), "2012");
 }
 
 TEST_F(Hauptfenster, MenuebefehlTutWasSeinKnopfTut)
@@ -164,7 +167,7 @@ TEST_F(Hauptfenster, MenuebefehlTutWasSeinKnopfTut)
         QStringList spur = u.meldungen.texte();
         for (const auto& aufruf : u.dateiauswahl.aufrufe)
             spur << QStringLiteral("Dialog ") + aufruf.titel;
-        spur << QStringLiteral("Jahr ") + fenster.zustand().Jahr << QString::number(u.drucker->aufrufe);
+        spur << QStringLiteral("Jahr ") + fenster.jahr().jahr() << QString::number(u.drucker->aufrufe);
         return spur;
     };
     const QStringList nichts = ablauf([](Form1&) {});
@@ -213,7 +216,7 @@ TEST_F(Hauptfenster, SpeichernSichertWasDerReiterSichert)
 
 TEST_F(Hauptfenster, RueckgaengigImMenueUndMeldungInDerStatusleiste)
 {
-    const QStringList vorher = f->zustand().konto.Kontoliste;
+    const QStringList vorher = kontozeilen(*f);
     QAction* rueck = aktion("Rueckgaengig");
     ASSERT_TRUE(rueck);
     EXPECT_FALSE(rueck->isEnabled());
@@ -221,7 +224,7 @@ TEST_F(Hauptfenster, RueckgaengigImMenueUndMeldungInDerStatusleiste)
     EXPECT_TRUE(rueck->isEnabled());
     EXPECT_TRUE(f->isWindowModified());
     rueck->trigger();
-    EXPECT_EQ(f->zustand().konto.Kontoliste, vorher);
+    EXPECT_EQ(kontozeilen(*f), vorher);
     EXPECT_FALSE(f->isWindowModified()); // back at the loaded state: nothing unsaved
 
     buchen("Spende");
@@ -351,7 +354,7 @@ TEST_F(Hauptfenster, BeendenMitAbbrechenBleibtOffenUndVerliertNichts)
         f->show();
         f->starten();
         fall.aendern();
-        const QStringList kontoVorher = f->zustand().konto.Kontoliste;
+        const QStringList kontoVorher = kontozeilen(*f);
         const QByteArray preiseVorher = t.lies("Config.ini");
         const QString preisfeld = feldtext(*f, "Text4_0");
         t.meldungen.gezeigt.clear();
@@ -365,7 +368,7 @@ TEST_F(Hauptfenster, BeendenMitAbbrechenBleibtOffenUndVerliertNichts)
             EXPECT_EQ(m.knoepfe, Knoepfe::JaNeinAbbrechen) << fall.was;
         }
         EXPECT_EQ(gefragt, fall.fragen) << fall.was;
-        EXPECT_EQ(f->zustand().konto.Kontoliste, kontoVorher) << fall.was;
+        EXPECT_EQ(kontozeilen(*f), kontoVorher) << fall.was;
         EXPECT_EQ(t.lies("Config.ini"), preiseVorher) << fall.was;
         EXPECT_EQ(feldtext(*f, "Text4_0"), preisfeld) << fall.was;
         EXPECT_TRUE(f->isWindowModified()) << fall.was;

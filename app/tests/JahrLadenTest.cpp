@@ -63,8 +63,11 @@ qsizetype anzahlMit(const QStringList& texte, const QString& teil)
     return std::count_if(texte.cbegin(), texte.cend(), [&](const QString& s) { return s.contains(teil); });
 }
 
+// The lines of the bank account as the window holds them.
+QStringList kontozeilen(const Form1& f) { return buchung::zeilen(f.konten().buchungen(false)); }
+
 // Posts one entry in the bank account without leaving the ledger tab.
-void buchen(Form1& f)
+void spendeBuchen(Form1& f)
 {
     finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(2);
     tippe(finde(f, "Text10_0"), "20.11.2012");
@@ -124,7 +127,7 @@ TEST(JahrLaden, UnlesbareMitgliedsdateiWirdNieUeberschrieben)
             EXPECT_EQ(t.lies("Mitgliedsdaten2012.jb"), kMitglieder);
             // Once the file can be read, "Laden" takes it and saving works again.
             klicke(f, "Command4");
-            EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 2);
+            EXPECT_EQ(f.mitglieder().anzahl(), 2);
             ersetze(f, "Text3_2", "Neuer Weg 9");
             klicke(f, "Command1_0");
             EXPECT_TRUE(t.liesZeilen("Mitgliedsdaten2012.jb").value(0).contains("Neuer Weg 9"));
@@ -248,20 +251,23 @@ TEST(JahrLaden, FehlendesJahrNeuAnlegen)
     };
 
     nach2010(Antwort::Nein);
-    EXPECT_EQ(f.zustand().Jahr, "2012");
+    EXPECT_EQ(f.jahr().jahr(), "2012");
     EXPECT_EQ(feldtext(f, "Text2"), "2012");
-    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 2);
+    EXPECT_EQ(f.mitglieder().anzahl(), 2);
 
     nach2010(Antwort::Ja);
-    EXPECT_EQ(f.zustand().Jahr, "2010");
+    EXPECT_EQ(f.jahr().jahr(), "2010");
     EXPECT_EQ(feldtext(f, "Text2"), "2010");
     EXPECT_EQ(feldtext(f, "Label_PreiseJahr"), QString::fromUtf8("Preise für das Jahr 2010"));
-    EXPECT_TRUE(f.zustand().mitglieder.Mitgliedsliste.isEmpty());
+    EXPECT_TRUE(f.mitglieder().mitglieder().empty());
     EXPECT_EQ(zeilenzahl(finde<QTreeView>(f, "ListView2")), 0);
     EXPECT_TRUE(feldtext(f, "Text3_0").isEmpty());
     // The ledger starts with last year's balance, in memory only.
-    ASSERT_EQ(f.zustand().konto.Kontoliste.size(), 1);
-    EXPECT_TRUE(f.zustand().konto.Kontoliste[0].endsWith(QString::fromUtf8(";Übertrag Saldo 2009;80,00;0,00")));
+    const Buchungen& konto = f.konten().buchungen(false);
+    ASSERT_EQ(konto.size(), 1);
+    EXPECT_EQ(konto[0].vorgang, QString::fromUtf8("Übertrag Saldo 2009"));
+    EXPECT_EQ(konto[0].einzahlung, "80,00");
+    EXPECT_EQ(konto[0].abheben, "0,00");
     EXPECT_EQ(dateien(t), vorher);
 
     // The first member creates the year's file; then the year loads as any other.
@@ -270,7 +276,7 @@ TEST(JahrLaden, FehlendesJahrNeuAnlegen)
     klicke(f, "Command1_0");
     EXPECT_EQ(t.lies("Mitgliedsdaten2010.jb"), "Erste;;;;;;;;;;;;;;;\r\n");
     EXPECT_EQ(t.lies("Mitgliedsdaten2012.jb"), kMitglieder);
-    EXPECT_EQ(f.zustand().mitglieder.Mitgliedsliste.size(), 1);
+    EXPECT_EQ(f.mitglieder().anzahl(), 1);
     EXPECT_TRUE(t.gibt("Konto2010.jb"));
 
     // A year started anew whose file appears before its first save is never replaced.
@@ -278,7 +284,7 @@ TEST(JahrLaden, FehlendesJahrNeuAnlegen)
     t.meldungen.antworte(Antwort::Ok);
     t.meldungen.antworte(Antwort::Ja);
     klicke(f, "Command4");
-    ASSERT_EQ(f.zustand().Jahr, "2009");
+    ASSERT_EQ(f.jahr().jahr(), "2009");
     t.schreibe("Mitgliedsdaten2009.jb", "Andere;Liste;;;;;;;;;;;;;;\r\n");
     t.meldungen.gezeigt.clear();
     klicke(f, "Command14");
@@ -317,8 +323,8 @@ TEST(JahrLaden, LadenPrueftDieMitgliedsdateiVorDenFragen)
         const OhneLeserechte wieEinBenutzer;
         Form1 f(t.umgebung);
         f.starten();
-        buchen(f);
-        ASSERT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
+        spendeBuchen(f);
+        ASSERT_TRUE(f.konten().KontoGeaendert());
         klicke(f, "Command3_1");
         t.meldungen.gezeigt.clear();
         klicke(f, "Command4");
@@ -326,10 +332,10 @@ TEST(JahrLaden, LadenPrueftDieMitgliedsdateiVorDenFragen)
         ASSERT_EQ(texte.size(), fall.meldungen.size()) << texte.join(" | ").toStdString();
         for (qsizetype i = 0; i < texte.size(); ++i)
             EXPECT_TRUE(texte[i].contains(fall.meldungen[i])) << texte[i].toStdString();
-        EXPECT_EQ(f.zustand().Jahr, "2012");
+        EXPECT_EQ(f.jahr().jahr(), "2012");
         EXPECT_EQ(feldtext(f, "Text2"), "2012");
-        EXPECT_TRUE(f.zustand().konto.Kontoliste.contains("20.11.2012;Spende;0,00;0,00"));
-        EXPECT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
+        EXPECT_TRUE(kontozeilen(f).contains("20.11.2012;Spende;0,00;0,00"));
+        EXPECT_TRUE(f.konten().KontoGeaendert());
     }
 }
 
@@ -359,7 +365,7 @@ TEST(JahrLaden, NeuLadenFragtNachUngespeichertenBuchungen)
              klicke(f, "Command3_1");
              klicke(f, "Command4");
          },
-         [](Form1& f, const Testumgebung&) { return f.zustand().Jahr == "2011"; }},
+         [](Form1& f, const Testumgebung&) { return f.jahr().jahr() == "2011"; }},
     };
     for (const Weg& weg : wege) {
         for (const Antwort antwort : {Antwort::Ja, Antwort::Nein}) {
@@ -377,12 +383,12 @@ TEST(JahrLaden, NeuLadenFragtNachUngespeichertenBuchungen)
             t.medien.punkte = {stick.path()};
             Form1 f(t.umgebung);
             f.starten();
-            buchen(f);
+            spendeBuchen(f);
             // The ledger's save fails: a folder stands where its file goes.
             QFile::remove(t.pfad("Konto2012.jb"));
             QDir(t.ordner()).mkdir("Konto2012.jb");
             klicke(f, "Command13");
-            ASSERT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
+            ASSERT_TRUE(f.konten().KontoGeaendert());
 
             t.meldungen.gezeigt.clear();
             for (const Antwort a : weg.vorher)
@@ -390,13 +396,13 @@ TEST(JahrLaden, NeuLadenFragtNachUngespeichertenBuchungen)
             t.meldungen.antworte(antwort);
             weg.ausloesen(f);
             EXPECT_EQ(t.meldungen.texte().count(kKontoFrage), 1) << t.meldungen.texte().join(" | ").toStdString();
-            const bool behalten = f.zustand().konto.Kontoliste.contains("20.11.2012;Spende;0,00;0,00");
+            const bool behalten = kontozeilen(f).contains("20.11.2012;Spende;0,00;0,00");
             if (antwort == Antwort::Ja) {
                 EXPECT_TRUE(behalten);
-                EXPECT_TRUE(f.zustand().buchungsstand.KontoGeaendert());
+                EXPECT_TRUE(f.konten().KontoGeaendert());
                 EXPECT_EQ(t.lies("Mitgliedsdaten2012.jb"), kMitglieder);
                 EXPECT_EQ(t.lies("Config.ini"), kPreise);
-                EXPECT_EQ(f.zustand().Jahr, "2012");
+                EXPECT_EQ(f.jahr().jahr(), "2012");
             } else {
                 EXPECT_FALSE(behalten); // declined: the reload may drop it
                 EXPECT_TRUE(weg.ausgefuehrt(f, t));

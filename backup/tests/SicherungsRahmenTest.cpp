@@ -1,6 +1,4 @@
 // The frame "Sichern auf USB Stick": prompts, messages, the progress bar and the reload after a restore.
-#include "Testumgebung.h"
-#include "Programmzustand.h"
 #include "SicherungsRahmen.h"
 #include "Testumgebung.h"
 
@@ -27,6 +25,21 @@ public:
         return FakeWechselmedien::medien();
     }
     int abfragen = 0;
+};
+
+// The window's question before a restore, noting how many messages had been shown when it was asked.
+class MerkendeRueckfragen : public FakeRueckfragen {
+public:
+    explicit MerkendeRueckfragen(const FakeMeldungen& meldungen) : m_meldungen(meldungen) {}
+    bool ungesichertesKlaeren() override
+    {
+        meldungenVorher.push_back(m_meldungen.gezeigt.size());
+        return FakeRueckfragen::ungesichertesKlaeren();
+    }
+    std::vector<std::size_t> meldungenVorher;
+
+private:
+    const FakeMeldungen& m_meldungen;
 };
 
 void datei(const QString& pfad, const QByteArray& inhalt)
@@ -58,8 +71,8 @@ protected:
         QDir().mkpath(stickF);
         medien.punkte = {stickE, stickF};
         t.umgebung.wechselmedien = &medien;
-        rahmen = std::make_unique<SicherungsRahmen>(zustand, t.umgebung);
-        QObject::connect(rahmen.get(), &SicherungsRahmen::jahrLaden, [this] { ++geladen; });
+        rahmen = std::make_unique<SicherungsRahmen>(rueckfragen, t.umgebung);
+        QObject::connect(rahmen.get(), &SicherungsRahmen::wiederhergestellt, [this] { ++geladen; });
         balken = rahmen->findChild<QProgressBar*>("PB1");
         QObject::connect(balken, &QProgressBar::valueChanged, [this](int w) { werte.push_back(w); });
         t.meldungen.beimZeigen = [this](const GezeigteMeldung&) {
@@ -81,7 +94,7 @@ protected:
     QTemporaryDir m_medien;
     QString stickE, stickF, ordnerE;
     ZaehlendeMedien medien;
-    Programmzustand zustand;
+    MerkendeRueckfragen rueckfragen{t.meldungen};
     std::unique_ptr<SicherungsRahmen> rahmen;
     QProgressBar* balken = nullptr;
     std::vector<int> werte;
@@ -137,6 +150,7 @@ TEST_F(SicherungsRahmenTest, SichernAufDenErstenStick)
     EXPECT_EQ(stand[1].balken, balken->maximum());
     EXPECT_EQ(balken->value(), balken->minimum());
     EXPECT_EQ(geladen, 0);
+    EXPECT_EQ(rueckfragen.gefragt, 0); // a backup discards nothing
 }
 
 TEST_F(SicherungsRahmenTest, AbbrechenTutNichts)
@@ -156,6 +170,7 @@ TEST_F(SicherungsRahmenTest, AbbrechenTutNichts)
     EXPECT_EQ(inhalt(t.pfad("Config.ini")), "neu");
     EXPECT_TRUE(werte.empty());
     EXPECT_EQ(geladen, 0);
+    EXPECT_EQ(rueckfragen.gefragt, 0);
 }
 
 TEST_F(SicherungsRahmenTest, OhneStickWirdNichtsKopiert)
@@ -183,6 +198,7 @@ TEST_F(SicherungsRahmenTest, OhneStickWirdNichtsKopiert)
     EXPECT_EQ(eintraege(t.ordner()), "Config.ini");
     EXPECT_TRUE(werte.empty());
     EXPECT_EQ(geladen, 0);
+    EXPECT_EQ(rueckfragen.gefragt, 0); // nothing to restore from, nothing to settle
 }
 
 TEST_F(SicherungsRahmenTest, WiederherstellenErsetztDateienUndLaedtDasJahr)
@@ -211,6 +227,8 @@ TEST_F(SicherungsRahmenTest, WiederherstellenErsetztDateienUndLaedtDasJahr)
     EXPECT_EQ(stand[1].balken, balken->maximum());
     EXPECT_EQ(werte, std::vector<int>({50, 100, 0}));
     EXPECT_EQ(datei1(), QStringList({"Config.ini", "Mitgliedsdaten2012.jb"}));
+    // The window settled the unsaved edits once, after the prompt and before the first copy.
+    EXPECT_EQ(rueckfragen.meldungenVorher, std::vector<std::size_t>{1});
 }
 
 TEST_F(SicherungsRahmenTest, WiederherstellenOhneOrdnerAendertNichts)
@@ -319,15 +337,11 @@ TEST_F(SicherungsRahmenTest, WiederherstellenFragtErstDasFenster)
 {
     datei(ordnerE + "Config.ini", "vom Stick");
     datei(t.pfad("Config.ini"), "alt");
-    int gefragt = 0;
-    QObject::connect(rahmen.get(), &SicherungsRahmen::vorDemNeuLaden, [&](bool& weiter) {
-        ++gefragt;
-        weiter = false;
-    });
+    rueckfragen.weiter = false;
     knopf("Command11")->click();
-    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(rueckfragen.gefragt, 1);
     EXPECT_EQ(inhalt(t.pfad("Config.ini")), "alt");
     EXPECT_EQ(geladen, 0);
     EXPECT_EQ(t.meldungen.gezeigt.size(), 1u); // the stick prompt only
+    EXPECT_TRUE(werte.empty());
 }
-

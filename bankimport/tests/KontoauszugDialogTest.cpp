@@ -29,8 +29,10 @@ protected:
     Dialog()
     {
         k.jahr = "2013";
-        k.mitglieder = {{QString::fromUtf8("Müller"), "Hans", "300,5"}, {QString::fromUtf8("Müller"), "Eva", "250"}, {"Roth", "Anna", "-68,89999"}};
-        k.buchungsliste = {"01.12.2013;Spende;5,00;0,00"};
+        k.mitglieder = {{QString::fromUtf8("Müller"), "Hans", abrechnung::Gesamtsumme{300.5f}},
+                        {QString::fromUtf8("Müller"), "Eva", abrechnung::Gesamtsumme{250.0f}},
+                        {"Roth", "Anna", abrechnung::Gesamtsumme{-68.89999f}}};
+        k.buchungen = buchung::aus({"01.12.2013;Spende;5,00;0,00"});
         d = std::make_unique<KontoauszugDialog>(
             vorschlaegeBilden({umsatz(7, 10000, "Müller", "Abrechnung Müller"), umsatz(1, 500, "", "Spende"),
                                umsatz(2, -1200, "Stadtwerke", "Abschlag")},

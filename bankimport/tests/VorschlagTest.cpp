@@ -1,14 +1,14 @@
 // Proposals from transactions: booking texts, members, statement totals, what is already booked, and
 // booking them into the ledger twice.
-#include "Buchen.h"
 #include "Cp1252.h"
 #include "Fixtures.h"
-#include "Kontoansicht.h"
+#include "Konten.h"
 #include "Referenzen.h"
 #include "Testumgebung.h"
 #include "Textdatei.h"
 #include "Uebernahme.h"
 #include "Vorschlag.h"
+#include "Zahlungsmarken.h"
 
 #include <QTemporaryDir>
 
@@ -30,19 +30,30 @@ Umsatz umsatz(QDate tag, qint64 cent, const char* name, const char* zweck, const
     return u;
 }
 
+std::optional<abrechnung::Gesamtsumme> summe(float wert) { return abrechnung::Gesamtsumme{wert}; }
+
 Kontext kontext()
 {
     Kontext k;
     k.jahr = "2013";
-    k.mitglieder = {{QString::fromUtf8("Schröder"), QString::fromUtf8("Jürgen"), "603,1"},
-                    {QString::fromUtf8("Müller"), "Hans", "300,5"},
-                    {QString::fromUtf8("Müller"), "Eva", "250"},
-                    {QString::fromUtf8("Weiß"), "Monika", "455,9"},
-                    {"von Haller", "Sophie", ""}};
-    k.buchungsliste = {QString::fromUtf8("05.12.2013;Abrechnung Schröder;603,10;0,00"), "01.12.2013;Spende X;10,00;0,00",
-                       "02.12.2013;kaputt"};
+    k.mitglieder = {{QString::fromUtf8("Schröder"), QString::fromUtf8("Jürgen"), summe(603.1f)},
+                    {QString::fromUtf8("Müller"), "Hans", summe(300.5f)},
+                    {QString::fromUtf8("Müller"), "Eva", summe(250.0f)},
+                    {QString::fromUtf8("Weiß"), "Monika", summe(455.9f)},
+                    {"von Haller", "Sophie", std::nullopt}};
+    k.buchungen = buchung::aus({QString::fromUtf8("05.12.2013;Abrechnung Schröder;603,10;0,00"), "01.12.2013;Spende X;10,00;0,00",
+                                "02.12.2013;kaputt"});
     k.referenzen = {"R-BEKANNT"};
     return k;
+}
+
+// The bank account of 2013 as a year load leaves it, read from its file in t's data folder.
+void kontoLaden(Konten& konten, const Testumgebung& t, const QStringList& zeilen)
+{
+    t.schreibeZeilen("Konto2013.jb", zeilen);
+    konten.beginnen("2013");
+    konten.kassendateiAnhaengen(t.umgebung);
+    ASSERT_TRUE(konten.laden(t.umgebung).empty());
 }
 
 QDate dez(int tag) { return QDate(2013, 12, tag); }
@@ -149,15 +160,13 @@ TEST(Vorschlag, VorschlaegeGegenMitgliederUndKonto)
     EXPECT_EQ(v[3].zuordnung.kandidaten, (std::vector<int>{1, 2}));
 
     // Whatever is booked without member marks nobody as paid; the matched rows mark their member.
-    QStringList gebucht;
+    const QStringList namen = {QString::fromUtf8("Schröder,Jürgen"), QString::fromUtf8("Müller,Hans"), QString::fromUtf8("Müller,Eva"),
+                               QString::fromUtf8("Weiß,Monika"), "von Haller,Sophie"};
+    QStringList ohneMitglied, mitMitglied;
     for (const Vorschlag& x : v)
-        if (x.mitglied < 0)
-            gebucht << zeile(x);
-    const auto marken = kontoansicht::markierungen({QString::fromUtf8("Schröder,Jürgen"), QString::fromUtf8("Müller,Hans"),
-                                                    QString::fromUtf8("Müller,Eva"), QString::fromUtf8("Weiß,Monika"),
-                                                    "von Haller,Sophie"},
-                                                   gebucht);
-    EXPECT_EQ(marken, std::vector<bool>(5, false));
+        (x.mitglied < 0 ? ohneMitglied : mitMitglied) << zeile(x);
+    EXPECT_EQ(zahlungsmarken::finden(namen, buchung::aus(ohneMitglied)), std::vector<bool>(5, false));
+    EXPECT_EQ(zahlungsmarken::finden(namen, buchung::aus(mitMitglied)), (std::vector<bool>{true, false, false, true, true}));
 }
 
 TEST(Vorschlag, MitgliedWaehlen)
@@ -187,14 +196,13 @@ TEST(Vorschlag, MitgliedWaehlen)
 // before booking: the reference of each booked transaction is remembered.
 TEST(Vorschlag, ZweimalEingelesenWirdEinmalGebucht)
 {
-    Programmzustand z;
-    z.Jahr = "2013";
-    z.konto.Kontoliste = {QString::fromUtf8("02.01.2013;Übertrag Saldo 2012;1877,85;0,00")};
-    z.konto.Kontodatei = "Konto2013.jb";
-    z.konto.Bearbeitungsmodus = true; // a row picked in the view must not be replaced by the import
-    z.konto.GewaehlteZeile = 1;
+    const QString uebertrag = QString::fromUtf8("02.01.2013;Übertrag Saldo 2012;1877,85;0,00");
+    Testumgebung t;
+    Konten konten;
+    ASSERT_NO_FATAL_FAILURE(kontoLaden(konten, t, {uebertrag}));
+    ASSERT_TRUE(konten.waehlen(1)); // a row picked in the view must not be replaced by the import
     Kontext k = kontext();
-    k.buchungsliste = z.konto.Kontoliste;
+    k.buchungen = konten.aktive();
     k.referenzen.clear();
 
     const std::vector<Umsatz> umsaetze = {umsatz(dez(5), 60310, "Jürgen Schröder", "Abrechnung Schröder 2013", "A1"),
@@ -202,58 +210,79 @@ TEST(Vorschlag, ZweimalEingelesenWirdEinmalGebucht)
                                           umsatz(dez(6), 2000, "Gast", "Spende", "A3")};
     std::vector<Vorschlag> v = vorschlaegeBilden(umsaetze, k);
     v[1].text = "Spende Sommerfest"; // edited in the review
-    const Uebernahme u = uebernehmen(z, v);
+    const Uebernahme u = uebernehmen(konten, v);
     EXPECT_EQ(u.gebucht, 3);
     EXPECT_TRUE(u.abgelehnt.isEmpty());
-    EXPECT_EQ(z.konto.Kontoliste.size(), 4);
-    EXPECT_EQ(z.konto.Kontoliste[0], QString::fromUtf8("02.01.2013;Übertrag Saldo 2012;1877,85;0,00"));
-    EXPECT_TRUE(z.konto.Kontoliste.contains("06.12.2013;Spende Sommerfest;20,00;0,00"));
-    EXPECT_TRUE(z.buchungsstand.ungespeichert(false));
-    EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
+    const QStringList gebucht = buchung::zeilen(konten.aktive());
+    EXPECT_EQ(gebucht.size(), 4);
+    EXPECT_EQ(gebucht[0], uebertrag);
+    EXPECT_TRUE(gebucht.contains("06.12.2013;Spende Sommerfest;20,00;0,00"));
+    EXPECT_FALSE(konten.bearbeitungsmodus());
+    EXPECT_TRUE(konten.stand().ungespeichert(false));
+    EXPECT_TRUE(konten.KontoGeaendert());
+    EXPECT_EQ(t.liesZeilen("Konto2013.jb"), QStringList{uebertrag}); // nothing written
     ASSERT_EQ(u.vormerkungen.size(), 3u);
     EXPECT_EQ(u.vormerkungen[0].referenz, "A1");
+    EXPECT_EQ(u.vormerkungen[0].jahr, "2013");
+    EXPECT_FALSE(u.vormerkungen[0].kasse);
     EXPECT_EQ(u.vormerkungen[0].zeile, QString::fromUtf8("05.12.2013;Abrechnung Schröder;603,10;0,00"));
 
-    k.buchungsliste = z.konto.Kontoliste;
-    k.referenzen = offeneReferenzen(u.vormerkungen, z);
-    EXPECT_EQ(k.referenzen.size(), 3);
+    k.buchungen = konten.aktive();
+    k.referenzen = offeneReferenzen(u.vormerkungen, konten);
+    EXPECT_EQ(k.referenzen, (QSet<QString>{"A1", "A2", "A3"}));
     for (const Vorschlag& x : vorschlaegeBilden(umsaetze, k)) {
         EXPECT_EQ(x.status, Status::SchonGebucht) << x.text.toStdString();
         EXPECT_FALSE(x.uebernehmen);
     }
 
-    // An undone import stands for nothing: its references do not count.
-    z.konto.Kontoliste.resize(1);
-    EXPECT_TRUE(offeneReferenzen(u.vormerkungen, z).isEmpty());
+    // They stand for the bank account only, even where the cash box holds the same entry.
+    konten.aktivieren(true);
+    ASSERT_EQ(konten.ok({"05.12.2013", QString::fromUtf8("Abrechnung Schröder"), "603,10", "0,00"}).ausgang, buchen::Ausgang::Gebucht);
+    EXPECT_TRUE(offeneReferenzen(u.vormerkungen, konten).isEmpty());
+    konten.aktivieren(false);
 
-    // One Ctrl+Z takes back the whole import.
-    z.konto.Kontoliste = {"x"};
-    ASSERT_TRUE(buchen::rueckgaengig(z));
-    EXPECT_EQ(z.konto.Kontoliste, QStringList{QString::fromUtf8("02.01.2013;Übertrag Saldo 2012;1877,85;0,00")});
-    EXPECT_FALSE(z.buchungsstand.kannRueckgaengig(false));
+    // One Ctrl+Z takes back the whole import, and an undone import stands for nothing.
+    ASSERT_TRUE(konten.rueckgaengig());
+    EXPECT_EQ(buchung::zeilen(konten.aktive()), QStringList{uebertrag});
+    EXPECT_FALSE(konten.kannRueckgaengig());
+    EXPECT_TRUE(offeneReferenzen(u.vormerkungen, konten).isEmpty());
 }
 
 TEST(Referenzen, ErstNachDemSpeichernInDieNebendatei)
 {
-    Programmzustand z;
-    z.Jahr = "2013";
-    z.konto.Kontoliste = {"05.12.2013;Abrechnung X;1,00;0,00"};
-    z.konto.Kassenliste = {"06.12.2013;Bar;2,00;0,00"};
+    Testumgebung t;
+    Konten konten;
+    konten.beginnen("2013");
+    konten.laden(t.umgebung); // no file and no year before: both ledgers start empty
+    ASSERT_EQ(konten.ok({"05.12.2013", "Abrechnung X", "1,00", "0,00"}).ausgang, buchen::Ausgang::Gebucht);
+    konten.aktivieren(true);
+    ASSERT_EQ(konten.ok({"06.12.2013", "Bar", "2,00", "0,00"}).ausgang, buchen::Ausgang::Gebucht);
     std::vector<Vormerkung> offen = {{"2013", false, "R1", "05.12.2013;Abrechnung X;1,00;0,00"},
                                      {"2013", false, "R2", "07.12.2013;entfernt;1,00;0,00"},
                                      {"2013", true, "K1", "06.12.2013;Bar;2,00;0,00"},
                                      {"2012", false, "ALT", "05.12.2012;x;1,00;0,00"}};
-    z.buchungsstand.geaendert(false);
-    z.buchungsstand.geaendert(true);
-    EXPECT_TRUE(faellig(offen, z).empty()); // nothing saved yet
-    EXPECT_EQ(offen.size(), 3u);            // the other year's is dropped
+    EXPECT_TRUE(faellig(offen, konten).empty()); // nothing saved yet
+    EXPECT_EQ(offen.size(), 3u);                 // the other year's is dropped
 
-    z.buchungsstand.gespeichert(false);
-    const auto dateien = faellig(offen, z);
+    konten.aktivieren(false);
+    ASSERT_OK(konten.speichern(t.umgebung));
+    const auto dateien = faellig(offen, konten);
     ASSERT_EQ(dateien.size(), 1u);
     EXPECT_EQ(dateien[0].first, "Konto2013-Bankreferenzen.txt");
     EXPECT_EQ(dateien[0].second, QStringList{"R1;05.12.2013;Abrechnung X;1,00;0,00"});
-    EXPECT_EQ(offen.size(), 2u); // the cash box's waits for its save, the removed line for nothing
+    ASSERT_EQ(offen.size(), 2u); // the cash box's waits for its save, the removed line for nothing
+    EXPECT_EQ(offen[0].referenz, "R2");
+    EXPECT_EQ(offen[1].referenz, "K1");
+    EXPECT_TRUE(faellig(offen, konten).empty()); // each line is due once
+
+    konten.aktivieren(true);
+    ASSERT_OK(konten.speichern(t.umgebung));
+    const auto kasse = faellig(offen, konten);
+    ASSERT_EQ(kasse.size(), 1u);
+    EXPECT_EQ(kasse[0].first, "HandKasse2013-Bankreferenzen.txt");
+    EXPECT_EQ(kasse[0].second, QStringList{"K1;06.12.2013;Bar;2,00;0,00"});
+    ASSERT_EQ(offen.size(), 1u);
+    EXPECT_EQ(offen[0].referenz, "R2");
 
     EXPECT_EQ(referenzdatei("HandKasse2013.jb"), "HandKasse2013-Bankreferenzen.txt");
 

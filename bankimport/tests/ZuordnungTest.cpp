@@ -8,20 +8,25 @@ using Art = Zuordnung::Art;
 
 namespace {
 
-std::vector<Mitglied> verein()
+std::optional<abrechnung::Gesamtsumme> summe(float wert) { return abrechnung::Gesamtsumme{wert}; }
+
+std::vector<Schuldner> verein()
 {
     return {
-        {QString::fromUtf8("Müller"), "Hans", "300,5"},             // 0
-        {QString::fromUtf8("Müller"), "Eva", "250"},                // 1
-        {QString::fromUtf8("Schröder"), QString::fromUtf8("Jürgen"), "603,1"}, // 2
-        {QString::fromUtf8("Weiß"), "Monika", "455,9"},             // 3
-        {"Lehmann2", "Paul", "120"},                                // 4 exemption marker
-        {"von Berg", "Eva", "99"},                                  // 5
-        {"Berg", "Otto", "88"},                                     // 6
-        {"Roth", "Anna", "50"},                                     // 7
-        {QString::fromUtf8("Özdemir"), "Ayse", "10"},               // 8
-        {"Schroeder", "Karl", "77"},                                // 9 written with "oe" in the member file
-        {"", "Ohne", ""},                                           // 10 an empty surname matches nothing
+        {QString::fromUtf8("Müller"), "Hans", summe(300.5f)},             // 0
+        {QString::fromUtf8("Müller"), "Eva", summe(250.0f)},              // 1
+        {QString::fromUtf8("Schröder"), QString::fromUtf8("Jürgen"), summe(603.1f)}, // 2
+        {QString::fromUtf8("Weiß"), "Monika", summe(455.9f)},             // 3
+        {"Lehmann2", "Paul", summe(120.0f)},                              // 4 exemption marker
+        {"von Berg", "Eva", summe(99.0f)},                                // 5
+        {"Berg", "Otto", summe(88.0f)},                                   // 6
+        {"Roth", "Anna", summe(50.0f)},                                   // 7
+        {QString::fromUtf8("Özdemir"), "Ayse", summe(10.0f)},             // 8
+        {"Schroeder", "Karl", summe(77.0f)},                              // 9 written with "oe" in the member file
+        {"", "Ohne", std::nullopt},                                       // 10 an empty surname matches nothing
+        // Row 18 prints 20,005 (20.00499916 in single precision) as 20,01; 100 times the value rounds to 2000.
+        {"Krause", "Ute", summe(20.005f)},                                // 11
+        {"Krause", "Udo", summe(20.0f)},                                  // 12
     };
 }
 
@@ -70,6 +75,8 @@ const Fall kFaelle[] = {
     {"gleicher Name, Vorname entscheidet", 10000, "Hans Mueller", {"Abrechnung"}, Art::Eindeutig, {0}},
     {"gleicher Name, Vorname im Zweck", 10000, "Mueller", {"Gartenabrechnung fuer Eva"}, Art::Eindeutig, {1}},
     {"gleicher Name, Betrag entscheidet", 25000, "", {"Abrechnung Müller"}, Art::Eindeutig, {1}},
+    {"Betrag wie Zeile 18 ihn druckt", 2001, "", {"Abrechnung Krause"}, Art::Eindeutig, {11}},
+    {"Betrag wie Zeile 18 ihn druckt, der andere", 2000, "", {"Abrechnung Krause"}, Art::Eindeutig, {12}},
     {"gleicher Name, Teilzahlung bleibt offen", 10000, "", {"Abrechnung Müller"}, Art::Mehrdeutig, {0, 1}},
     {"gleicher Name im Zahlungscode", 10000, "", {"Abrechnung Müller 2013"}, Art::Mehrdeutig, {0, 1}},
     {"zwei verschiedene Namen", 10000, "Monika Weiss", {"fuer Anna Roth mit"}, Art::Mehrdeutig, {3, 7}},
@@ -105,14 +112,18 @@ TEST(Zuordnung, Vergleichsform)
     EXPECT_EQ(gedruckterName("Lehmann"), "Lehmann");
 }
 
-TEST(Zuordnung, MitgliederAusDenListen)
+TEST(Zuordnung, SchuldnerAusDenMitgliedernUndIhrenSummen)
 {
-    const auto m = mitgliederAus({QString::fromUtf8("Bäcker;Anna;x"), "Kurz", "von Haller;Sophie"}, {"310", "1,5"});
+    const std::vector<Mitglied> mitglieder = {Mitglied::ausZeile(QString::fromUtf8("Bäcker2;Anna;x")), Mitglied::ausZeile("Kurz"),
+                                              Mitglied::ausZeile("von Haller;Sophie")};
+    const auto m = schuldnerAus(mitglieder, {{310.0f}, {1.5f}});
     ASSERT_EQ(m.size(), 3u);
-    EXPECT_EQ(m[0].name, QString::fromUtf8("Bäcker"));
+    EXPECT_EQ(m[0].name, QString::fromUtf8("Bäcker2")); // as stored: the payment code carries the marker
     EXPECT_EQ(m[0].vorname, "Anna");
-    EXPECT_EQ(m[0].summe, "310");
+    EXPECT_EQ(m[0].summe, summe(310.0f));
     EXPECT_EQ(m[1].name, "Kurz");
     EXPECT_EQ(m[1].vorname, "");
-    EXPECT_EQ(m[2].summe, ""); // no total for the third member
+    EXPECT_EQ(m[1].summe, summe(1.5f));
+    EXPECT_EQ(m[2].name, "von Haller");
+    EXPECT_EQ(m[2].summe, std::nullopt); // no total for the third member
 }

@@ -148,6 +148,23 @@ TEST(Zahlen, RundenZurGeradenNachbarzahl)
     EXPECT_FLOAT_EQ(round2(12.345f), 12.35f); // 12.345f lies a little above the half
 }
 
+// Cents are what the pattern prints: the decimal text rounded half away from zero, in the precision of the
+// value (a single's 7 digits), not the binary value times 100.
+TEST(Zahlen, CentWieDasMusterSchreibt)
+{
+    EXPECT_EQ(cent(2.675), 268);   // 2.675 is a little below the half in binary; its text is not
+    EXPECT_EQ(cent(2.675f), 268);
+    EXPECT_EQ(cent(1.005), 101);
+    EXPECT_EQ(cent(-12.5), -1250);
+    EXPECT_EQ(cent(-0.004), 0);
+    EXPECT_EQ(cent(603.1f), 60310);
+    EXPECT_EQ(cent(12345678.0f), 1234568000); // 7 digits of a single
+    EXPECT_EQ(cent(9999999999999.99), 999999999999999);
+    EXPECT_EQ(cent(1e13), std::nullopt);
+    EXPECT_EQ(cent(std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(cent(std::numeric_limits<float>::quiet_NaN()), std::nullopt);
+}
+
 TEST(Zahlen, Jahre)
 {
     EXPECT_EQ(jahrPlus("2012", -1), "2011");

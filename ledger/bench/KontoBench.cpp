@@ -1,9 +1,11 @@
 // Benchmarks of the ledger: loading and ordering a ledger file, and the whole refresh of the tab.
+#include "Konten.h"
 #include "Kontoansicht.h"
 #include "Kontodatei.h"
 #include "KontofuehrungTab.h"
 #include "Ordnung.h"
 #include "Textdatei.h"
+#include "Zahlungsmarken.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -58,79 +60,126 @@ struct Ordner {
     }
 };
 
-Programmzustand zustand()
+// The members of the benchmark club, their names as the name list shows them.
+Mitgliederbestand mitglieder()
 {
-    Programmzustand z;
-    z.Jahr = "2012";
-    z.Vereinsname = "KGV Sonnenhang";
-    z.verein.Bankname = "Sparkasse Gartenstadt";
-    z.mitglieder.Namensliste = kNamen;
-    z.mitglieder.namenMitMarke = kNamen;
-    kontodatei::aktivieren(z, false);
-    return z;
+    Jahrgang j;
+    j.jahr = "2012";
+    j.datei = Mitgliedsdateistand::Gelesen;
+    for (const QString& name : kNamen) {
+        Mitglied::Felder f{};
+        f[Mitglied::Name] = name.section(u',', 0, 0);
+        f[Mitglied::Vorname] = name.section(u',', 1);
+        j.mitglieder.push_back(Mitglied::ausFeldern(f));
+    }
+    Mitgliederbestand m;
+    m.uebernehmen(std::move(j));
+    return m;
 }
+
+// The ledger tab with everything it reads, the bank account of the year loaded and shown.
+struct Reiter {
+    explicit Reiter(int n) : ordner(n), bestand(mitglieder()), tab(konten, bestand, abrechnungen, einstellungen, ordner.umgebung)
+    {
+        tab.resize(1280, 720);
+        tab.show();
+        jahrLaden();
+    }
+    void jahrLaden()
+    {
+        konten.beginnen("2012");
+        konten.kassendateiAnhaengen(ordner.umgebung);
+        konten.laden(ordner.umgebung);
+        tab.jahrAnzeigen();
+    }
+    Ordner ordner;
+    Konten konten;
+    Mitgliederbestand bestand;
+    abrechnung::Seitenlauf abrechnungen;
+    Einstellungsstand einstellungen;
+    KontofuehrungTab tab;
+};
 
 // Reading the year's file: lines, normalisation, date order.
 void BM_LadenUndOrdnen(benchmark::State& state)
 {
     Ordner ordner(static_cast<int>(state.range(0)));
-    Programmzustand z = zustand();
+    Konten konten;
+    konten.beginnen("2012");
     for (auto _ : state) {
-        kontodatei::KontoLaden(z, ordner.umgebung);
-        benchmark::DoNotOptimize(z.konto.Kontoliste.size());
+        konten.laden(ordner.umgebung);
+        benchmark::DoNotOptimize(konten.aktive().size());
     }
 }
 
-// The reorder of every refresh after a posting: the list is in order but for the new last line.
+// Ordering the whole ledger when it is in order but for a new last entry (the refresh after anything
+// but a single posting costs this).
 void BM_Ordnen(benchmark::State& state)
 {
-    QStringList liste = buchungen(static_cast<int>(state.range(0)));
+    Buchungen liste = buchung::aus(buchungen(static_cast<int>(state.range(0))));
     ordnung::NachDatumOrdnen(liste);
+    const Buchung neu = Buchung::aus("01.06.2012;Neue Buchung;1,00;0,00");
     for (auto _ : state) {
-        liste.append("01.06.2012;Neue Buchung;1,00;0,00");
+        liste.append(neu);
         ordnung::NachDatumOrdnen(liste);
         state.PauseTiming();
-        liste.removeOne("01.06.2012;Neue Buchung;1,00;0,00");
+        liste.removeOne(neu);
         state.ResumeTiming();
     }
 }
 
-// The view rows with their running balance, without widgets.
+// Placing one posting into the ordered ledger, as the refresh after a posting does.
+void BM_Einordnen(benchmark::State& state)
+{
+    Buchungen liste = buchung::aus(buchungen(static_cast<int>(state.range(0))));
+    ordnung::NachDatumOrdnen(liste);
+    const Buchung neu = Buchung::aus("01.06.2012;Neue Buchung;1,00;0,00");
+    for (auto _ : state) {
+        ordnung::Einordnen(liste, neu);
+        state.PauseTiming();
+        liste.removeOne(neu);
+        state.ResumeTiming();
+    }
+}
+
+// The view rows of the whole ledger with their running balance, without widgets.
 void BM_Ansicht(benchmark::State& state)
 {
-    QStringList liste = buchungen(static_cast<int>(state.range(0)));
+    Buchungen liste = buchung::aus(buchungen(static_cast<int>(state.range(0))));
     ordnung::NachDatumOrdnen(liste);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(kontoansicht::aufbauen(liste).saldo);
+    for (auto _ : state) {
+        float saldo = 0.0f;
+        for (qsizetype i = 0; i < liste.size(); ++i) {
+            buchung::verbuchen(saldo, liste[i]);
+            benchmark::DoNotOptimize(kontoansicht::zeile(liste[i], i, saldo).spalten[4]);
+        }
+    }
 }
 
 // The whole refresh of the visible tab after a year load: read, order, view, balance, member list, marks.
 void BM_KontoAnzeigenNachJahrLaden(benchmark::State& state)
 {
-    Ordner ordner(static_cast<int>(state.range(0)));
-    Programmzustand z = zustand();
-    KontofuehrungTab tab(z, ordner.umgebung);
-    tab.resize(1280, 720);
-    tab.show();
+    Reiter r(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        z.konto.NeuLaden = true;
-        tab.KontoAnzeigen();
+        r.jahrLaden();
         QCoreApplication::processEvents();
     }
 }
 
-// The refresh after a posting: order in memory, view, balance, marks.
+// The refresh after a posting: the entry placed in memory, the view changed in place, balance, marks.
+// Each posting is undone untimed, so every round posts into the same ledger.
 void BM_KontoAnzeigenNachBuchung(benchmark::State& state)
 {
-    Ordner ordner(static_cast<int>(state.range(0)));
-    Programmzustand z = zustand();
-    KontofuehrungTab tab(z, ordner.umgebung);
-    tab.resize(1280, 720);
-    tab.show();
-    tab.KontoAnzeigen();
+    Reiter r(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        tab.KontoAnzeigen();
+        r.konten.ok({"01.06.2012", "Abrechnung Krüger", "12,00", "0,00"});
+        r.tab.KontoAnzeigen();
         QCoreApplication::processEvents();
+        state.PauseTiming();
+        r.konten.rueckgaengig();
+        r.tab.KontoAnzeigen();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
 }
 
@@ -145,8 +194,9 @@ void BM_Markierungen(benchmark::State& state)
     for (qsizetype i = 0; i < liste.size(); i += 4)
         liste[i] = QStringLiteral("05.12.2012;Abrechnung ") + namen[i % namen.size()].section(u',', 0, 0)
                    + QStringLiteral(";12,00;0,00");
+    const Buchungen b = buchung::aus(liste);
     for (auto _ : state)
-        benchmark::DoNotOptimize(kontoansicht::markierungen(namen, liste));
+        benchmark::DoNotOptimize(zahlungsmarken::finden(namen, b));
 }
 
 } // namespace
@@ -154,6 +204,7 @@ void BM_Markierungen(benchmark::State& state)
 BENCHMARK(BM_Markierungen)->Args({100, 1000})->Args({1000, 10000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LadenUndOrdnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ordnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Einordnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ansicht)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KontoAnzeigenNachJahrLaden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KontoAnzeigenNachBuchung)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // The ledgers' edit state: which step leaves which ledger unsaved, and when the ledger question is due.
 #include "Buchungsstand.h"
 
+#include "Testumgebung.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,6 +27,16 @@ const auto speichereKonto = [](Buchungsstand& s) { s.gespeichert(false); };
 const auto speichereKasse = [](Buchungsstand& s) { s.gespeichert(true); };
 const auto nein = [](Buchungsstand& s) { s.abgelehnt(); };
 const auto laden = [](Buchungsstand& s) { s.neuGeladen(); };
+const auto kasseLaden = [](Buchungsstand& s) { s.geladen(true); };
+
+// The lines of the list an undo step gives back; nullopt when there was none.
+std::optional<QStringList> vorherigeZeilen(Buchungsstand& s, bool kasse)
+{
+    const std::optional<Buchungen> liste = s.rueckgaengig(kasse);
+    if (!liste)
+        return std::nullopt;
+    return buchung::zeilen(*liste);
+}
 
 class Uebergaenge : public ::testing::TestWithParam<Fall> {};
 
@@ -56,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
              Stand::Geaendert, true},
         Fall{"BeideGespeichert", {bucheKonto, bucheKasse, speichereKonto, speichereKasse},
              Stand::Gespeichert, Stand::Gespeichert, false},
-        Fall{"LadenVergisstAlles", {bucheKonto, bucheKasse, laden}, Stand::Unveraendert, Stand::Unveraendert, false}),
+        Fall{"LadenVergisstAlles", {bucheKonto, bucheKasse, laden}, Stand::Unveraendert, Stand::Unveraendert, false},
+        // The cash box started on its own leaves the bank account's postings due.
+        Fall{"KasseAllein", {bucheKonto, bucheKasse, kasseLaden}, Stand::Geaendert, Stand::Unveraendert, true}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 // Undo goes back step by step, each step with the ledger's state before it, until a save or a load.
@@ -65,7 +79,7 @@ TEST(Buchungsstand, RueckgaengigSchrittFuerSchritt)
     Buchungsstand s;
     QStringList liste{"a"};
     const auto buche = [&](bool kasse, const QString& zeile) {
-        s.schrittMerken(kasse, liste);
+        s.schrittMerken(kasse, buchung::aus(liste));
         liste.append(zeile);
         s.geaendert(kasse);
     };
@@ -73,12 +87,12 @@ TEST(Buchungsstand, RueckgaengigSchrittFuerSchritt)
     buche(false, "c");
     EXPECT_FALSE(s.kannRueckgaengig(true)) << "the other ledger has its own steps";
     ASSERT_TRUE(s.kannRueckgaengig(false));
-    EXPECT_EQ(s.rueckgaengig(false), (QStringList{"a", "b"}));
+    EXPECT_EQ(vorherigeZeilen(s, false), (QStringList{"a", "b"}));
     EXPECT_EQ(s.stand(false), Stand::Geaendert);
-    EXPECT_EQ(s.rueckgaengig(false), QStringList{"a"});
+    EXPECT_EQ(vorherigeZeilen(s, false), QStringList{"a"});
     EXPECT_EQ(s.stand(false), Stand::Unveraendert) << "back at the loaded list: nothing to ask";
     EXPECT_FALSE(s.KontoGeaendert());
-    EXPECT_FALSE(s.rueckgaengig(false));
+    EXPECT_FALSE(vorherigeZeilen(s, false));
 
     // A save ends the steps; a change after it goes back to "saved".
     liste = {"a"};
@@ -86,7 +100,7 @@ TEST(Buchungsstand, RueckgaengigSchrittFuerSchritt)
     s.gespeichert(false);
     EXPECT_FALSE(s.kannRueckgaengig(false));
     buche(false, "c");
-    EXPECT_EQ(s.rueckgaengig(false), (QStringList{"a", "b"}));
+    EXPECT_EQ(vorherigeZeilen(s, false), (QStringList{"a", "b"}));
     EXPECT_EQ(s.stand(false), Stand::Gespeichert);
 
     // Declined changes stay declined while they are undone, until the loaded state is reached.
@@ -95,9 +109,9 @@ TEST(Buchungsstand, RueckgaengigSchrittFuerSchritt)
     buche(true, "b");
     buche(true, "c");
     s.abgelehnt();
-    EXPECT_EQ(s.rueckgaengig(true), (QStringList{"a", "b"}));
+    EXPECT_EQ(vorherigeZeilen(s, true), (QStringList{"a", "b"}));
     EXPECT_EQ(s.stand(true), Stand::Verworfen);
-    EXPECT_EQ(s.rueckgaengig(true), QStringList{"a"});
+    EXPECT_EQ(vorherigeZeilen(s, true), QStringList{"a"});
     EXPECT_EQ(s.stand(true), Stand::Unveraendert);
 
     // Loading forgets every step.
@@ -114,7 +128,7 @@ TEST(Buchungsstand, GruppeIstEinSchritt)
     Buchungsstand s;
     QStringList liste;
     const auto buche = [&](const QString& zeile) {
-        s.schrittMerken(false, liste);
+        s.schrittMerken(false, buchung::aus(liste));
         liste.append(zeile);
         s.geaendert(false);
     };
@@ -127,9 +141,9 @@ TEST(Buchungsstand, GruppeIstEinSchritt)
     buche("3");
     s.gruppeBeenden(false);
     buche("danach");
-    EXPECT_EQ(s.rueckgaengig(false), (QStringList{"vorher", "1", "2", "3"}));
-    EXPECT_EQ(s.rueckgaengig(false), QStringList{"vorher"});
-    EXPECT_EQ(s.rueckgaengig(false), QStringList{});
+    EXPECT_EQ(vorherigeZeilen(s, false), (QStringList{"vorher", "1", "2", "3"}));
+    EXPECT_EQ(vorherigeZeilen(s, false), QStringList{"vorher"});
+    EXPECT_EQ(vorherigeZeilen(s, false), QStringList{});
     EXPECT_FALSE(s.kannRueckgaengig(false));
 
     // An empty group records nothing; an unmatched end does no harm.
@@ -140,7 +154,27 @@ TEST(Buchungsstand, GruppeIstEinSchritt)
     EXPECT_FALSE(s.kannRueckgaengig(false));
     buche("a");
     buche("b");
-    EXPECT_EQ(s.rueckgaengig(false), QStringList{"a"});
+    EXPECT_EQ(vorherigeZeilen(s, false), QStringList{"a"});
+}
+
+// An unreadable year's file is named once, however often it is read again, and again only after a
+// reading in between succeeded; each ledger has its own.
+TEST(Buchungsstand, UnlesbareDateiWirdEinmalGemeldet)
+{
+    Buchungsstand s;
+    EXPECT_TRUE(s.unlesbar(false).isEmpty());
+    EXPECT_TRUE(s.gelesen(false, "Konto2012.jb"));
+    EXPECT_EQ(s.unlesbar(false), "Konto2012.jb");
+    EXPECT_TRUE(s.unlesbar(true).isEmpty());
+    EXPECT_FALSE(s.gelesen(false, "Konto2012.jb")) << "the same failure again";
+    s.neuGeladen();
+    EXPECT_EQ(s.unlesbar(false), "Konto2012.jb") << "a year load alone does not make the file readable";
+    EXPECT_FALSE(s.gelesen(false, "Konto2012.jb"));
+    EXPECT_TRUE(s.gelesen(true, "HandKasse2012.jb"));
+    EXPECT_FALSE(s.gelesen(false, {}));
+    EXPECT_TRUE(s.unlesbar(false).isEmpty());
+    EXPECT_TRUE(s.gelesen(false, "Konto2012.jb")) << "unreadable once more after a good reading";
+    EXPECT_TRUE(s.gelesen(false, "Konto2013.jb")) << "another file";
 }
 
 } // namespace
@@ -169,7 +203,7 @@ TEST(Buchungsstand, RueckgaengigGibtJedeFruehereListeGenauZurueck)
         for (int schritt = 0; schritt < 60; ++schritt) {
             const int art = bis(9);
             if (art == 0 && s.kannRueckgaengig(false)) {
-                const auto zurueck = s.rueckgaengig(false);
+                const auto zurueck = vorherigeZeilen(s, false);
                 ASSERT_TRUE(zurueck);
                 ASSERT_EQ(*zurueck, erwartet.back()) << "run " << lauf << ", step " << schritt;
                 liste = *zurueck;
@@ -179,20 +213,20 @@ TEST(Buchungsstand, RueckgaengigGibtJedeFruehereListeGenauZurueck)
                 for (int k = 0, n = 1 + bis(4); k < n; ++k) {
                     if (k == 0)
                         erwartet.push_back(liste);
-                    s.schrittMerken(false, liste);
+                    s.schrittMerken(false, buchung::aus(liste));
                     aendern();
                     s.geaendert(false);
                 }
                 s.gruppeBeenden(false);
             } else {
                 erwartet.push_back(liste);
-                s.schrittMerken(false, liste);
+                s.schrittMerken(false, buchung::aus(liste));
                 aendern();
                 s.geaendert(false);
             }
         }
         while (s.kannRueckgaengig(false)) {
-            const auto zurueck = s.rueckgaengig(false);
+            const auto zurueck = vorherigeZeilen(s, false);
             ASSERT_EQ(*zurueck, erwartet.back()) << "run " << lauf;
             erwartet.pop_back();
         }

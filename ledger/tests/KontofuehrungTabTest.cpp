@@ -2,7 +2,8 @@
 #include "Fensterhilfen.h"
 #include "KontofuehrungTab.h"
 
-#include "Kontoansicht.h"
+#include "Hinweis.h"
+#include "Mitgliedsdatei.h"
 #include "Testumgebung.h"
 
 #include <QCalendarWidget>
@@ -33,31 +34,55 @@ namespace {
 
 class Kontofuehrung : public ::testing::Test {
 protected:
-    Kontofuehrung() : t(QDate(2012, 11, 20))
+    Kontofuehrung() : t(QDate(2012, 11, 20)) {}
+
+    void SetUp() override
     {
-        z.Jahr = "2012";
-        z.Vereinsname = "KGV Sonnenhang";
-        z.verein.Bankname = "Sparkasse Gartenstadt";
+        ASSERT_OK(einstellungen.vereinsnameSpeichern(t.umgebung, "KGV Sonnenhang"));
+        einstellungen::Einstellungsfelder felder;
+        felder.verein.bankname = "Sparkasse Gartenstadt";
+        ASSERT_OK(einstellungen.vereinsdatenSpeichern(t.umgebung, felder));
     }
 
-    // The year load as Form1 runs it, ledger side.
-    void jahrLaden()
+    // The year load as the window runs it, ledger side: both ledgers begun, the cash-box file attached,
+    // the bank account read, their messages shown, then the tab shows the year.
+    void jahrLaden(const QString& jahr = "2012", bool neuesJahr = false)
     {
-        z.konto.Kontoliste.clear();
-        z.konto.Kassenliste.clear();
-        z.konto.NeuLaden = true;
-        z.konto.Bearbeitungsmodus = false;
-        tab->kassendateiAnhaengen();
-        tab->kontoAktivieren();
-        tab->KontoAnzeigen();
+        konten.beginnen(jahr, neuesJahr);
+        zeige(konten.kassendateiAnhaengen(t.umgebung));
+        zeige(konten.laden(t.umgebung));
+        tab->jahrAnzeigen();
+    }
+    void zeige(const std::vector<kontodatei::Meldung>& meldungen)
+    {
+        for (const auto& m : meldungen)
+            hinweis::warnen(t.umgebung, m.text, m.symbol);
     }
 
-    void mitglieder(const QStringList& namen, const QStringList& raten, const QStringList& summen)
+    // The members of the year with their instalments and statement totals ("" for a total of 0): the
+    // total is the member's only insurance premium, so the statement adds up to exactly it.
+    void mitglieder(const QStringList& namen, const QStringList& raten, const QStringList& summen,
+                    const QString& jahr = "2012")
     {
-        z.mitglieder.Namensliste = namen;
-        z.mitglieder.namenMitMarke = namen;
-        z.mitglieder.ratenanzahl = raten;
-        z.Summenliste = summen;
+        Jahrgang j;
+        j.jahr = jahr;
+        j.datei = Mitgliedsdateistand::Gelesen;
+        for (qsizetype i = 0; i < namen.size(); ++i) {
+            Mitglied::Felder f{};
+            f[Mitglied::Name] = namen[i].section(u',', 0, 0);
+            f[Mitglied::Vorname] = namen[i].section(u',', 1);
+            f[Mitglied::Ratenanzahl] = raten.value(i);
+            f[Mitglied::Rechtschutz] = summen.value(i);
+            j.mitglieder.push_back(Mitglied::ausFeldern(f));
+        }
+        mitgliederUebernehmen(std::move(j));
+    }
+    void mitgliederUebernehmen(Jahrgang j)
+    {
+        const QString jahr = j.jahr;
+        bestand.uebernehmen(std::move(j));
+        abrechnungen = abrechnung::Seitenlauf({bestand.mitglieder(), bestand.vorjahrJeMitglied(), einstellungen.preise(),
+                                               einstellungen.verein(), jahr, einstellungen.vereinsname(), t.datum});
     }
 
     template <typename T>
@@ -95,20 +120,16 @@ protected:
     void waehleZeile(int zeile) { emit ansicht()->clicked(ansicht()->model()->index(zeile - 1, 0)); }
 
     bool markiert(int i) { return angehakt(kind<QAbstractItemView>("List4"), i); }
+    // The lines of the bank account (false) or the cash box (true) in memory.
+    QStringList liste(bool kasse = false) const { return buchung::zeilen(konten.buchungen(kasse)); }
 
     Testumgebung t;
-    Programmzustand z;
-    std::unique_ptr<KontofuehrungTab> tab = std::make_unique<KontofuehrungTab>(z, t.umgebung);
-    QStringList mitgliederliste;
-    int mitgliederlistenAufrufe = 0;
-
-    void SetUp() override
-    {
-        QObject::connect(tab.get(), &KontofuehrungTab::mitgliederlisteSetzen, [this](const QStringList& zeilen) {
-            mitgliederliste = zeilen;
-            ++mitgliederlistenAufrufe;
-        });
-    }
+    Konten konten;
+    Mitgliederbestand bestand;
+    abrechnung::Seitenlauf abrechnungen;
+    Einstellungsstand einstellungen;
+    std::unique_ptr<KontofuehrungTab> tab =
+        std::make_unique<KontofuehrungTab>(konten, bestand, abrechnungen, einstellungen, t.umgebung);
 };
 
 } // namespace
@@ -234,7 +255,7 @@ TEST_F(Kontofuehrung, BuchenVorEinemSpaeterenTagMitMinusSaldo)
     EXPECT_EQ(spalte(3)[0], "250,00 €");
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "-250,00 €");
     EXPECT_EQ(kind<QLabel>("Label27")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
+    EXPECT_TRUE(konten.KontoGeaendert());
     EXPECT_EQ(feld(0)->text(), "");
     EXPECT_EQ(feld(1)->text(), "");
     EXPECT_EQ(feld(2)->text(), "0,00");
@@ -257,13 +278,13 @@ TEST_F(Kontofuehrung, OkLehntFalscheEingabenMitHinweisAb)
     EXPECT_TRUE(t.meldungen.gezeigt[0].text.contains("5.1.2012"));
     EXPECT_EQ(feld(0)->text(), "5.1.2012");
     EXPECT_EQ(feld(3)->text(), "250,00");
-    EXPECT_EQ(z.konto.Kontoliste.size(), 1);
-    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
+    EXPECT_EQ(liste().size(), 1);
+    EXPECT_FALSE(konten.KontoGeaendert());
 
     // Empty date: nothing happens and nothing is said.
     buche("", "Miete", "0,00", "250,00");
     EXPECT_EQ(t.meldungen.gezeigt.size(), 1u);
-    EXPECT_EQ(z.konto.Kontoliste.size(), 1);
+    EXPECT_EQ(liste().size(), 1);
 }
 
 TEST_F(Kontofuehrung, ZeileWaehlenAendernUndLoeschen)
@@ -291,7 +312,7 @@ TEST_F(Kontofuehrung, ZeileWaehlenAendernUndLoeschen)
     feld(0)->setText("01.01.2012");
     feld(1)->setText("Start");
     klicke("Command12_1");
-    EXPECT_EQ(z.konto.Kontoliste.size(), 2);
+    EXPECT_EQ(liste().size(), 2);
     EXPECT_EQ(t.meldungen.gezeigt.size(), 1u) << "nothing to delete, nothing asked";
     buche("04.01.2012", "Wasser", "0,00", "5,00");
     EXPECT_EQ(spalte(1), (QStringList{"Start", "Miete Januar", "Wasser"}));
@@ -308,8 +329,8 @@ TEST_F(Kontofuehrung, WechselBehaeltUngespeicherteBuchungenBeiderKonten)
     klicke("Command15");
     EXPECT_EQ(kind<QPushButton>("Command15")->text(), "Konto Sparkasse");
     EXPECT_EQ(kind<QLabel>("Label21")->text(), "Handkasse Kassenwart  KGV Sonnenhang");
-    EXPECT_EQ(z.konto.Kontodatei, "HandKasse2012.jb");
-    EXPECT_FALSE(z.konto.Bearbeitungsmodus);
+    EXPECT_EQ(konten.kontodatei(), "HandKasse2012.jb");
+    EXPECT_FALSE(konten.bearbeitungsmodus());
     EXPECT_EQ(spalte(1), QStringList{"Kasse Start"});
     buche("06.01.2012", "Briefmarken", "0,00", "4,50");
     EXPECT_EQ(spalte(1), (QStringList{"Kasse Start", "Briefmarken"}));
@@ -410,23 +431,26 @@ TEST_F(Kontofuehrung, MarkenFolgenDemAktivenKonto)
     EXPECT_TRUE(markiert(1));
 }
 
+// The name list shows each member as Name,Vorname (a special statement's file changes nothing here);
+// after a year load it follows the loaded year's members.
 TEST_F(Kontofuehrung, MitgliederlisteUndLeeresKonto)
 {
     mitglieder({"Meier,Anna", "Müller,Hans"}, {"0", "1"}, {});
     t.schreibe("SonderAbrechnungMeier2012.xls", "");
     t.schreibeZeilen("Konto2012.jb", {"01.12.2012;Abrechnung Müller;1,00;0,00"});
     jahrLaden();
-    EXPECT_EQ(mitgliederliste, (QStringList{"Meier,Anna SonderAbrechnung", "Müller,Hans"}));
+    auto* namen = kind<QListView>("List4");
+    ASSERT_EQ(zeilenzahl(namen), 2);
+    EXPECT_EQ(zeilentext(namen, 0), "Meier,Anna");
+    EXPECT_EQ(zeilentext(namen, 1), "Müller,Hans");
+    EXPECT_FALSE(markiert(0));
     EXPECT_TRUE(markiert(1));
 
-    // A year whose bank ledger starts empty: the lists follow the loaded year, the marks go.
-    z.Jahr = "2014";
-    mitglieder({"Meier,Anna", "Neu,Nina", "Müller,Hans"}, {"0", "2", "1"}, {});
-    const int aufrufe = mitgliederlistenAufrufe;
-    jahrLaden();
-    EXPECT_EQ(mitgliederlistenAufrufe, aufrufe + 1);
-    EXPECT_EQ(mitgliederliste, (QStringList{"Meier,Anna", "Neu,Nina", "Müller,Hans"}));
-    EXPECT_EQ(zeilenzahl(kind<QListView>("List4")), 3);
+    // A year whose bank ledger starts empty: the list follows the loaded year, the marks go.
+    mitglieder({"Meier,Anna", "Neu,Nina", "Müller,Hans"}, {"0", "2", "1"}, {}, "2014");
+    jahrLaden("2014");
+    ASSERT_EQ(zeilenzahl(namen), 3);
+    EXPECT_EQ(zeilentext(namen, 1), "Neu,Nina");
     EXPECT_FALSE(markiert(2));
     EXPECT_EQ(zeilen(), 0);
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "0,00 €");
@@ -473,20 +497,23 @@ TEST_F(Kontofuehrung, SpeichernScheitertMitMeldungUndBehaeltDieBuchungen)
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
     EXPECT_TRUE(t.meldungen.gezeigt[0].text.contains("Konto2012.jb"));
     EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
-    EXPECT_EQ(z.konto.Kontoliste.size(), 2);
-    EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
+    EXPECT_EQ(liste().size(), 2);
+    EXPECT_TRUE(konten.KontoGeaendert());
 }
 
 TEST_F(Kontofuehrung, DemoJahr2013)
 {
     if (!t.demoKopieren())
         GTEST_SKIP() << "demo folder not found";
-    z.Jahr = "2013";
+    Jahrgang j;
+    j.jahr = "2013";
+    j.datei = Mitgliedsdateistand::Gelesen;
+    ASSERT_OK(mitgliedsdatei::lesen(t.pfad(mitgliedsdatei::dateiname("2013")), j.mitglieder));
     QStringList namen;
-    for (const QString& satz : t.liesZeilen("Mitgliedsdaten2013.jb"))
-        namen << satz.section(u';', 0, 0) + u',' + satz.section(u';', 1, 1);
-    mitglieder(namen, {}, {});
-    jahrLaden();
+    for (const Mitglied& m : j.mitglieder)
+        namen << m.namenszeile();
+    mitgliederUebernehmen(std::move(j));
+    jahrLaden("2013");
     EXPECT_EQ(zeilen(), 10);
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "791,55 €");
     QStringList markierte;
@@ -494,7 +521,6 @@ TEST_F(Kontofuehrung, DemoJahr2013)
         if (markiert(i))
             markierte << namen[i];
     EXPECT_EQ(markierte, (QStringList{"Schröder,Jürgen", "Weiß,Monika", "von Haller,Sophie"}));
-    EXPECT_TRUE(mitgliederliste.contains("Nowak,Ewa SonderAbrechnung"));
     klicke("Command15");
     EXPECT_EQ(spalte(1), (QStringList{"Übertrag Saldo 2012", "Briefmarken", "Schloss Vereinsheim", "Spende Sommerfest"}));
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "95,71 €");
@@ -571,6 +597,122 @@ TEST_F(Kontofuehrung, BuchungAendertDieAnsichtAnOrtUndStelle)
     EXPECT_EQ(zeilen(), 300);
 }
 
+// The ledger question before anything discards the entries in memory: asked only while a ledger is
+// unsaved; Yes writes every changed ledger, No keeps them in memory unasked, Cancel decides nothing.
+TEST_F(Kontofuehrung, UngesichertesKlaerenFragtNurBeiAenderungen)
+{
+    const QString frage = "Sie haben den Kontostand geändert. Sollen die Änderungen gespeichert werden ?";
+    struct Fall {
+        const char* name;
+        bool mitAbbrechen;
+        Antwort antwort;
+        bool weiter;
+        bool gespeichert;
+        bool nochOffen;
+    };
+    const Fall faelle[] = {
+        {"Ja", false, Antwort::Ja, true, true, false},
+        {"Nein", false, Antwort::Nein, true, false, false},
+        {"JaMitAbbrechen", true, Antwort::Ja, true, true, false},
+        {"NeinMitAbbrechen", true, Antwort::Nein, true, false, false},
+        {"Abbrechen", true, Antwort::Abbrechen, false, false, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        t.meldungen.gezeigt.clear();
+        t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
+        t.schreibeZeilen("HandKasse2012.jb", {"01.01.2012;Kasse;10,00;0,00"});
+        jahrLaden();
+        EXPECT_TRUE(tab->ungesichertesKlaeren(f.mitAbbrechen));
+        EXPECT_TRUE(t.meldungen.gezeigt.empty()) << "nothing unsaved, nothing asked";
+
+        buche("02.01.2012", "Miete", "0,00", "20,00");
+        klicke("Command15");
+        buche("03.01.2012", "Porto", "0,00", "1,00");
+        QSignalSpy gespeichert(tab.get(), &KontofuehrungTab::nachDemSpeichern);
+        t.meldungen.antworte(f.antwort);
+        EXPECT_EQ(tab->ungesichertesKlaeren(f.mitAbbrechen), f.weiter);
+        ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+        EXPECT_EQ(t.meldungen.gezeigt[0].text, frage);
+        EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
+        EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, f.mitAbbrechen ? Knoepfe::JaNeinAbbrechen : Knoepfe::JaNein);
+        EXPECT_EQ(t.liesZeilen("Konto2012.jb").size(), f.gespeichert ? 2 : 1) << "the ledger not shown too";
+        EXPECT_EQ(t.liesZeilen("HandKasse2012.jb").size(), f.gespeichert ? 2 : 1);
+        EXPECT_EQ(gespeichert.count(), f.gespeichert ? 1 : 0);
+        EXPECT_EQ(konten.KontoGeaendert(), f.nochOffen);
+        EXPECT_EQ(liste(false).size(), 2) << "the entries stay in memory";
+        EXPECT_EQ(liste(true).size(), 2);
+        // Once decided, the question is not asked again until the next change.
+        EXPECT_EQ(tab->ungesichertesKlaeren(f.mitAbbrechen), f.weiter);
+        EXPECT_EQ(t.meldungen.gezeigt.size(), f.nochOffen ? 2u : 1u);
+    }
+}
+
+// A Yes whose save fails says so, naming the file, and the question stays due.
+TEST_F(Kontofuehrung, UngesichertesKlaerenMitFehlgeschlagenemSpeichern)
+{
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
+    jahrLaden();
+    buche("02.01.2012", "Miete", "0,00", "20,00");
+    ASSERT_TRUE(QFile::remove(t.pfad("Konto2012.jb")));
+    ASSERT_TRUE(QDir(t.ordner()).mkdir("Konto2012.jb"));
+    t.meldungen.antworte(Antwort::Ja);
+    EXPECT_FALSE(tab->ungesichertesKlaeren(true));
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 2u);
+    EXPECT_TRUE(t.meldungen.gezeigt[1].text.contains("Konto2012.jb"));
+    EXPECT_TRUE(t.meldungen.gezeigt[1].text.endsWith(" Ihre Buchungen bleiben im Programm erhalten."));
+    EXPECT_EQ(t.meldungen.gezeigt[1].symbol, Symbol::Fehler);
+    EXPECT_TRUE(konten.KontoGeaendert());
+    EXPECT_EQ(liste().size(), 2);
+}
+
+// "Speichern" of the cash box says what it wrote; the year's end and import buttons only ask the window.
+TEST_F(Kontofuehrung, SpeichernMeldetUndKnoepfeFragenDasFenster)
+{
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
+    jahrLaden();
+    klicke("Command15");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u) << "no cash-box file: the hint to start with a balance";
+    buche("02.01.2012", "Kasse Anfang", "40,00", "0,00");
+    QSignalSpy status(tab.get(), &KontofuehrungTab::statusMeldung);
+    QSignalSpy gespeichert(tab.get(), &KontofuehrungTab::nachDemSpeichern);
+    klicke("Command13");
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(status[0][0].toString(), "Handkasse 2012 gespeichert – 1 Buchung");
+    EXPECT_EQ(gespeichert.count(), 1);
+    EXPECT_EQ(t.liesZeilen("HandKasse2012.jb"), QStringList{"02.01.2012;Kasse Anfang;40,00;0,00"});
+
+    for (const auto& [knopf, signal] :
+         {std::pair{"Kassenbericht", &KontofuehrungTab::kassenbericht}, std::pair{"Exportieren", &KontofuehrungTab::exportieren},
+          std::pair{"Kontoauszug", &KontofuehrungTab::kontoauszugAngefragt}}) {
+        QSignalSpy spy(tab.get(), signal);
+        klicke(knopf);
+        EXPECT_EQ(spy.count(), 1) << knopf;
+    }
+    EXPECT_EQ(t.meldungen.gezeigt.size(), 1u);
+}
+
+// A year started anew (its member file not written yet) shows the carry-over of both ledgers and
+// writes neither file; nothing is asked when it is left.
+TEST_F(Kontofuehrung, NeuAngelegtesJahrZeigtDenUebertragOhneZuSchreiben)
+{
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00", "02.01.2012;Miete;0,00;20,00"});
+    t.schreibeZeilen("HandKasse2012.jb", {"01.01.2012;Start;30,00;0,00"});
+    mitglieder({}, {}, {}, "2013");
+    jahrLaden("2013", true);
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_TRUE(t.meldungen.gezeigt[0].text.startsWith("Achtung ! Es beginnt ein Neues Jahr 2013"));
+    EXPECT_EQ(spalte(1), QStringList{"Übertrag Saldo 2012"});
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "80,00 €");
+    klicke("Command15");
+    EXPECT_EQ(t.meldungen.gezeigt.size(), 2u);
+    EXPECT_EQ(kind<QLabel>("Label27")->text(), "30,00 €");
+    EXPECT_FALSE(t.gibt("Konto2013.jb"));
+    EXPECT_FALSE(t.gibt("HandKasse2013.jb"));
+    EXPECT_TRUE(tab->ungesichertesKlaeren());
+    EXPECT_EQ(t.meldungen.gezeigt.size(), 2u);
+}
+
 namespace {
 
 // The same cases for the bank account (false) and the cash box (true).
@@ -633,14 +775,14 @@ TEST_P(BeideKonten, UnlesbareJahresdateiWirdNieUeberschrieben)
     ASSERT_EQ(t.meldungen.gezeigt.size(), 2u);
     EXPECT_TRUE(t.meldungen.gezeigt[1].text.contains("\"" + datei() + "\""));
     EXPECT_EQ(zeilen(), 0);
-    EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
+    EXPECT_FALSE(konten.KontoGeaendert());
 
     klicke("Command13");
     ASSERT_EQ(t.meldungen.gezeigt.size(), 3u);
     EXPECT_TRUE(t.meldungen.gezeigt[2].text.contains("\"" + datei() + "\""));
     EXPECT_TRUE(QFileInfo(t.pfad(datei())).isSymLink()) << "the file was replaced";
     // Nothing of it is unsaved, so a Yes to the ledger question writes nothing and fails nothing.
-    EXPECT_TRUE(kontodatei::geaenderteSpeichern(z, t.umgebung).ok);
+    EXPECT_TRUE(tab->geaenderteSpeichern());
 
     // The other ledger is not held back.
     klicke("Command15");
@@ -652,7 +794,7 @@ TEST_P(BeideKonten, UnlesbareJahresdateiWirdNieUeberschrieben)
     // Readable again: the next load shows the file, and posting and saving work.
     QFile::remove(t.pfad(datei()));
     t.schreibeZeilen(datei(), {"01.01.2012;Start;1,00;0,00"});
-    if (kasse() == z.konto.KasseAktiv)
+    if (kasse() == konten.kasseAktiv())
         klicke("Command15");
     zeigen();
     EXPECT_EQ(zeilen(), 1);
@@ -740,25 +882,25 @@ TEST_F(KontofuehrungImFenster, BearbeitungIstSichtbarUndAbbrechbar)
         SCOPED_TRACE(f.name);
         EXPECT_EQ(ok()->text(), "OK");
         waehle(2);
-        ASSERT_TRUE(z.konto.Bearbeitungsmodus);
+        ASSERT_TRUE(konten.bearbeitungsmodus());
         EXPECT_EQ(ok()->text(), "Ändern");
         EXPECT_EQ(feldIm(1)->text(), "Miete");
         f.beenden();
-        EXPECT_FALSE(z.konto.Bearbeitungsmodus);
+        EXPECT_FALSE(konten.bearbeitungsmodus());
         EXPECT_EQ(ok()->text(), "OK");
         EXPECT_EQ(felderTexte(), (QStringList{"", "", "0,00", "0,00"}));
         EXPECT_FALSE(sicht()->selectionModel()->hasSelection());
     }
     // Nothing was replaced: a new entry is added.
     bucheIm("03.01.2012", "Strom", "0,00", "5,00");
-    EXPECT_EQ(z.konto.Kontoliste.size(), 3);
-    EXPECT_TRUE(z.konto.Kontoliste.contains("02.01.2012;Miete;0,00;20,00"));
+    EXPECT_EQ(liste().size(), 3);
+    EXPECT_TRUE(liste().contains("02.01.2012;Miete;0,00;20,00"));
     // "OK" after a pick changes the entry and reads "OK" again.
     waehle(1);
     feldIm(1)->setText("Anfang");
     ok()->click();
     EXPECT_EQ(ok()->text(), "OK");
-    EXPECT_EQ(z.konto.Kontoliste.size(), 3);
+    EXPECT_EQ(liste().size(), 3);
     EXPECT_TRUE(t.meldungen.gezeigt.empty());
 }
 
@@ -775,12 +917,12 @@ TEST_F(KontofuehrungImFenster, LoeschenFragtZuerst)
         EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::JaNein);
         EXPECT_EQ(t.meldungen.gezeigt[0].text, "Soll die Buchung vom 02.01.2012 \"Miete\" gelöscht werden?");
         if (a == Antwort::Nein) {
-            EXPECT_EQ(z.konto.Kontoliste.size(), 2);
-            EXPECT_TRUE(z.konto.Bearbeitungsmodus);
-            EXPECT_FALSE(z.buchungsstand.KontoGeaendert());
+            EXPECT_EQ(liste().size(), 2);
+            EXPECT_TRUE(konten.bearbeitungsmodus());
+            EXPECT_FALSE(konten.KontoGeaendert());
         } else {
-            EXPECT_EQ(z.konto.Kontoliste, QStringList{"01.01.2012;Start;100,00;0,00"});
-            EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
+            EXPECT_EQ(liste(), QStringList{"01.01.2012;Start;100,00;0,00"});
+            EXPECT_TRUE(konten.KontoGeaendert());
         }
     }
 }
@@ -794,40 +936,40 @@ TEST_F(KontofuehrungImFenster, RueckgaengigSchrittFuerSchrittBisZumSpeichern)
     EXPECT_EQ(aktion->shortcut(), QKeySequence(QKeySequence::Undo));
     EXPECT_EQ(aktion->shortcutContext(), Qt::WidgetWithChildrenShortcut);
     EXPECT_FALSE(aktion->isEnabled());
-    const QStringList geladen = z.konto.Kontoliste;
+    const QStringList geladen = liste();
 
     bucheIm("03.01.2012", "Strom", "0,00", "5,00");
-    const QStringList nachBuchung = z.konto.Kontoliste;
+    const QStringList nachBuchung = liste();
     waehle(2);
     feldIm(1)->setText("Miete Januar");
     ok()->click();
-    const QStringList nachAenderung = z.konto.Kontoliste;
+    const QStringList nachAenderung = liste();
     waehle(1);
     t.meldungen.antworte(Antwort::Ja);
     reiter()->findChild<QPushButton*>("Command12_1")->click();
-    ASSERT_EQ(z.konto.Kontoliste.size(), 2);
+    ASSERT_EQ(liste().size(), 2);
     EXPECT_TRUE(aktion->isEnabled());
 
     // Typed text in a field is the field's own undo first.
     feldIm(1)->setFocus();
     QTest::keyClicks(feldIm(1), "xy");
     strgZ(feldIm(1));
-    EXPECT_EQ(z.konto.Kontoliste.size(), 2) << "the ledger is untouched while the field has typing to undo";
+    EXPECT_EQ(liste().size(), 2) << "the ledger is untouched while the field has typing to undo";
 
     feldIm(1)->setText("");
     strgZ(feldIm(1));
-    EXPECT_EQ(z.konto.Kontoliste, nachAenderung);
+    EXPECT_EQ(liste(), nachAenderung);
     EXPECT_EQ(sicht()->model()->rowCount(), 3);
     strgZ(sicht());
-    EXPECT_EQ(z.konto.Kontoliste, nachBuchung);
-    EXPECT_TRUE(z.buchungsstand.KontoGeaendert());
+    EXPECT_EQ(liste(), nachBuchung);
+    EXPECT_TRUE(konten.KontoGeaendert());
     strgZ(sicht());
-    EXPECT_EQ(z.konto.Kontoliste, geladen);
+    EXPECT_EQ(liste(), geladen);
     EXPECT_EQ(reiter()->findChild<QLabel*>("Label27")->text(), "80,00 €");
     EXPECT_FALSE(aktion->isEnabled());
-    EXPECT_FALSE(z.buchungsstand.KontoGeaendert()) << "back at the file: nothing to ask";
+    EXPECT_FALSE(konten.KontoGeaendert()) << "back at the file: nothing to ask";
     strgZ(sicht());
-    EXPECT_EQ(z.konto.Kontoliste, geladen);
+    EXPECT_EQ(liste(), geladen);
 
     // The cash box has steps of its own.
     bucheIm("04.01.2012", "Wasser", "0,00", "7,00");
@@ -840,11 +982,11 @@ TEST_F(KontofuehrungImFenster, RueckgaengigSchrittFuerSchrittBisZumSpeichern)
     reiter()->findChild<QPushButton*>("Command13")->click();
     ASSERT_EQ(status.size(), 1);
     EXPECT_EQ(status[0][0].toString(), "Konto 2012 gespeichert – 3 Buchungen");
-    EXPECT_FALSE(z.buchungsstand.KontoGeaendert()) << "leaving the tab after a save asks nothing";
-    EXPECT_EQ(z.buchungsstand.stand(false), Buchungsstand::Stand::Gespeichert);
+    EXPECT_FALSE(konten.KontoGeaendert()) << "leaving the tab after a save asks nothing";
+    EXPECT_EQ(konten.stand().stand(false), Buchungsstand::Stand::Gespeichert);
     EXPECT_FALSE(aktion->isEnabled());
     strgZ(sicht());
-    EXPECT_EQ(z.konto.Kontoliste.size(), 3);
+    EXPECT_EQ(liste().size(), 3);
 }
 
 // The booking calendar shows the loaded year; a booking dated in another year is asked about first.
@@ -864,15 +1006,13 @@ TEST_F(Kontofuehrung, KalenderUndDatumImGeladenenJahr)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.jahr);
         t.datum = f.heute;
-        z.Jahr = f.jahr;
         t.schreibeZeilen(QStringLiteral("Konto%1.jb").arg(f.jahr), {QStringLiteral("01.01.%1;Start;1,00;0,00").arg(f.jahr)});
-        jahrLaden();
+        jahrLaden(f.jahr);
         EXPECT_EQ(kind<QCalendarWidget>("Cal3")->selectedDate(), f.kalender);
         EXPECT_EQ(kind<QCalendarWidget>("Cal3")->yearShown(), f.kalender.year());
     }
 
-    z.Jahr = "2012";
-    jahrLaden();
+    jahrLaden("2012");
     t.meldungen.gezeigt.clear();
     buche("05.01.2012", "Miete", "0,00", "10,00");
     EXPECT_TRUE(t.meldungen.gezeigt.empty()) << "a date of the loaded year asks nothing";
@@ -882,11 +1022,11 @@ TEST_F(Kontofuehrung, KalenderUndDatumImGeladenenJahr)
     EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(t.meldungen.gezeigt[0].text,
               "Das Datum 05.01.2011 liegt nicht im Jahr 2012. Soll die Buchung trotzdem in das Konto 2012 eingetragen werden?");
-    EXPECT_EQ(z.konto.Kontoliste.size(), 2) << "No books nothing";
+    EXPECT_EQ(liste().size(), 2) << "No books nothing";
     EXPECT_EQ(feld(0)->text(), "05.01.2011") << "and keeps the fields for correcting";
     t.meldungen.antworte(Antwort::Ja);
     klicke("Command12_0");
-    EXPECT_EQ(z.konto.Kontoliste.size(), 3);
+    EXPECT_EQ(liste().size(), 3);
     // A date that is no date is refused as before, without the year question.
     t.meldungen.gezeigt.clear();
     buche("5.1.2011", "Miete", "0,00", "10,00");
@@ -894,8 +1034,8 @@ TEST_F(Kontofuehrung, KalenderUndDatumImGeladenenJahr)
     EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::Ok);
 }
 
-// A large ledger's marks are found on another thread during the refresh: they are the plain rule's for
-// the names and lines shown, also when the member list changes while the refresh fills the lists.
+// A large ledger's marks are the plain rule's for the names and lines shown: after a load, after a
+// posting under the same names, and after a posting when the member list changed meanwhile.
 TEST_F(Kontofuehrung, MarkenGrosserKontenWieDieEinfacheSuche)
 {
     QStringList namen, raten, summen, zeilen;
@@ -912,29 +1052,33 @@ TEST_F(Kontofuehrung, MarkenGrosserKontenWieDieEinfacheSuche)
     mitglieder(namen, raten, summen);
     t.schreibeZeilen("Konto2012.jb", zeilen);
     const auto pruefen = [&](const char* wann) {
-        const std::vector<bool> erwartet = kontoansicht::markierungen(z.mitglieder.namenMitMarke, z.konto.Kontoliste);
-        ASSERT_EQ(zeilenzahl(kind<QListView>("List4")), static_cast<int>(erwartet.size())) << wann;
+        auto* liste4 = kind<QListView>("List4");
+        ASSERT_EQ(zeilenzahl(liste4), static_cast<int>(bestand.anzahl())) << wann;
         int gesetzt = 0;
-        for (int i = 0; i < static_cast<int>(erwartet.size()); ++i) {
-            EXPECT_EQ(markiert(i), erwartet[static_cast<std::size_t>(i)]) << wann << " " << i;
+        for (int i = 0; i < static_cast<int>(bestand.anzahl()); ++i) {
+            const Mitglied& m = bestand.mitglied(i);
+            ASSERT_EQ(zeilentext(liste4, i), m.namenszeile()) << wann;
+            bool erwartet = false;
+            for (const Buchung& b : konten.aktive())
+                erwartet = erwartet || (b.vorgang.contains("Abrechnung") && b.vorgang.contains(m.name()));
+            EXPECT_EQ(markiert(i), erwartet) << wann << " " << i;
             gesetzt += markiert(i) ? 1 : 0;
         }
         EXPECT_GT(gesetzt, 0) << wann;
-        EXPECT_LT(gesetzt, static_cast<int>(erwartet.size())) << wann;
+        EXPECT_LT(gesetzt, static_cast<int>(bestand.anzahl())) << wann;
     };
     jahrLaden();
     pruefen("after the load");
+    buche("05.12.2012", "Abrechnung Name002", "10,00", "0,00");
+    pruefen("after a posting");
+    ASSERT_TRUE(markiert(2));
 
-    // The member list changes while the refresh runs: the marks follow the names shown, not those the
-    // other thread started with.
-    bool einmal = true;
-    QObject::connect(tab.get(), &KontofuehrungTab::mitgliederlisteSetzen, [&](const QStringList&) {
-        if (!std::exchange(einmal, false))
-            return;
-        QStringList andere = z.mitglieder.namenMitMarke;
-        std::reverse(andere.begin(), andere.end());
-        z.mitglieder.namenMitMarke = andere;
-    });
-    jahrLaden();
-    pruefen("after a load whose member list changed meanwhile");
+    // Other members (the same names in reverse order) before the next refresh: the marks follow the
+    // names shown, not the rows marked before.
+    std::reverse(namen.begin(), namen.end());
+    mitglieder(namen, raten, summen);
+    buche("06.12.2012", "Abrechnung Name001", "10,00", "0,00");
+    pruefen("after a posting under other members");
+    EXPECT_TRUE(markiert(298));
+    EXPECT_TRUE(markiert(297));
 }

@@ -52,24 +52,36 @@ QPalette dunklePalette()
 
 class KontofuehrungBedienung : public ::testing::Test {
 protected:
-    KontofuehrungBedienung() : t(QDate(2012, 11, 20))
+    KontofuehrungBedienung() : t(QDate(2012, 11, 20)) {}
+
+    void SetUp() override
     {
-        z.Jahr = "2012";
-        z.Vereinsname = "KGV Sonnenhang";
-        z.mitglieder.Namensliste = z.mitglieder.namenMitMarke = {"Müller,Hans", "von Berg,Eva", "Özdemir,Ayse"};
-        z.mitglieder.ratenanzahl = {"3", "1", "2"};
-        z.Summenliste = {"123,4", "", "480"};
+        ASSERT_OK(einstellungen.vereinsnameSpeichern(t.umgebung, "KGV Sonnenhang"));
+        // Three members; each total is the member's only premium, so the statement adds up to it.
+        Jahrgang j;
+        j.jahr = "2012";
+        j.datei = Mitgliedsdateistand::Gelesen;
+        const QStringList namen{"Müller,Hans", "von Berg,Eva", "Özdemir,Ayse"}, raten{"3", "1", "2"}, summen{"123,4", "", "480"};
+        for (qsizetype i = 0; i < namen.size(); ++i) {
+            Mitglied::Felder f{};
+            f[Mitglied::Name] = namen[i].section(u',', 0, 0);
+            f[Mitglied::Vorname] = namen[i].section(u',', 1);
+            f[Mitglied::Ratenanzahl] = raten[i];
+            f[Mitglied::Rechtschutz] = summen[i];
+            j.mitglieder.push_back(Mitglied::ausFeldern(f));
+        }
+        bestand.uebernehmen(std::move(j));
+        abrechnungen = abrechnung::Seitenlauf({bestand.mitglieder(), bestand.vorjahrJeMitglied(), einstellungen.preise(),
+                                               einstellungen.verein(), "2012", einstellungen.vereinsname(), t.datum});
     }
 
     void laden(const QStringList& konto)
     {
         t.schreibeZeilen("Konto2012.jb", konto);
-        z.konto.Kontoliste.clear();
-        z.konto.Kassenliste.clear();
-        z.konto.NeuLaden = true;
-        tab->kassendateiAnhaengen();
-        tab->kontoAktivieren();
-        tab->KontoAnzeigen();
+        konten.beginnen("2012");
+        ASSERT_TRUE(konten.kassendateiAnhaengen(t.umgebung).empty());
+        ASSERT_TRUE(konten.laden(t.umgebung).empty());
+        tab->jahrAnzeigen();
         tab->resize(1280, 720);
         tab->show();
         QApplication::processEvents();
@@ -95,8 +107,12 @@ protected:
     }
 
     Testumgebung t;
-    Programmzustand z;
-    std::unique_ptr<KontofuehrungTab> tab = std::make_unique<KontofuehrungTab>(z, t.umgebung);
+    Konten konten;
+    Mitgliederbestand bestand;
+    abrechnung::Seitenlauf abrechnungen;
+    Einstellungsstand einstellungen;
+    std::unique_ptr<KontofuehrungTab> tab =
+        std::make_unique<KontofuehrungTab>(konten, bestand, abrechnungen, einstellungen, t.umgebung);
 };
 
 } // namespace

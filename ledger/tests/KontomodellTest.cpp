@@ -1,27 +1,80 @@
-// The ledger view's model: after every kind of change it shows exactly the rows of kontoansicht::aufbauen,
+// The ledger view's model: after every kind of change it shows exactly the rows of its entries with
+// their running balance, it keeps Qt's model rules (checked by QAbstractItemModelTester throughout),
 // and a posting changes the rows in place instead of starting the view over.
 #include "Kontomodell.h"
 
 #include "Buchung.h"
 #include "Kontoansicht.h"
+#include "Testumgebung.h"
+#include "Zahlen.h"
 
+#include <QAbstractItemModelTester>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
+
+// Qt's model checker on the model for the life of the object: every complaint it makes fails the test.
+class Modellpruefung {
+public:
+    explicit Modellpruefung(QAbstractItemModel* modell)
+    {
+        s_vorher = qInstallMessageHandler(&Modellpruefung::meldung);
+        m_pruefer = std::make_unique<QAbstractItemModelTester>(modell, QAbstractItemModelTester::FailureReportingMode::Warning);
+    }
+    ~Modellpruefung()
+    {
+        m_pruefer.reset();
+        qInstallMessageHandler(s_vorher);
+    }
+    Modellpruefung(const Modellpruefung&) = delete;
+    Modellpruefung& operator=(const Modellpruefung&) = delete;
+
+private:
+    static void meldung(QtMsgType art, const QMessageLogContext& kontext, const QString& text)
+    {
+        if (art != QtDebugMsg && art != QtInfoMsg && kontext.category && QByteArray(kontext.category) == "qt.modeltest")
+            ADD_FAILURE() << "QAbstractItemModelTester: " << text.toStdString();
+        else if (s_vorher)
+            s_vorher(art, kontext, text);
+    }
+    static inline QtMessageHandler s_vorher = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> m_pruefer;
+};
+
+// A model with its checker, as every test here uses it.
+struct GeprueftesModell {
+    Kontomodell m;
+    Modellpruefung pruefung{&m};
+};
+
+// The texts of the whole ledger by the plain rule: each entry's row with the running balance after it.
+std::vector<kontoansicht::Zeile> zeilenAus(const QStringList& liste, float& saldo)
+{
+    std::vector<kontoansicht::Zeile> zeilen;
+    saldo = 0.0f;
+    const Buchungen buchungen = buchung::aus(liste);
+    for (qsizetype i = 0; i < buchungen.size(); ++i) {
+        buchung::verbuchen(saldo, buchungen[i]);
+        zeilen.push_back(kontoansicht::zeile(buchungen[i], i, saldo));
+    }
+    return zeilen;
+}
 
 // The model shows what the plain rule builds, cell by cell, with the key, the balance and the marks.
 std::string gleichAufbauen(const Kontomodell& m, const QStringList& liste)
 {
-    const kontoansicht::Ansicht a = kontoansicht::aufbauen(liste);
-    if (m.rowCount() != static_cast<int>(a.zeilen.size()))
-        return "rows " + std::to_string(m.rowCount()) + " instead of " + std::to_string(a.zeilen.size());
+    float saldo = 0.0f;
+    const std::vector<kontoansicht::Zeile> zeilen = zeilenAus(liste, saldo);
+    if (m.rowCount() != static_cast<int>(zeilen.size()))
+        return "rows " + std::to_string(m.rowCount()) + " instead of " + std::to_string(zeilen.size());
     for (int r = 0; r < m.rowCount(); ++r) {
-        const kontoansicht::Zeile& z = a.zeilen[static_cast<std::size_t>(r)];
+        const kontoansicht::Zeile& z = zeilen[static_cast<std::size_t>(r)];
         for (int s = 0; s < 5; ++s) {
             const QString text = m.index(r, s).data().toString();
             if (text != z.spalten[static_cast<std::size_t>(s)])
@@ -32,10 +85,13 @@ std::string gleichAufbauen(const Kontomodell& m, const QStringList& liste)
         if (m.index(r, 0).data(Qt::UserRole).toString() != z.schluessel)
             return "key of row " + std::to_string(r);
     }
-    if (m.saldoText() != a.saldoText || m.negativ() != a.negativ || m.saldo() != a.saldo)
+    const QString saldoText = zahlen::format(saldo, zahlen::Muster::EuroEinLeer);
+    if (m.saldoText() != saldoText || m.negativ() != saldoText.startsWith(u'-') || m.saldo() != saldo)
         return "balance " + m.saldoText().toStdString();
     return "";
 }
+
+Buchungen buchungen(const QStringList& zeilen) { return buchung::aus(zeilen); }
 
 const QStringList kGrund{"01.01.2012;Start;100,00;0,00", "02.01.2012;Miete;0,00;20,00", "kurz",
                          "03.01.2012;Strom;0,00;30,50", "04.01.2012;Spende;12,5;0,00", "05.01.2012;Porto;0,00;abc",
@@ -67,30 +123,53 @@ TEST(Kontomodell, JedeAenderungZeigtDieZeilenDerEinfachenRegel)
     };
     for (const Aenderung& f : faelle) {
         SCOPED_TRACE(f.name);
-        Kontomodell m;
+        GeprueftesModell g;
+        Kontomodell& m = g.m;
         QStringList liste = kGrund;
-        m.setzen(liste, true);
+        m.setzen(buchungen(liste), true);
         ASSERT_EQ(gleichAufbauen(m, liste), "");
         QSignalSpy zurueck(&m, &QAbstractItemModel::modelReset);
         QSignalSpy eingefuegt(&m, &QAbstractItemModel::rowsInserted);
         QSignalSpy entfernt(&m, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy geaendert(&m, &QAbstractItemModel::dataChanged);
         f.tun(liste);
-        m.setzen(liste, false);
+        m.setzen(buchungen(liste), false);
         EXPECT_EQ(gleichAufbauen(m, liste), "");
         EXPECT_EQ(zurueck.count(), 0);
         EXPECT_EQ(f.zeilenZahlGleich, eingefuegt.count() == 0 && entfernt.count() == 0);
+        // Rows inserted and removed add up to the new count.
+        int netto = 0;
+        for (const auto& s : eingefuegt)
+            netto += s[2].toInt() - s[1].toInt() + 1;
+        for (const auto& s : entfernt)
+            netto -= s[2].toInt() - s[1].toInt() + 1;
+        EXPECT_EQ(netto, liste.size() - kGrund.size());
+        // Every row from the first change down is reported, up to the last; rows above keep theirs.
+        qsizetype erste = 0;
+        while (erste < liste.size() && erste < kGrund.size() && liste[erste] == kGrund[erste])
+            ++erste;
+        if (erste < liste.size()) {
+            ASSERT_EQ(geaendert.count(), 1);
+            EXPECT_EQ(geaendert[0][0].toModelIndex(), m.index(static_cast<int>(erste), 0));
+            EXPECT_EQ(geaendert[0][1].toModelIndex(), m.index(static_cast<int>(liste.size()) - 1, 4));
+        } else {
+            EXPECT_EQ(geaendert.count(), 0) << "no row left shows anything else";
+        }
     }
 }
 
 TEST(Kontomodell, EineBuchungFuegtGenauEineZeileEinUndMeldetDieSaldenDarunter)
 {
-    Kontomodell m;
+    GeprueftesModell g;
+    Kontomodell& m = g.m;
     QStringList liste = kGrund;
-    m.setzen(liste, true);
+    m.setzen(buchungen(liste), true);
     QSignalSpy eingefuegt(&m, &QAbstractItemModel::rowsInserted);
+    QSignalSpy entfernt(&m, &QAbstractItemModel::rowsRemoved);
     QSignalSpy geaendert(&m, &QAbstractItemModel::dataChanged);
+    QSignalSpy zurueck(&m, &QAbstractItemModel::modelReset);
     liste.insert(4, "03.01.2012;Wasser;0,00;1,00");
-    m.setzen(liste, false);
+    m.setzen(buchungen(liste), false);
     ASSERT_EQ(eingefuegt.count(), 1);
     EXPECT_EQ(eingefuegt[0][1].toInt(), 4);
     EXPECT_EQ(eingefuegt[0][2].toInt(), 4);
@@ -100,9 +179,90 @@ TEST(Kontomodell, EineBuchungFuegtGenauEineZeileEinUndMeldetDieSaldenDarunter)
     EXPECT_EQ(geaendert[0][1].toModelIndex().row(), liste.size() - 1);
     EXPECT_EQ(m.index(liste.size() - 1, 4).data().toString(), "41,00 €");
 
+    EXPECT_EQ(entfernt.count(), 0);
+    EXPECT_EQ(zurueck.count(), 0);
+
     // The same lines again change nothing.
-    m.setzen(QStringList(liste), false);
+    m.setzen(buchungen(liste), false);
     EXPECT_EQ(geaendert.count(), 1);
+    EXPECT_EQ(eingefuegt.count(), 1);
+
+    // Another ledger, or the same one read again, starts the view over: one reset, nothing else.
+    m.setzen(buchungen(liste), true);
+    EXPECT_EQ(zurueck.count(), 1);
+    m.setzen(buchungen({"01.01.2012;Kasse;5,00;0,00"}), true);
+    EXPECT_EQ(zurueck.count(), 2);
+    EXPECT_EQ(eingefuegt.count(), 1);
+    EXPECT_EQ(entfernt.count(), 0);
+    EXPECT_EQ(geaendert.count(), 1);
+    EXPECT_EQ(gleichAufbauen(m, {"01.01.2012;Kasse;5,00;0,00"}), "");
+}
+
+// The balance below the view: single precision as the rows add up, shown as "0,00 €", and below zero
+// only when it shows so.
+TEST(Kontomodell, SaldoUndMinus)
+{
+    struct Fall {
+        const char* name;
+        QStringList liste;
+        const char* text;
+        bool negativ;
+    };
+    const Fall faelle[] = {
+        {"Positiv", {"01.01.2012;Start;100,00;0,00", "05.01.2012;Miete;0,00;30,50"}, "69,50 €", false},
+        {"Minus", {"01.01.2012;Start;0,00;5"}, "-5,00 €", true},
+        // Single sums can leave a residue below zero that shows as 0,00 €; that is no negative balance.
+        {"RestUnterNull", {"01.01.2012;a;10000,10;0,00", "02.01.2012;b;0,01;0,00", "03.01.2012;c;0,00;10000,11"}, "0,00 €", false},
+        {"FehlerhafteZeilenZaehlenNull", {"01.01.2012;Start;100,00;0,00", "02.01.2012;Miete;0,00;abc", "kurz",
+                                          "5.1.2012;Spende;10,00;0,00", "06.01.2012;Pacht;;20,00"}, "80,00 €", false},
+        {"Leer", {}, "0,00 €", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        GeprueftesModell g;
+        g.m.setzen(buchungen(f.liste), true);
+        EXPECT_EQ(g.m.saldoText(), QString::fromUtf8(f.text));
+        EXPECT_EQ(g.m.negativ(), f.negativ);
+        EXPECT_EQ(g.m.saldo(), buchung::saldo(buchungen(f.liste)));
+        EXPECT_EQ(gleichAufbauen(g.m, f.liste), "");
+    }
+    GeprueftesModell g;
+    g.m.setzen(buchungen(faelle[2].liste), true);
+    EXPECT_LT(g.m.saldo(), 0.0f);
+}
+
+// Headers, alignment, flags, grey and red: what the view asks besides the texts.
+TEST(Kontomodell, KoepfeRollenUndFarben)
+{
+    GeprueftesModell g;
+    Kontomodell& m = g.m;
+    m.setzen(buchungen({"01.01.2012;Start;10,00;0,00", "kurz", "02.01.2012;Miete;0,00;20,00"}), true);
+    const QStringList koepfe{"Buchungsdatum", "Vorgang", "Einzahlung", "Abheben", "Kontostand"};
+    ASSERT_EQ(m.columnCount(), 5);
+    for (int s = 0; s < 5; ++s) {
+        EXPECT_EQ(m.headerData(s, Qt::Horizontal).toString(), koepfe[s]);
+        EXPECT_EQ(bool(m.headerData(s, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight), s >= 2) << s;
+        EXPECT_EQ(bool(m.index(0, s).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight), s >= 2) << s;
+        EXPECT_TRUE(m.flags(m.index(0, s)) & Qt::ItemIsSelectable);
+        EXPECT_FALSE(m.flags(m.index(0, s)) & Qt::ItemIsEditable);
+    }
+    EXPECT_EQ(m.index(2, 0).data(Qt::UserRole).toString(), "Zeile 3");
+    EXPECT_FALSE(m.index(2, 1).data(Qt::UserRole).isValid());
+    EXPECT_FALSE(m.index(0, 0).data(Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(m.index(1, 0).data(Qt::ToolTipRole).toString().isEmpty());
+
+    // Without colours set, no row has one of its own but the red balance.
+    EXPECT_FALSE(m.index(1, 0).data(Qt::ForegroundRole).isValid());
+    m.grauSetzen(QBrush(Qt::gray));
+    m.rotSetzen(QBrush(Qt::red));
+    EXPECT_EQ(m.index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
+    EXPECT_EQ(m.index(1, 4).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
+    EXPECT_FALSE(m.index(0, 4).data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(m.index(2, 4).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_FALSE(m.index(2, 3).data(Qt::ForegroundRole).isValid());
+
+    EXPECT_EQ(Kontomodell::rotAuf(QColor(Qt::white)), QColor(Qt::red));
+    EXPECT_NE(Kontomodell::rotAuf(QColor(30, 30, 30)), QColor(Qt::red));
 }
 
 // Random ledgers with random postings, edits and deletions, fixed seed: the model in place and the plain
@@ -144,8 +304,9 @@ TEST(Kontomodell, ZufaelligeFolgenVonAenderungen)
         QStringList liste;
         for (int i = 0, n = static_cast<int>(zufall.bounded(60)); i < n; ++i)
             liste.append(zeile());
-        Kontomodell m;
-        m.setzen(liste, true);
+        GeprueftesModell g;
+        Kontomodell& m = g.m;
+        m.setzen(buchungen(liste), true);
         for (int schritt = 0; schritt < 30; ++schritt) {
             const int art = static_cast<int>(zufall.bounded(4));
             const qsizetype pos = liste.isEmpty() ? 0 : zufall.bounded(static_cast<int>(liste.size()));
@@ -157,8 +318,10 @@ TEST(Kontomodell, ZufaelligeFolgenVonAenderungen)
                 liste[pos] = zeile();
             else
                 liste.move(pos, zufall.bounded(static_cast<int>(liste.size())));
-            m.setzen(liste, false);
+            QSignalSpy zurueck(&m, &QAbstractItemModel::modelReset);
+            m.setzen(buchungen(liste), false);
             ASSERT_EQ(gleichAufbauen(m, liste), "") << "run " << lauf << " step " << schritt;
+            ASSERT_EQ(zurueck.count(), 0);
         }
     }
 }

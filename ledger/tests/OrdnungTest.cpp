@@ -2,12 +2,23 @@
 #include "Ordnung.h"
 
 #include "Testumgebung.h"
-#include "Testumgebung.h"
 
 #include <QCollator>
 #include <QLocale>
+#include <QRandomGenerator>
 
 #include <algorithm>
+
+namespace {
+
+QStringList geordnet(const QStringList& zeilen)
+{
+    Buchungen b = buchung::aus(zeilen);
+    ordnung::NachDatumOrdnen(b);
+    return buchung::zeilen(b);
+}
+
+} // namespace
 
 TEST(Ordnung, SchluesselUndDatumNachZeichenpositionen)
 {
@@ -30,9 +41,7 @@ class Ordnen : public ::testing::TestWithParam<OrdnungsFall> {};
 
 TEST_P(Ordnen, ErgibtDieErwarteteFolge)
 {
-    QStringList liste = GetParam().vorher;
-    ordnung::NachDatumOrdnen(liste);
-    EXPECT_EQ(liste, GetParam().nachher);
+    EXPECT_EQ(geordnet(GetParam().vorher), GetParam().nachher);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +100,7 @@ TEST(Ordnung, VieleZeilenStehenNachDerVollenVergleichsregel)
             liste << datum + QStringLiteral(";kurz");
     }
     QStringList vorher = liste;
-    ordnung::NachDatumOrdnen(liste);
+    liste = geordnet(liste);
 
     QCollator collator(QLocale(QLocale::German, QLocale::Germany));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -105,4 +114,38 @@ TEST(Ordnung, VieleZeilenStehenNachDerVollenVergleichsregel)
     QStringList nachher = liste;
     std::sort(nachher.begin(), nachher.end());
     EXPECT_EQ(vorher, nachher);
+}
+
+// A posting placed into an ordered ledger stands where ordering the whole ledger puts it: on equal
+// texts behind the entries already there, odd lines and more than four fields included.
+TEST(Ordnung, EinordnenWieGanzesOrdnen)
+{
+    QRandomGenerator zufall(20120105);
+    const QStringList texte{"Miete", "miete", "Ölwechsel", "Abfall", "Eon Avacon", "Eon Avacon Wasser", "Zaun"};
+    const auto zeile = [&]() -> QString {
+        switch (zufall.bounded(12)) {
+        case 0: return QStringLiteral("kurz");
+        case 1: return QStringLiteral("%1.1.2012;Spende;1,00;0,00").arg(zufall.bounded(1, 9));
+        case 2: return QStringLiteral("0%1.01.2012;Pacht;abc;0,00").arg(zufall.bounded(1, 9));
+        default: {
+            QString z = QStringLiteral("0%1.01.2012;").arg(zufall.bounded(1, 9)) + texte[zufall.bounded(static_cast<int>(texte.size()))]
+                        + QStringLiteral(";%1,00;0,00").arg(zufall.bounded(3));
+            return zufall.bounded(6) == 0 ? z + QStringLiteral(";522,30") : z;
+        }
+        }
+    };
+    for (int lauf = 0; lauf < 200; ++lauf) {
+        QStringList zeilen;
+        for (int i = 0, n = zufall.bounded(25); i < n; ++i)
+            zeilen << zeile();
+        Buchungen liste = buchung::aus(zeilen);
+        ordnung::NachDatumOrdnen(liste);
+        // A copy of an entry already there as often as any other posting.
+        const QString neu = !zeilen.isEmpty() && zufall.bounded(4) == 0 ? zeilen[zufall.bounded(static_cast<int>(zeilen.size()))] : zeile();
+        Buchungen ganz = liste;
+        ganz.append(Buchung::aus(neu));
+        ordnung::NachDatumOrdnen(ganz);
+        ordnung::Einordnen(liste, Buchung::aus(neu));
+        ASSERT_EQ(buchung::zeilen(liste), buchung::zeilen(ganz)) << "run " << lauf << ": " << neu.toStdString();
+    }
 }

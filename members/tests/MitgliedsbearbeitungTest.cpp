@@ -1,8 +1,6 @@
-// Member editing logic: consumption rule, record of the fields, the save check, all-or-nothing writing.
+// Member editing logic: consumption rule, the save check, the reading questions.
 #include "Mitgliedsbearbeitung.h"
 #include "Testumgebung.h"
-
-#include <QDir>
 
 #include <vector>
 
@@ -45,21 +43,6 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Verbrauch,
                                            VerbrauchFall{"EndeKeineZahl", "5", "12a", ""}),
                          [](const auto& fall) { return std::string(fall.param.name); });
 
-TEST(Satzfelder, SechzehnFelderHinUndZurueck)
-{
-    const QString satz = QStringLiteral("Muster;Erika;Gartenweg 3;12345 Musterstadt;012 3456;17;350;0;12,50;0,00;0,00;0,00;1045;1121;312;340");
-    const mb::Satzfelder f = mb::felderAus(satz);
-    EXPECT_EQ(f[2], "Gartenweg 3");
-    EXPECT_EQ(f[15], "340");
-    EXPECT_EQ(mb::satzAus(f), satz);
-
-    // A short record fills what it has; a long one gives its first sixteen fields.
-    const mb::Satzfelder kurz = mb::felderAus(QStringLiteral("Kurz;Karl"));
-    EXPECT_EQ(kurz[1], "Karl");
-    EXPECT_EQ(mb::satzAus(kurz), "Kurz;Karl;;;;;;;;;;;;;;");
-    EXPECT_EQ(mb::satzAus(mb::felderAus(QStringLiteral(";;;;;;;;;;;;;;;;zuviel"))), ";;;;;;;;;;;;;;;");
-}
-
 struct PruefFall {
     const char* name;
     int feld;
@@ -74,7 +57,7 @@ class Pruefen : public ::testing::TestWithParam<PruefFall> {};
 TEST_P(Pruefen, NenntDasFeld)
 {
     const PruefFall& p = GetParam();
-    mb::Satzfelder f = mb::felderAus(QStringLiteral("Muster;Erika"));
+    mb::Satzfelder f = Mitglied::ausZeile(QStringLiteral("Muster;Erika")).felder();
     f[static_cast<std::size_t>(p.feld)] = QString::fromUtf8(p.text);
     const Ergebnis e = mb::pruefen(f);
     if (*p.genannt == 0) {
@@ -89,7 +72,7 @@ TEST_P(Pruefen, NenntDasFeld)
 // record can still be saved; a changed one is checked.
 TEST(Mitgliedsbearbeitung, GespeicherteFelderGeltenAlsGelesen)
 {
-    const mb::Satzfelder gespeichert = mb::felderAus(QStringLiteral("Muster;Erika;;;;;300.5;1;12.50"));
+    const mb::Satzfelder gespeichert = Mitglied::ausZeile(QStringLiteral("Muster;Erika;;;;;300.5;1;12.50")).felder();
     mb::Satzfelder f = gespeichert;
     EXPECT_TRUE(mb::pruefen(f, &gespeichert).ok);
     f[8] = QStringLiteral("13.50");
@@ -130,27 +113,6 @@ TEST(Pruefen, ErstesFeldGewinnt)
     EXPECT_TRUE(mb::pruefen(f).meldung.contains(QStringLiteral("\"Vorname\"")));
 }
 
-TEST(AendernUndSchreiben, FehlschlagLaesstDieListenWieVorher)
-{
-    Testumgebung t;
-    Mitgliederlisten l;
-    l.Mitgliedsliste = QStringList{"A;a;;;;;;;;;;;;;;", "B;b;;;;;;;;;;;;;;"};
-    l.Namensliste = QStringList{"A,a", "B,b"};
-    l.Vorjahresliste = QStringList{"alt"};
-    const Mitgliederlisten vorher = l;
-    ASSERT_TRUE(QDir(t.ordner()).mkdir("Mitgliedsdaten2012.jb"));
-
-    const Ergebnis e = mb::aendernUndSchreiben(t.pfad("Mitgliedsdaten2012.jb"), l, [](Mitgliederlisten& x) { mb::loeschen(x, 0); });
-    ASSERT_FALSE(e.ok);
-    EXPECT_TRUE(e.meldung.contains("Mitgliedsdaten2012.jb"));
-    EXPECT_EQ(l.Mitgliedsliste, vorher.Mitgliedsliste);
-    EXPECT_EQ(l.Namensliste, vorher.Namensliste);
-
-    ASSERT_OK(mb::aendernUndSchreiben(t.pfad("neu.jb"), l, [](Mitgliederlisten& x) { mb::loeschen(x, 0); }));
-    EXPECT_EQ(l.Namensliste, QStringList{"B,b"});
-    EXPECT_EQ(t.lies("neu.jb"), QByteArray("B;b;;;;;;;;;;;;;;\r\n"));
-}
-
 } // namespace
 
 namespace {
@@ -170,7 +132,7 @@ class Zaehlerfragen : public ::testing::TestWithParam<LesungFall> {};
 TEST_P(Zaehlerfragen, FragtInDerReihenfolgeStromWasser)
 {
     const LesungFall& p = GetParam();
-    mb::Satzfelder f = mb::felderAus(QStringLiteral("Muster;Erika"));
+    mb::Satzfelder f = Mitglied::ausZeile(QStringLiteral("Muster;Erika")).felder();
     f[12] = QString::fromUtf8(p.strom[0]);
     f[13] = QString::fromUtf8(p.strom[1]);
     f[14] = QString::fromUtf8(p.wasser[0]);
@@ -178,7 +140,8 @@ TEST_P(Zaehlerfragen, FragtInDerReihenfolgeStromWasser)
     QStringList erwartet;
     for (const char* frage : p.fragen)
         erwartet << QString::fromUtf8(frage);
-    EXPECT_EQ(mb::zaehlerFragen(f, QString::fromUtf8(p.vorjahr)), erwartet);
+    const std::optional<Mitglied> vorjahr = *p.vorjahr ? std::optional(Mitglied::ausZeile(QString::fromUtf8(p.vorjahr))) : std::nullopt;
+    EXPECT_EQ(mb::zaehlerFragen(f, vorjahr ? &*vorjahr : nullptr), erwartet);
 }
 
 // Last year's record: power 1000 -> 1310 (310 KWh), water 100 -> 130 (30 m³).

@@ -2,10 +2,12 @@
 // and a failed write, checked against the member file on disk.
 #include "Fensterhilfen.h"
 #include "Lesbarkeit.h"
+#include "Mitgliederbestand.h"
 #include "Mitgliedsdatei.h"
 #include "StammdatenTab.h"
 #include "Testumgebung.h"
 #include "Textdatei.h"
+#include "Zahlen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,35 +52,56 @@ class StammdatenTabTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        z.Jahr = QStringLiteral("2012");
-        tab = std::make_unique<StammdatenTab>(z, t.umgebung);
-        QObject::connect(tab.get(), &StammdatenTab::jahrLaden, [this] { jahrLaden(); });
+        tab = std::make_unique<StammdatenTab>(bestand, rueckfragen, t.umgebung);
+        QObject::connect(tab.get(), &StammdatenTab::mitgliederGeschrieben, [this] {
+            ++ladungen;
+            if (neuLaden)
+                jahrLaden(QStringLiteral("2012"), false);
+        });
         tab->resize(1280, 720);
         tab->show();
         tab->activateWindow();
         QApplication::processEvents();
     }
 
-    // What the year loading does for this tab: lists from the file, list rows, first member.
-    void jahrLaden()
+    // What the year loading does for this tab: the members of the year and of last year from their
+    // files, then the tab shows them (with ersterMitglied the first one, as at start-up).
+    void jahrLaden(const QString& jahr, bool ersterMitglied)
     {
-        ++ladungen;
-        z.mitglieder.leeren();
-        ASSERT_OK(mitgliedsdatei::MitgliederLaden(t.pfad(kDatei), z.mitglieder));
-        ASSERT_OK(mitgliedsdatei::VorjahrLaden(t.pfad("Mitgliedsdaten2011.jb"), z.mitglieder));
-        tab->FelderLeeren(StammdatenTab::Gruppe::Mitgliedsdaten);
-        tab->mitgliederlisteSetzen(z.mitglieder.Namensliste);
-        if (z.MitgliedIndex == -1)
-            z.MitgliedIndex = 0;
-        tab->MitgliedAnzeigen();
+        Jahrgang j;
+        j.jahr = jahr;
+        j.datei = Mitgliedsdateistand::Gelesen;
+        ASSERT_OK(mitgliedsdatei::lesen(t.pfad(mitgliedsdatei::dateiname(jahr)), j.mitglieder));
+        ASSERT_OK(mitgliedsdatei::vorjahrLesen(t.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(jahr, -1))), j.vorjahr));
+        bestand.uebernehmen(std::move(j));
+        tab->jahrAnzeigen(ersterMitglied);
     }
 
     void laden(const QStringList& zeilen)
     {
         t.schreibeZeilen(kDatei, zeilen);
-        z.MitgliedIndex = -1;
-        jahrLaden();
+        jahrLaden(QStringLiteral("2012"), true);
         ladungen = 0;
+        rueckfragen.gefragt = 0;
+    }
+
+    // The start of a year without a member file: no members, the first one selected.
+    void ohneMitgliedsdatei()
+    {
+        Jahrgang j;
+        j.jahr = QStringLiteral("2012");
+        j.datei = Mitgliedsdateistand::Fehlt;
+        bestand.uebernehmen(std::move(j));
+        tab->jahrAnzeigen(true);
+    }
+
+    // The names of the members held, as the list shows them.
+    QStringList namen() const
+    {
+        QStringList n;
+        for (const Mitglied& m : bestand.mitglieder())
+            n << m.namenszeile();
+        return n;
     }
 
     QLineEdit* text3(int i) const { return tab->findChild<QLineEdit*>(QStringLiteral("Text3_%1").arg(i)); }
@@ -111,9 +134,11 @@ protected:
     QStringList dateiZeilen() const { return t.liesZeilen(kDatei); }
 
     Testumgebung t;
-    Programmzustand z;
+    Mitgliederbestand bestand;
+    FakeRueckfragen rueckfragen;
     std::unique_ptr<StammdatenTab> tab;
-    int ladungen = 0;
+    int ladungen = 0;      // member writes the window was told of
+    bool neuLaden = true;  // whether the window then loads the year again
 };
 
 TEST_F(StammdatenTabTest, AufbauMitAllenBeschriftungen)
@@ -181,7 +206,7 @@ TEST_F(StammdatenTabTest, AufbauMitAllenBeschriftungen)
 TEST_F(StammdatenTabTest, MitgliedAnzeigenFuelltWasDerSatzHat)
 {
     laden({kMuster, QStringLiteral("Kurz;Karl")});
-    EXPECT_EQ(z.MitgliedIndex, 0);
+    EXPECT_EQ(tab->mitgliedIndex(), 0);
     const QStringList erwartet = kMuster.split(u';');
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(text3(i)->text(), erwartet[i]) << i;
@@ -192,24 +217,36 @@ TEST_F(StammdatenTabTest, MitgliedAnzeigenFuelltWasDerSatzHat)
     EXPECT_EQ(text1(4)->text(), "340");
     EXPECT_EQ(text1(5)->text(), "28");
 
-    z.MitgliedIndex = 1;
-    z.buchungsstand.geaendert(false);
+    zeileKlicken(2);
     tab->MitgliedAnzeigen();
-    EXPECT_TRUE(z.buchungsstand.KontoGeaendert()) << "emptying the fields hides no unsaved posting";
     EXPECT_EQ(text3(1)->text(), "Karl");
     for (int i = 2; i < 12; ++i)
         EXPECT_TRUE(text3(i)->text().isEmpty()) << i;
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(text1(i)->text().isEmpty()) << i;
+    EXPECT_EQ(rueckfragen.gefragt, 0) << "showing a member settles nothing";
 
-    // No member behind the index: every field empty, nothing else happens.
-    for (qint16 index : {qint16(-1), qint16(2), qint16(500)}) {
-        z.MitgliedIndex = 0;
-        tab->MitgliedAnzeigen();
-        z.MitgliedIndex = index;
-        tab->MitgliedAnzeigen();
-        EXPECT_TRUE(text3(0)->text().isEmpty()) << index;
-        EXPECT_TRUE(text1(2)->text().isEmpty()) << index;
+    // No member behind the selection: a new member being typed, or a selected member the reloaded
+    // file no longer has. Every field empty, no row current, nothing else happens.
+    klicke("Command14");
+    tab->MitgliedAnzeigen();
+    EXPECT_EQ(tab->mitgliedIndex(), -1);
+    EXPECT_TRUE(text3(0)->text().isEmpty());
+    EXPECT_TRUE(text1(2)->text().isEmpty());
+    EXPECT_EQ(aktuelleZeile(liste()), -1);
+
+    for (int zeilen : {1, 0}) {
+        SCOPED_TRACE(zeilen);
+        laden({kMuster, kMeier, kKurz});
+        zeileKlicken(3);
+        t.schreibeZeilen(kDatei, QStringList{kMuster, kMeier}.mid(0, zeilen));
+        jahrLaden(QStringLiteral("2012"), false);
+        EXPECT_EQ(tab->mitgliedIndex(), 2);
+        EXPECT_TRUE(text3(0)->text().isEmpty());
+        EXPECT_TRUE(text1(2)->text().isEmpty());
+        EXPECT_EQ(aktuelleZeile(liste()), -1);
+        EXPECT_EQ(zeilenzahl(liste()), zeilen);
+        EXPECT_EQ(rueckfragen.gefragt, 0);
     }
 }
 
@@ -245,16 +282,23 @@ TEST_F(StammdatenTabTest, KlickInDieListeZeigtDasMitglied)
     EXPECT_EQ(zeilenwert(liste(), 1, Qt::UserRole).toString(), "Zeile 2");
 
     zeileKlicken(2);
-    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(tab->mitgliedIndex(), 1);
     EXPECT_EQ(text3(2)->text(), "Birkenweg 5");
     EXPECT_EQ(text1(2)->text(), "7,5");
     EXPECT_TRUE(text1(5)->text().isEmpty());
 
     // A row left over from an earlier list has no member behind it: nothing changes, and the member
-    // shown keeps its row.
-    tab->mitgliederlisteSetzen({"Muster,Erika", "Meier,Anna", "Kurz,Karl", "Alt,Otto"});
+    // shown keeps its row. Here the members were taken over and the list is not rebuilt yet.
+    laden({kMuster, kMeier, kKurz, QStringLiteral("Alt;Otto")});
+    zeileKlicken(2);
+    Jahrgang weniger;
+    weniger.jahr = QStringLiteral("2012");
+    weniger.datei = Mitgliedsdateistand::Gelesen;
+    weniger.mitglieder = {Mitglied::ausZeile(kMuster), Mitglied::ausZeile(kMeier), Mitglied::ausZeile(kKurz)};
+    bestand.uebernehmen(std::move(weniger));
+    ASSERT_EQ(zeilenzahl(liste()), 4);
     zeileKlicken(4);
-    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(tab->mitgliedIndex(), 1);
     EXPECT_EQ(text3(0)->text(), "Meier");
     EXPECT_EQ(aktuelleZeile(liste()), 1);
     EXPECT_EQ(gewaehlteZeilen(liste()), QList<int>{1});
@@ -290,7 +334,7 @@ TEST_F(StammdatenTabTest, TastaturZeigtDasMitgliedDerAktuellenZeile)
             QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search, not the last one's continuation
             schreibe(liste(), f.tippen);
         }
-        EXPECT_EQ(z.MitgliedIndex, f.zeile);
+        EXPECT_EQ(tab->mitgliedIndex(), f.zeile);
         const QStringList satz = QStringList{kMuster, kMeier, kKurz, oezdemir}[f.zeile].split(u';');
         EXPECT_EQ(text3(0)->text(), satz[0]);
         EXPECT_EQ(text3(2)->text(), satz[2]);
@@ -314,7 +358,7 @@ TEST_F(StammdatenTabTest, OkNachTastaturauswahlSpeichertInDenRichtigenSatz)
     klicke("Command2");
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kMeier, "Kurz;Karl;Ulmenweg 1;;;19;250;0;0,00;0,00;0,00;0,00;;77;;"}));
     EXPECT_EQ(ladungen, 1);
-    EXPECT_EQ(z.MitgliedIndex, 2);
+    EXPECT_EQ(tab->mitgliedIndex(), 2);
     EXPECT_EQ(text1(1)->text(), "77");
     EXPECT_EQ(aktuelleZeile(liste()), 2);
 
@@ -335,29 +379,12 @@ TEST_F(StammdatenTabTest, TabulatorInDieListeBehaeltDenNeuenSatz)
     schreibe(text3(0), "Neu");
     liste()->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(z.MitgliedIndex, -1);
+    EXPECT_EQ(tab->mitgliedIndex(), -1);
     EXPECT_EQ(text3(0)->text(), "Neu");
     // A key press is a choice, though.
     QTest::keyClick(liste(), Qt::Key_Down);
-    EXPECT_EQ(z.MitgliedIndex, 0);
+    EXPECT_EQ(tab->mitgliedIndex(), 0);
     EXPECT_EQ(text3(0)->text(), "Muster");
-}
-
-TEST_F(StammdatenTabTest, FeldklickMerktDenText)
-{
-    laden({kKurz});
-    struct Fall {
-        const char* feld;
-        const char* erwartet;
-    };
-    for (const Fall& f : {Fall{"Text3_2", "Ulmenweg 1"}, Fall{"Text3_3", ""}, Fall{"Text3_0", "Kurz"}, Fall{"Text3_11", "0,00"}}) {
-        z.AngeklicktesFeld = QStringLiteral("vorher");
-        QTest::mouseClick(feld(f.feld), Qt::LeftButton);
-        EXPECT_EQ(z.AngeklicktesFeld, QString::fromUtf8(f.erwartet)) << f.feld;
-    }
-    // The readings are no member data fields.
-    QTest::mouseClick(text1(0), Qt::LeftButton);
-    EXPECT_EQ(z.AngeklicktesFeld, "0,00");
 }
 
 TEST_F(StammdatenTabTest, NeuAnlegenUndSpeichernHaengtAn)
@@ -365,8 +392,7 @@ TEST_F(StammdatenTabTest, NeuAnlegenUndSpeichernHaengtAn)
     laden({kMuster, kMeier});
     zeileKlicken(2);
     klicke("Command14");
-    EXPECT_EQ(z.MitgliedIndex, -1);
-    EXPECT_TRUE(z.AngeklicktesFeld.isEmpty());
+    EXPECT_EQ(tab->mitgliedIndex(), -1);
     for (int i = 0; i < 12; ++i)
         EXPECT_TRUE(text3(i)->text().isEmpty()) << i;
     for (int i = 0; i < 6; ++i)
@@ -381,7 +407,7 @@ TEST_F(StammdatenTabTest, NeuAnlegenUndSpeichernHaengtAn)
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kMeier, "Neu;Nina;;;;;;;;;;;;;;"}));
     EXPECT_EQ(zeilentext(liste(), 2), "Neu,Nina");
     // The new member stays shown and highlighted after the reload.
-    EXPECT_EQ(z.MitgliedIndex, 2);
+    EXPECT_EQ(tab->mitgliedIndex(), 2);
     EXPECT_EQ(text3(0)->text(), "Neu");
     EXPECT_EQ(aktuelleZeile(liste()), 2);
     EXPECT_EQ(gewaehlteZeilen(liste()), QList<int>{2});
@@ -393,7 +419,7 @@ TEST_F(StammdatenTabTest, SpeichernGleichNachNeuAnlegenHaengtLeerenSatzAn)
     klicke("Command14");
     klicke("Command1_0");
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, ";;;;;;;;;;;;;;;"}));
-    EXPECT_EQ(z.mitglieder.Namensliste.constLast(), ",");
+    EXPECT_EQ(namen(), (QStringList{"Muster,Erika", ","}));
     EXPECT_EQ(zeilentext(liste(), 1), ",");
 }
 
@@ -403,7 +429,6 @@ TEST_F(StammdatenTabTest, NeuAnlegenNachKlickInGefuelltesFeldSpeichertNeu)
     klicke("Command14");
     schreibe(text3(0), "Neu");
     QTest::mouseClick(text3(0), Qt::LeftButton);
-    ASSERT_EQ(z.AngeklicktesFeld, "Neu");
     klicke("Command1_0");
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kMeier, "Neu;;;;;;;;;;;;;;;"}));
 }
@@ -424,7 +449,7 @@ TEST_F(StammdatenTabTest, GeaenderteStrasseAendertNurDieseZeile)
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, meier, kKurz}));
     EXPECT_EQ(ladungen, 1);
     // The member just edited stays shown and highlighted.
-    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(tab->mitgliedIndex(), 1);
     EXPECT_EQ(text3(2)->text(), "Lindenallee 7");
     EXPECT_EQ(aktuelleZeile(liste()), 1);
 }
@@ -440,9 +465,9 @@ TEST_F(StammdatenTabTest, LoeschenRuecktDieSpaeterenAuf)
     EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
     EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kKurz}));
-    EXPECT_EQ(z.mitglieder.Namensliste, (QStringList{"Muster,Erika", "Kurz,Karl"}));
+    EXPECT_EQ(namen(), (QStringList{"Muster,Erika", "Kurz,Karl"}));
     EXPECT_EQ(zeilentext(liste(), 1), "Kurz,Karl");
-    EXPECT_EQ(z.MitgliedIndex, 0);
+    EXPECT_EQ(tab->mitgliedIndex(), 0);
     EXPECT_EQ(text3(0)->text(), "Muster");
 
     // Deleting the only member leaves an empty file and empty fields.
@@ -450,7 +475,8 @@ TEST_F(StammdatenTabTest, LoeschenRuecktDieSpaeterenAuf)
     t.meldungen.antworte(Antwort::Ja);
     klicke("Command1_2");
     EXPECT_EQ(t.lies(kDatei), QByteArray());
-    EXPECT_EQ(z.MitgliedIndex, 0);
+    EXPECT_EQ(bestand.anzahl(), 0);
+    EXPECT_EQ(tab->mitgliedIndex(), 0);
     EXPECT_TRUE(text3(0)->text().isEmpty());
     EXPECT_EQ(zeilenzahl(liste()), 0);
 }
@@ -467,7 +493,7 @@ TEST_F(StammdatenTabTest, ZaehlerOkSpeichertAuchDieAdresse)
     EXPECT_EQ(dateiZeilen(),
               (QStringList{kMuster, "Meier;Anna;Birkenweg 5;54321 Neustadt;012 9876;18;300;2;12,50;4,80;0,00;8,20;12,5;20;100;109,5"}));
     // The same member stays selected and is shown again after the reload.
-    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(tab->mitgliedIndex(), 1);
     EXPECT_EQ(text3(3)->text(), "54321 Neustadt");
     EXPECT_EQ(text1(5)->text(), "9,5");
 }
@@ -529,9 +555,10 @@ TEST_F(StammdatenTabTest, OhneAuswahlTunLoeschenUndOkNichts)
         schreibe(text1(1), "5");
         klicke(knopf);
         EXPECT_EQ(t.lies(kDatei), vorher) << knopf;
-        EXPECT_EQ(z.mitglieder.Mitgliedsliste.size(), 2) << knopf;
+        EXPECT_EQ(bestand.anzahl(), 2) << knopf;
         EXPECT_EQ(ladungen, 0) << knopf;
-        EXPECT_EQ(z.MitgliedIndex, -1) << knopf;
+        EXPECT_EQ(rueckfragen.gefragt, 0) << knopf;
+        EXPECT_EQ(tab->mitgliedIndex(), -1) << knopf;
         EXPECT_EQ(text3(0)->text(), "Neu") << knopf;
         EXPECT_TRUE(t.meldungen.gezeigt.empty()) << knopf;
     }
@@ -554,7 +581,7 @@ TEST_P(StammdatenAblehnung, SpeichernWirdMitHinweisAbgelehnt)
     const Ablehnung& a = GetParam();
     laden({kMuster, kMeier});
     const QByteArray vorher = t.lies(kDatei);
-    const Mitgliederlisten listenVorher = z.mitglieder;
+    const std::vector<Mitglied> mitgliederVorher = bestand.mitglieder();
     zeileKlicken(2);
     tippe(feld(a.feld), QString::fromUtf8(a.text));
     klicke(a.knopf);
@@ -565,10 +592,10 @@ TEST_P(StammdatenAblehnung, SpeichernWirdMitHinweisAbgelehnt)
     EXPECT_EQ(m.knoepfe, Knoepfe::Ok);
     EXPECT_TRUE(m.text.contains(u'"' + QString::fromUtf8(a.genannt) + u'"')) << m.text.toStdString();
     EXPECT_EQ(t.lies(kDatei), vorher);
-    EXPECT_EQ(z.mitglieder.Mitgliedsliste, listenVorher.Mitgliedsliste);
-    EXPECT_EQ(z.mitglieder.Namensliste, listenVorher.Namensliste);
+    EXPECT_EQ(bestand.mitglieder(), mitgliederVorher);
     EXPECT_EQ(ladungen, 0);
-    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(rueckfragen.gefragt, 0) << "a refused record settles nothing";
+    EXPECT_EQ(tab->mitgliedIndex(), 1);
     EXPECT_EQ(feld(a.feld)->text(), QString::fromUtf8(a.text));
     EXPECT_EQ(text3(5)->text(), "18");
 }
@@ -599,7 +626,7 @@ TEST_P(StammdatenSchreibfehler, ListenZurueckFelderBleiben)
 {
     const QString knopf = QString::fromUtf8(GetParam());
     laden({kMuster, kMeier, kKurz});
-    const Mitgliederlisten vorher = z.mitglieder;
+    const std::vector<Mitglied> vorher = bestand.mitglieder();
     // A folder in place of the member file makes every write fail.
     ASSERT_TRUE(QFile::remove(t.pfad(kDatei)));
     ASSERT_TRUE(QDir(t.ordner()).mkdir(kDatei));
@@ -614,10 +641,11 @@ TEST_P(StammdatenSchreibfehler, ListenZurueckFelderBleiben)
     const GezeigteMeldung& m = t.meldungen.gezeigt.back();
     EXPECT_EQ(m.titel, "Hinweis");
     EXPECT_TRUE(m.text.contains("\"Mitgliedsdaten2012.jb\"")) << m.text.toStdString();
-    EXPECT_EQ(z.mitglieder.Mitgliedsliste, vorher.Mitgliedsliste);
-    EXPECT_EQ(z.mitglieder.Namensliste, vorher.Namensliste);
+    EXPECT_EQ(bestand.mitglieder(), vorher);
+    EXPECT_EQ(namen(), (QStringList{"Muster,Erika", "Meier,Anna", "Kurz,Karl"}));
     EXPECT_EQ(ladungen, 0);
-    EXPECT_EQ(z.MitgliedIndex, 1);
+    EXPECT_EQ(rueckfragen.gefragt, 1) << "the write was allowed, so the window settled the other tabs first";
+    EXPECT_EQ(tab->mitgliedIndex(), 1);
     EXPECT_EQ(text3(0)->text(), "Meier");
     EXPECT_EQ(text3(2)->text(), "Lindenallee 7");
     EXPECT_EQ(text1(1)->text(), "20");
@@ -625,11 +653,104 @@ TEST_P(StammdatenSchreibfehler, ListenZurueckFelderBleiben)
 
 INSTANTIATE_TEST_SUITE_P(Knoepfe, StammdatenSchreibfehler, ::testing::Values("Command1_0", "Command1_2", "Command2"));
 
+// Before a member write the window settles the unsaved edits of the other tabs, as the reload after
+// it would discard them; when a save wanted there fails, nothing is written and what was typed stays.
+class StammdatenRueckfrage : public StammdatenTabTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StammdatenRueckfrage, ErstKlaerenDannSchreiben)
+{
+    const QString knopf = QString::fromUtf8(GetParam());
+    for (bool weiter : {false, true}) {
+        SCOPED_TRACE(weiter);
+        laden({kMuster, kMeier, kKurz});
+        t.meldungen.gezeigt.clear();
+        const QByteArray vorher = t.lies(kDatei);
+        rueckfragen.weiter = weiter;
+        zeileKlicken(2);
+        tippe(text3(2), "Lindenallee 7");
+        if (knopf == "Command1_2")
+            t.meldungen.antworte(Antwort::Ja); // the delete question comes first
+        klicke(knopf);
+
+        EXPECT_EQ(rueckfragen.gefragt, 1);
+        EXPECT_EQ(t.meldungen.gezeigt.size(), knopf == "Command1_2" ? 1u : 0u) << "the window has told why already";
+        if (weiter) {
+            EXPECT_NE(t.lies(kDatei), vorher);
+            EXPECT_EQ(ladungen, 1);
+        } else {
+            EXPECT_EQ(t.lies(kDatei), vorher);
+            EXPECT_EQ(namen(), (QStringList{"Muster,Erika", "Meier,Anna", "Kurz,Karl"}));
+            EXPECT_EQ(ladungen, 0);
+            EXPECT_EQ(tab->mitgliedIndex(), 1);
+            EXPECT_EQ(text3(2)->text(), "Lindenallee 7");
+        }
+    }
+
+    // A write that may not happen asks nothing: it is refused first, naming the file.
+    laden({kMuster, kMeier, kKurz});
+    t.meldungen.gezeigt.clear();
+    bestand.dateiUnlesbar();
+    zeileKlicken(2);
+    if (knopf == "Command1_2")
+        t.meldungen.antworte(Antwort::Ja);
+    klicke(knopf);
+    EXPECT_EQ(rueckfragen.gefragt, 0);
+    ASSERT_FALSE(t.meldungen.gezeigt.empty());
+    EXPECT_TRUE(t.meldungen.gezeigt.back().text.contains("\"Mitgliedsdaten2012.jb\"")) << t.meldungen.gezeigt.back().text.toStdString();
+    EXPECT_EQ(dateiZeilen(), (QStringList{kMuster, kMeier, kKurz}));
+    EXPECT_EQ(ladungen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Knoepfe, StammdatenRueckfrage, ::testing::Values("Command1_0", "Command1_2", "Command2"));
+
+// Last year's readings are those of the same member, wherever last year's file lists them.
+TEST_F(StammdatenTabTest, VorjahresverbrauchGehoertZumSelbenMitglied)
+{
+    // Last year Meier came first, with a consumption of 5000 KWh; Muster used 20 KWh.
+    t.schreibeZeilen("Mitgliedsdaten2011.jb", {"Meier;Anna;;;;;;;;;;;0;5000;;", "Muster;Erika;;;;;;;;;;;1025;1045;302;312"});
+    laden({kMuster, kMeier});
+    tippe(text1(1), "1300");
+    klicke("Command2");
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(t.meldungen.gezeigt[0].text, QString::fromUtf8("Der Stromverbrauch von 255 KWh ist mehr als dreimal so hoch wie im "
+                                                             "Vorjahr (20 KWh). Trotzdem speichern?"));
+    EXPECT_EQ(ladungen, 0) << "the default answer is No";
+
+    // A member new this year has no record last year: nothing to compare with.
+    t.meldungen.gezeigt.clear();
+    laden({kMuster, kMeier, kKurz});
+    zeileKlicken(3);
+    tippe(text1(0), "0");
+    tippe(text1(1), "9000");
+    klicke("Command2");
+    EXPECT_TRUE(t.meldungen.gezeigt.empty());
+    EXPECT_EQ(ladungen, 1);
+}
+
+// A save that reaches the file of a year without one makes that file the year's: a second save before
+// any reload writes as well, and adds to what the first one wrote.
+TEST_F(StammdatenTabTest, ZweiteSpeicherungOhneNeuLadenImJahrOhneDatei)
+{
+    neuLaden = false;
+    ohneMitgliedsdatei();
+    schreibe(text3(0), "Erste");
+    klicke("Command1_0");
+    EXPECT_EQ(bestand.datei(), Mitgliedsdateistand::Gelesen);
+    klicke("Command14");
+    schreibe(text3(0), "Zweite");
+    klicke("Command1_0");
+    EXPECT_TRUE(t.meldungen.gezeigt.empty());
+    EXPECT_EQ(dateiZeilen(), (QStringList{"Erste;;;;;;;;;;;;;;;", "Zweite;;;;;;;;;;;;;;;"}));
+    EXPECT_EQ(ladungen, 2);
+    EXPECT_EQ(tab->mitgliedIndex(), 1);
+    EXPECT_EQ(text3(0)->text(), "Zweite");
+}
+
 TEST_F(StammdatenTabTest, ErsterStartOhneMitgliedsdatei)
 {
     // The very first start: no member file, MitgliedIndex 0 and an empty list. The first save creates the file.
-    z.MitgliedIndex = 0;
-    tab->MitgliedAnzeigen();
+    ohneMitgliedsdatei();
+    EXPECT_EQ(tab->mitgliedIndex(), 0);
     klicke("Command1_2");
     klicke("Command2");
     EXPECT_FALSE(t.gibt(kDatei));
@@ -645,6 +766,7 @@ TEST_F(StammdatenTabTest, DateiGleichDerVonHandGeschriebenen)
     const QByteArray vonHand = "M\xFC" "ller;J\xFC" "rgen;Stra\xDF" "e 1;12345 Ort/OT S\xFC" "d;0123 4500;1;320;0;12,50;4,80;0,00;8,20;8764;9372;252;260\r\n"
                                "Wei\xDF;Zo\xEB;Am Teich 2;12345 Ort;;2;350;3;0,00;0,00;0,00;0,00;100;;5,5;\r\n";
     t.schreibe("vonHand.jb", vonHand);
+    ohneMitgliedsdatei();
 
     const std::vector<std::vector<const char*>> mitglieder = {
         {"Müller", "Jürgen", "Straße 1", "12345 Ort/OT Süd", "0123 4500", "1", "320", "0", "12,50", "4,80", "0,00", "8,20", "8764",
@@ -674,16 +796,13 @@ TEST_F(StammdatenTabTest, AllesLesbarBei1280x720)
     QStringList zeilen = t.liesZeilen(QStringLiteral("Mitgliedsdaten2013.jb"));
     zeilen << QString::fromUtf8("Öztürk;Ümit;Äußere Gärten 9;12345 Übersee;0123 4567;40;300;0;12,50;0,00;0,00;0,00;10;20;30;40");
     t.schreibeZeilen(QStringLiteral("Mitgliedsdaten2013.jb"), zeilen);
-    z.Jahr = QStringLiteral("2013");
-    z.mitglieder.leeren();
-    ASSERT_OK(mitgliedsdatei::MitgliederLaden(t.pfad("Mitgliedsdaten2013.jb"), z.mitglieder));
-    tab->mitgliederlisteSetzen(z.mitglieder.Namensliste);
+    jahrLaden(QStringLiteral("2013"), true);
     tab->ueberschriftSetzen(QStringLiteral("Stammdaten Gartenfreunde am Teich e.V."));
     QApplication::processEvents();
 
     for (int r = 1; r <= zeilenzahl(liste()); ++r) {
         zeileKlicken(r);
-        ASSERT_EQ(z.MitgliedIndex, r - 1);
+        ASSERT_EQ(tab->mitgliedIndex(), r - 1);
         for (auto* e : tab->findChildren<QLineEdit*>()) {
             const int noetig = e->fontMetrics().horizontalAdvance(e->text()) + 2 * e->fontMetrics().averageCharWidth();
             EXPECT_LE(noetig, e->width()) << e->objectName().toStdString() << " " << e->text().toStdString();
@@ -723,10 +842,7 @@ TEST_F(StammdatenTabTest, ListenzeilenZeigenGrosseUmlauteGanz)
 {
     if (!t.demoKopieren())
         GTEST_SKIP() << "demo club not found";
-    z.Jahr = QStringLiteral("2013");
-    z.mitglieder.leeren();
-    ASSERT_OK(mitgliedsdatei::MitgliederLaden(t.pfad("Mitgliedsdaten2013.jb"), z.mitglieder));
-    tab->mitgliederlisteSetzen(z.mitglieder.Namensliste);
+    jahrLaden(QStringLiteral("2013"), true);
     QApplication::processEvents();
     for (int r = 0; r < zeilenzahl(liste()); ++r) {
         const QModelIndex zeile = liste()->model()->index(r, 0);

@@ -1,5 +1,7 @@
-// Report test helpers: PDF text through pdftotext, the empty state of a loaded year.
+// What the report tests share: PDF text through pdftotext, a loaded year of a small club.
 #include "Berichtshilfen.h"
+
+#include "Mitgliedsdatei.h"
 
 #include <QFile>
 #include <QProcess>
@@ -33,13 +35,33 @@ QString pdfSeite(const QString& pfad, int seite)
     return gefaltet(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
-Programmzustand leererZustand()
+Berichtsjahr::Berichtsjahr(const Testumgebung& t) : m_t(t)
 {
-    Programmzustand z;
-    z.Jahr = QStringLiteral("2012");
-    z.AuswahlJahr = z.Jahr;
-    z.Vereinsname = QStringLiteral("Gartenfreunde Süd");
-    z.verein.Bankname = QStringLiteral("Sparkasse");
-    z.verein.KassenwartName = QStringLiteral("Erika Muster");
-    return z;
+    EXPECT_TRUE(einstellungen.vereinsnameSpeichern(t.umgebung, QStringLiteral("Gartenfreunde Süd")).ok);
+    einstellungen::Einstellungsfelder felder;
+    felder.verein.bankname = QStringLiteral("Sparkasse");
+    felder.verein.kassenwartName = QStringLiteral("Erika Muster");
+    EXPECT_TRUE(einstellungen.vereinsdatenSpeichern(t.umgebung, felder).ok);
+    mitglieder.uebernehmen({QStringLiteral("2012"), Mitgliedsdateistand::Fehlt, {}, {}});
+    konten.beginnen(QStringLiteral("2012"));
+}
+
+void Berichtsjahr::mitgliederSetzen(const QStringList& zeilen)
+{
+    mitglieder.uebernehmen({QStringLiteral("2012"), Mitgliedsdateistand::Gelesen, mitgliedsdatei::mitgliederAus(zeilen), {}});
+    abrechnungen = abrechnung::Seitenlauf({mitglieder.mitglieder(), mitglieder.vorjahrJeMitglied(), einstellungen.preise(),
+                                           einstellungen.verein(), QStringLiteral("2012"), einstellungen.vereinsname(),
+                                           m_t.datum});
+}
+
+void Berichtsjahr::kontenLaden(const QStringList& konto, const QStringList& kasse)
+{
+    const QString jahr = QStringLiteral("2012");
+    if (!konto.isEmpty())
+        m_t.schreibeZeilen(kontodatei::kontoDateiname(jahr), konto);
+    if (!kasse.isEmpty())
+        m_t.schreibeZeilen(kontodatei::kassenDateiname(jahr), kasse);
+    konten.beginnen(jahr);
+    EXPECT_TRUE(konten.kassendateiAnhaengen(m_t.umgebung).empty());
+    konten.laden(m_t.umgebung); // without a file: the hint to enter a balance first
 }

@@ -54,22 +54,26 @@ TEST(Csv, DateiMitBomSemikolonUndCrLf)
 // line that is no sound entry.
 TEST(Csv, DreiDateienEinesKleinenVereins)
 {
-    Programmzustand z = leererZustand();
-    z.mitglieder.Mitgliedsliste = {
-        QString::fromUtf8("Müller;Hans;Am \"Alten Weg\" 3;12345 Süd;=1+2;1;350;2;12,5;0,00;;0,00;1000;1250;10;22,5"),
-        QString::fromUtf8("Weiß2;Jörg;Birkenweg 5;12345 Süd;+49 30 123;2;300;0;0,00;0,00;0,00;0,00;;;;")};
-    z.Summenliste = {"120,5", "-3,25"};
-    z.konto.Kontoliste = {QString::fromUtf8("10.03.2012;Abrechnung Müller;120,50;0,00"),
-                          QString::fromUtf8("02.01.2012;Übertrag Saldo 2011;123456,78;0,00"),
-                          QString::fromUtf8("15.03.2012;Spende \"Sommerfest\";50,00;0,00"),
-                          QString::fromUtf8("16.03.2012;Eon Avacon;abc;0,00")};
+    Testumgebung t;
+    Berichtsjahr j(t);
+    const std::vector<Mitglied> mitglieder = {
+        Mitglied::ausZeile(QString::fromUtf8("Müller;Hans;Am \"Alten Weg\" 3;12345 Süd;=1+2;1;350;2;12,5;0,00;;0,00;1000;1250;10;22,5")),
+        Mitglied::ausZeile(QString::fromUtf8("Weiß2;Jörg;Birkenweg 5;12345 Süd;+49 30 123;2;300;0;0,00;0,00;0,00;0,00;;;;"))};
+    // Out of date order in the cash box, which keeps the order of its file.
+    j.kontenLaden({}, {QString::fromUtf8("10.03.2012;Abrechnung Müller;120,50;0,00"),
+                       QString::fromUtf8("02.01.2012;Übertrag Saldo 2011;123456,78;0,00"),
+                       QString::fromUtf8("15.03.2012;Spende \"Sommerfest\";50,00;0,00"),
+                       QString::fromUtf8("16.03.2012;Eon Avacon;abc;0,00")});
+    ASSERT_EQ(j.konten.buchungen(true).size(), 4);
+    ASSERT_EQ(j.konten.buchungen(true)[0].vorgang, QString::fromUtf8("Abrechnung Müller"));
 
-    const auto dateien = csvexport::dateien(z);
+    const auto dateien = csvexport::dateien(mitglieder, {{120.5f}, {-3.25f}}, j.konten);
     ASSERT_EQ(dateien.size(), 3u);
     EXPECT_EQ(dateien[0].name, "Mitglieder2012.csv");
     EXPECT_EQ(dateien[1].name, "Konto2012.csv");
     EXPECT_EQ(dateien[2].name, "HandKasse2012.csv");
 
+    // Müller's payment is in the cash box: paid all the same.
     EXPECT_EQ(dateien[0].bytes,
               kBom + QString::fromUtf8(
                          "Name;Vorname;Str./HausNr;Plz/Ort;Telefon;Gartennr.;Größe (m²);Ratenzahlung (Anzahl);"
@@ -82,20 +86,20 @@ TEST(Csv, DreiDateienEinesKleinenVereins)
                          .toUtf8());
     // In date order; the balance in cents (a single-precision sum would show 123456,80); the unreadable
     // line keeps its texts and leaves the balance as it is.
-    EXPECT_EQ(dateien[1].bytes,
+    EXPECT_EQ(dateien[1].bytes, kBom + QByteArray("Buchungsdatum;Vorgang;Einzahlung;Abheben;Kontostand\r\n"));
+    EXPECT_EQ(dateien[2].bytes,
               kBom + QString::fromUtf8("Buchungsdatum;Vorgang;Einzahlung;Abheben;Kontostand\r\n"
                                        "02.01.2012;Übertrag Saldo 2011;123456,78;0,00;123456,78\r\n"
                                        "10.03.2012;Abrechnung Müller;120,50;0,00;123577,28\r\n"
                                        "15.03.2012;\"Spende \"\"Sommerfest\"\"\";50,00;0,00;123627,28\r\n"
                                        "16.03.2012;Eon Avacon;abc;0,00;123627,28\r\n")
                          .toUtf8());
-    EXPECT_EQ(dateien[2].bytes, kBom + QByteArray("Buchungsdatum;Vorgang;Einzahlung;Abheben;Kontostand\r\n"));
 }
 
 TEST(Csv, KassenbuchMitLaufendemKontostand)
 {
-    const QByteArray b = csvexport::buchungen({"05.01.2012;Kaffee;0,10;0,00", "01.01.2012;Übertrag Saldo 2011;-5,00;0,00",
-                                               "06.01.2012;Porto;;1,45", "06.01.2012;Auslage;3,333;0,00"});
+    const QByteArray b = csvexport::buchungen(buchung::aus({"05.01.2012;Kaffee;0,10;0,00", "01.01.2012;Übertrag Saldo 2011;-5,00;0,00",
+                                                            "06.01.2012;Porto;;1,45", "06.01.2012;Auslage;3,333;0,00"}));
     EXPECT_EQ(b, kBom + QString::fromUtf8("Buchungsdatum;Vorgang;Einzahlung;Abheben;Kontostand\r\n"
                                           "01.01.2012;Übertrag Saldo 2011;-5,00;0,00;-5,00\r\n"
                                           "05.01.2012;Kaffee;0,10;0,00;-4,90\r\n"

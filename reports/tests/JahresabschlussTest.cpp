@@ -12,10 +12,8 @@ class Exportieren : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        z = leererZustand();
-        z.mitglieder.Mitgliedsliste = {QString::fromUtf8("Müller;Hans;;;;1;;;;;;;;;;")};
-        z.Summenliste = {"10"};
-        z.konto.Kontoliste = {QString::fromUtf8("02.01.2012;Übertrag Saldo 2011;10,00;0,00")};
+        j.mitgliederSetzen({QString::fromUtf8("Müller;Hans;;;;1;;;;10;;;;;;")}); // a total of 10,00
+        j.kontenLaden({QString::fromUtf8("02.01.2012;Übertrag Saldo 2011;10,00;0,00")});
         ASSERT_TRUE(QDir(t.ordner()).mkdir("export"));
         ziel = t.pfad("export");
         t.dateiauswahl.ordner.push_back(ziel);
@@ -23,14 +21,14 @@ protected:
     void exportieren()
     {
         QWidget fenster;
-        Jahresabschluss j(z, t.umgebung, &fenster);
-        j.exportieren();
+        Jahresabschluss abschluss(j.konten, j.mitglieder, j.abrechnungen, j.einstellungen, t.umgebung, &fenster);
+        abschluss.exportieren();
     }
     QStringList dateien() const { return QDir(ziel).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     QByteArray lies(const QString& name) const { return t.lies("export/" + name); }
 
     Testumgebung t;
-    Programmzustand z;
+    Berichtsjahr j{t};
     QString ziel;
 };
 
@@ -41,6 +39,8 @@ TEST_F(Exportieren, SchreibtDieDreiDateienUndMeldetEs)
     EXPECT_EQ(t.dateiauswahl.aufrufe[0].titel, QString::fromUtf8("Ordner für den Export 2012 wählen"));
     EXPECT_EQ(dateien(), (QStringList{"HandKasse2012.csv", "Konto2012.csv", "Mitglieder2012.csv"}));
     EXPECT_TRUE(lies("Konto2012.csv").endsWith(QString::fromUtf8("Übertrag Saldo 2011;10,00;0,00;10,00\r\n").toUtf8()));
+    // The member's total is the one the statements computed.
+    EXPECT_TRUE(lies("Mitglieder2012.csv").endsWith(QString::fromUtf8("Müller;Hans;;;;1;;;;10;;;;;;;;;10,00;nein\r\n").toUtf8()));
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
     EXPECT_EQ(t.meldungen.gezeigt[0].text,
               "Exportiert nach " + QDir::toNativeSeparators(ziel) + ":\nMitglieder2012.csv\nKonto2012.csv\nHandKasse2012.csv");
@@ -97,7 +97,7 @@ TEST_F(Exportieren, SchreibfehlerWirdGemeldet)
 
 TEST_F(Exportieren, OhneGeladenesJahr)
 {
-    z.Jahr.clear();
+    j.konten.beginnen({});
     exportieren();
     EXPECT_TRUE(t.dateiauswahl.aufrufe.empty());
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);

@@ -1,11 +1,11 @@
 // The cash report: its figures from a table of ledgers and members, read back from the printed PDF.
 #include "Berichtshilfen.h"
 #include "Druckpruefung.h"
+#include "Drucktestumgebung.h"
 #include "Jahresabschluss.h"
 #include "Kassenbericht.h"
-#include "Kontoansicht.h"
+#include "Kontomodell.h"
 #include "Ordnung.h"
-#include "Drucktestumgebung.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -17,12 +17,21 @@ namespace kb = kassenbericht;
 
 namespace {
 
-// Prints the report of z through the print dialog seam into t's PDF file.
-void drucken(Drucktestumgebung& t, Programmzustand& z)
+// Prints the report of the year j through the print dialog seam into t's PDF file.
+void drucken(Drucktestumgebung& t, const Berichtsjahr& j)
 {
     QWidget fenster;
-    Jahresabschluss j(z, t.umgebung, &fenster);
-    j.kassenbericht();
+    Jahresabschluss abschluss(j.konten, j.mitglieder, j.abrechnungen, j.einstellungen, t.umgebung, &fenster);
+    abschluss.kassenbericht();
+}
+
+// The balance the ledger view shows for the entries: in date order, as its model sums them.
+QString angezeigterSaldo(Buchungen buchungen)
+{
+    ordnung::NachDatumOrdnen(buchungen);
+    Kontomodell modell;
+    modell.setzen(buchungen, true);
+    return modell.saldoText();
 }
 
 TEST(Kassenbericht, Euro)
@@ -66,10 +75,9 @@ TEST_P(Kontofaelle, ZahlenImGedrucktenBericht)
         GTEST_SKIP() << "pdftotext missing";
     const Kontofall& p = GetParam();
     Drucktestumgebung t;
-    Programmzustand z = leererZustand();
-    z.konto.Kontoliste = liste(p.konto);
-    z.konto.Kassenliste = liste(p.kasse);
-    drucken(t, z);
+    Berichtsjahr j(t);
+    j.kontenLaden(liste(p.konto), liste(p.kasse));
+    drucken(t, j);
     const QString text = pdfText(t.drucker->pdfPfad);
     ASSERT_FALSE(text.isEmpty());
     for (const char* zeile : p.zeilen)
@@ -78,11 +86,10 @@ TEST_P(Kontofaelle, ZahlenImGedrucktenBericht)
         EXPECT_FALSE(text.contains(QString::fromUtf8(n))) << n;
 
     // Whatever the report reckons, its closing balance is the one the ledger view shows.
-    for (const QStringList* l : {&z.konto.Kontoliste, &z.konto.Kassenliste}) {
-        QStringList geordnet = *l;
-        ordnung::NachDatumOrdnen(geordnet);
-        const QString angezeigt = kontoansicht::aufbauen(geordnet).saldoText;
-        EXPECT_EQ(kb::euro(kb::kontoAuswerten(*l).endbestand).remove(u'.'), angezeigt);
+    for (const bool kasse : {false, true}) {
+        const Buchungen& l = j.konten.buchungen(kasse);
+        EXPECT_EQ(buchung::zeilen(l).size(), (kasse ? p.kasse : p.konto).size()) << kasse;
+        EXPECT_EQ(kb::euro(kb::kontoAuswerten(l).endbestand).remove(u'.'), angezeigterSaldo(l)) << kasse;
     }
 }
 
@@ -154,10 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Kassenbericht, GruppenAlsWerte)
 {
-    const kb::Kontobericht b = kb::kontoAuswerten(
+    const kb::Kontobericht b = kb::kontoAuswerten(buchung::aus(
         {"03.01.2012;Eon Avacon Wasser 2011;0,00;10,00", "01.01.2012;Übertrag Saldo 2011;5,00;0,00",
          "04.01.2012;BV Mitglieds/Vers.Beiträge 2012;0,00;3,00", "05.01.2012;Abrechnung von Berg;40,00;0,00",
-         "06.01.2012;Abrechnung von Berg Rückzahlung;0,00;2,00", "07.01.2012;Eon Avacon Abrechnung 2011;0,00;4,00"});
+         "06.01.2012;Abrechnung von Berg Rückzahlung;0,00;2,00", "07.01.2012;Eon Avacon Abrechnung 2011;0,00;4,00"}));
     EXPECT_EQ(b.uebertrag, 500);
     ASSERT_EQ(b.einnahmen.size(), 1u);
     EXPECT_EQ(b.einnahmen[0].text, kb::kAbrechnungen);
@@ -181,31 +188,38 @@ TEST(Kassenbericht, OffenePostenUndGuthaben)
     if (!pdftotextVorhanden())
         GTEST_SKIP() << "pdftotext missing";
     Drucktestumgebung t;
-    Programmzustand z = leererZustand();
-    z.mitglieder.Mitgliedsliste = {
-        "Müller;Hans;;;;1;;;;;;;;;;",   // paid into the bank account
-        "Bäcker;Anna;;;;2;;;;;;;;;;",   // paid in cash
-        "Meier2;Karl;;;;3;;;;;;;;;;",   // open, printed without the exemption mark
-        "Schulz;Eva;;;;4;;;;;;;;;;",    // credit
-        "Klein;Otto;;;;5;;;;;;;;;;",    // 0,004 shows as 0,00: neither open nor a credit
-        "Groß;Ute;;;;6;;;;;;;;;;",      // open, with a thousands point
-        "Lang;Lea;;;;7;;;;;;;;;;",      // credit although marked
-        "Ohne;Wert;;;;8;;;;;;;;;;"};    // no statement total
-    z.Summenliste = {"120,5", "80", "99,99", "-15,25", "0,004", "1234,5", "-0,5", ""};
-    z.konto.Kontoliste = {"10.03.2012;Abrechnung Müller;120,50;0,00", "10.03.2012;Abrechnung Lang;0,00;0,50"};
-    z.konto.Kassenliste = {"11.03.2012;Abrechnung Bäcker;80,00;0,00"};
+    Berichtsjahr j(t);
+    // The statement total of each is its legal-protection premium (field 9); prices there are none.
+    j.mitgliederSetzen({
+        "Müller;Hans;;;;1;;;;120,5;;;;;;",   // paid into the bank account
+        "Bäcker;Anna;;;;2;;;;80;;;;;;",      // paid in cash
+        "Meier2;Karl;;;;3;;;;99,99;;;;;;",   // open, printed without the exemption mark
+        "Schulz;Eva;;;;4;;;;-15,25;;;;;;",   // credit
+        "Klein;Otto;;;;5;;;;0,004;;;;;;",    // 0,004 shows as 0,00: neither open nor a credit
+        "Groß;Ute;;;;6;;;;1234,5;;;;;;",     // open, with a thousands point
+        "Lang;Lea;;;;7;;;;-0,5;;;;;;",       // credit although marked
+        "Ohne;Wert;;;;8;;;;100000000000000;;;;;;"}); // a total beyond any statement: none
+    j.kontenLaden({"10.03.2012;Abrechnung Müller;120,50;0,00", "10.03.2012;Abrechnung Lang;0,00;0,50"},
+                  {"11.03.2012;Abrechnung Bäcker;80,00;0,00"});
+    const std::vector<abrechnung::Gesamtsumme> summen = {{120.5f}, {80.0f}, {99.99f}, {-15.25f}, {0.004f}, {1234.5f}, {-0.5f}};
+    ASSERT_EQ(j.abrechnungen.summen().size(), 8u);
+    for (std::size_t i = 0; i < summen.size(); ++i)
+        EXPECT_EQ(j.abrechnungen.summen()[i].text(), summen[i].text()) << i;
+    EXPECT_EQ(j.abrechnungen.summen()[7].cent(), std::nullopt);
 
-    const kb::Mitgliederbericht m = kb::mitgliederAuswerten(
-        z.mitglieder.Mitgliedsliste, z.Summenliste,
-        kb::bezahlt(z.mitglieder.Mitgliedsliste, z.konto.Kontoliste, z.konto.Kassenliste));
+    const std::vector<bool> bezahlt = kb::bezahlt(j.mitglieder.mitglieder(), j.konten.buchungen(false), j.konten.buchungen(true));
+    EXPECT_EQ(bezahlt, (std::vector<bool>{true, true, false, false, false, false, true, false}));
+    // The last member has no total at all: the list of totals ends before it.
+    const kb::Mitgliederbericht m = kb::mitgliederAuswerten(j.mitglieder.mitglieder(), summen, bezahlt);
     ASSERT_EQ(m.offen.size(), 2u);
     EXPECT_EQ(m.offen[0].name, "Karl Meier");
+    EXPECT_EQ(m.offen[0].gartennummer, "3");
     EXPECT_EQ(m.summeOffen, 9999 + 123450);
     ASSERT_EQ(m.guthaben.size(), 2u);
     EXPECT_EQ(m.summeGuthaben, -1575);
     EXPECT_EQ(m.ohneBetrag, 1);
 
-    drucken(t, z);
+    drucken(t, j);
     const QString text = pdfText(t.drucker->pdfPfad);
     for (const char* zeile : {"Offene Posten", "3 Karl Meier 99,99 €", "6 Ute Groß 1.234,50 €",
                               "Summe offene Posten (2 Mitglieder) 1.334,49 €", "Guthaben der Mitglieder",
@@ -225,9 +239,10 @@ TEST(Kassenbericht, KeineOffenenPosten)
     if (!pdftotextVorhanden())
         GTEST_SKIP() << "pdftotext missing";
     Drucktestumgebung t;
-    Programmzustand z = leererZustand();
-    z.buchungsstand.geaendert(true);
-    drucken(t, z);
+    Berichtsjahr j(t);
+    j.konten.aktivieren(true);
+    ASSERT_EQ(j.konten.ok({"05.05.2012", "Porto", "", "1,45"}).ausgang, buchen::Ausgang::Gebucht); // in the cash box, not saved
+    drucken(t, j);
     const QString text = pdfText(t.drucker->pdfPfad);
     EXPECT_TRUE(text.contains(QStringLiteral("Keine offenen Posten.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Keine Guthaben.")));
@@ -240,12 +255,12 @@ TEST(Kassenbericht, SeitenNummeriertAufA4)
     if (!pdftotextVorhanden())
         GTEST_SKIP() << "pdftotext missing";
     Drucktestumgebung t;
-    Programmzustand z = leererZustand();
-    for (int i = 1; i <= 90; ++i) {
-        z.mitglieder.Mitgliedsliste << QStringLiteral("Name%1;Vor;;;;%1;;;;;;;;;;").arg(i);
-        z.Summenliste << QStringLiteral("10");
-    }
-    drucken(t, z);
+    Berichtsjahr j(t);
+    QStringList zeilen;
+    for (int i = 1; i <= 90; ++i)
+        zeilen << QStringLiteral("Name%1;Vor;;;;%1;;;;10;;;;;;").arg(i);
+    j.mitgliederSetzen(zeilen);
+    drucken(t, j);
     const int n = pdfSeitenzahl(t.drucker->pdfPfad);
     ASSERT_GE(n, 3);
     static const QRegularExpression posten(QStringLiteral("Vor Name\\d+ "));
@@ -281,12 +296,11 @@ TEST(Kassenbericht, NochNichtAngelegteKasseWirdGenannt)
         QString::fromUtf8("Die Datei \"HandKasse2012.jb\" ist noch nicht angelegt; ein Übertrag aus 2011 ist darum nicht enthalten.");
     for (const bool angelegt : {false, true}) {
         Drucktestumgebung t;
-        Programmzustand z = leererZustand();
-        z.konto.Kontoliste = {QString::fromUtf8("02.01.2012;Übertrag Saldo 2011;10,00;0,00")};
-        t.schreibeZeilen("Konto2012.jb", z.konto.Kontoliste);
+        Berichtsjahr j(t);
         if (angelegt)
             t.schreibeZeilen("HandKasse2012.jb", {});
-        drucken(t, z);
+        j.kontenLaden({QString::fromUtf8("02.01.2012;Übertrag Saldo 2011;10,00;0,00")});
+        drucken(t, j);
         const QString text = pdfText(t.drucker->pdfPfad);
         EXPECT_EQ(text.contains(hinweis), !angelegt) << angelegt;
         EXPECT_FALSE(text.contains(QStringLiteral("Konto2012.jb"))) << angelegt;
@@ -296,9 +310,9 @@ TEST(Kassenbericht, NochNichtAngelegteKasseWirdGenannt)
 TEST(Kassenbericht, OhneGeladenesJahrKeinDruck)
 {
     Drucktestumgebung t;
-    Programmzustand z = leererZustand();
-    z.Jahr.clear();
-    drucken(t, z);
+    Berichtsjahr j(t);
+    j.konten.beginnen({});
+    drucken(t, j);
     EXPECT_EQ(t.drucker->aufrufe, 0);
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
     EXPECT_EQ(t.meldungen.gezeigt[0].text, QString::fromUtf8("Es ist kein Jahr geladen; es gibt keinen Kassenbericht."));
@@ -307,9 +321,9 @@ TEST(Kassenbericht, OhneGeladenesJahrKeinDruck)
 TEST(Kassenbericht, AbgebrochenerDruckdialogDrucktNichts)
 {
     Drucktestumgebung t;
-    Programmzustand z = leererZustand();
+    Berichtsjahr j(t);
     t.drucker->abbrechen = true;
-    drucken(t, z);
+    drucken(t, j);
     EXPECT_EQ(t.drucker->aufrufe, 1);
     EXPECT_FALSE(t.gibt("druck.pdf"));
     EXPECT_TRUE(t.meldungen.gezeigt.empty());

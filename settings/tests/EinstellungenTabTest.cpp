@@ -39,17 +39,22 @@ class Einstellungsreiter : public ::testing::Test {
 protected:
     Einstellungsreiter()
     {
-        z.Jahr = "2012";
-        z.AktuellesJahr = 2012;
         t.schreibe("Config.ini", kConfig);
         t.schreibe("Config1.ini", kConfig1);
         QObject::connect(&tab, &EinstellungenTab::seitenZeichnen, [this] { ++gezeichnet; });
         tab.resize(1280, 720);
         tab.show();
         tab.kalenderAufDatum(t.datum);
-        tab.ueberschriftSetzen();
-        tab.EinstellungenLaden();
-        z.einstellungsstand.geladen();
+        laden();
+        stand.geladen();
+    }
+
+    // What a year load does for this tab: the settings of jahr from the files, shown in the fields.
+    void laden(const QString& jahr = QStringLiteral("2012"))
+    {
+        einstellungen::Einstellungsfelder f = tab.felderLesen();
+        ASSERT_OK(stand.laden(t.umgebung, jahr, 2012, f));
+        tab.jahrAnzeigen(jahr, f);
     }
 
     template <class T>
@@ -99,8 +104,8 @@ protected:
     }
 
     Testumgebung t;
-    Programmzustand z;
-    EinstellungenTab tab{z, t.umgebung};
+    Einstellungsstand stand;
+    EinstellungenTab tab{stand, t.umgebung};
     int gezeichnet = 0;
 };
 
@@ -164,15 +169,15 @@ TEST_F(Einstellungsreiter, LadenFuelltDieFelder)
 
     // An unknown salutation still shows as stored; a known one selects its item.
     t.schreibe("Config1.ini", "[Daten]\r\nAnrede=Dr.\r\n");
-    tab.EinstellungenLaden();
+    laden();
     EXPECT_EQ(w<QComboBox>("C1")->currentText(), "Dr.");
     t.schreibe("Config1.ini", "[Daten]\r\nAnrede=Frau\r\n");
-    tab.EinstellungenLaden();
+    laden();
     EXPECT_EQ(w<QComboBox>("C1")->currentIndex(), 1);
 
     // Without Config1.ini the salutation keeps its selection.
     QFile::remove(t.pfad("Config1.ini"));
-    tab.EinstellungenLaden();
+    laden();
     EXPECT_EQ(w<QComboBox>("C1")->currentText(), "Frau");
     EXPECT_EQ(text("Text6_0"), "");
 }
@@ -182,20 +187,20 @@ TEST_F(Einstellungsreiter, BenutzereingabenSetzenDasFlag)
     for (const char* name : {"Text4_0", "Text4_1", "Text4_2", "Text4_3", "Text4_4", "Text4_5", "Text4_6", "Text4_8",
                              "Text6_0", "Text6_1", "Text6_2", "Text6_3", "Text6_4", "Text6_5"}) {
         SCOPED_TRACE(name);
-        z.einstellungsstand.geladen();
+        stand.geladen();
         tippen(name, "1");
-        EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
+        EXPECT_FALSE(stand.EinstellungenGespeichert());
     }
 
     auto* c1 = w<QComboBox>("C1");
-    z.einstellungsstand.geladen();
+    stand.geladen();
     c1->setFocus();
     QTest::keyClick(c1, Qt::Key_Down);
     EXPECT_EQ(c1->currentText(), "Frau");
-    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert()) << "choosing a salutation";
-    z.einstellungsstand.geladen();
+    EXPECT_FALSE(stand.EinstellungenGespeichert()) << "choosing a salutation";
+    stand.geladen();
     QTest::keyClicks(c1->lineEdit(), "x");
-    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert()) << "typing a salutation";
+    EXPECT_FALSE(stand.EinstellungenGespeichert()) << "typing a salutation";
 }
 
 TEST_F(Einstellungsreiter, DieKontrollkaestchenWerdenNichtBeobachtet)
@@ -204,34 +209,42 @@ TEST_F(Einstellungsreiter, DieKontrollkaestchenWerdenNichtBeobachtet)
     QTest::mouseClick(w<QCheckBox>("Check2"), Qt::LeftButton);
     EXPECT_FALSE(w<QCheckBox>("Check1")->isChecked());
     EXPECT_TRUE(w<QCheckBox>("Check2")->isChecked());
-    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_TRUE(stand.EinstellungenGespeichert());
     tab.beimVerlassen();
     EXPECT_TRUE(t.meldungen.gezeigt.empty()) << "ticking alone asks nothing";
-    tab.EinstellungenLaden();
+    laden();
     EXPECT_TRUE(w<QCheckBox>("Check1")->isChecked()) << "the unsaved tick is gone after the next load";
 }
 
 TEST_F(Einstellungsreiter, WasDasProgrammEintraegtIstKeineBearbeitung)
 {
+    QByteArray andere = kConfig;
+    andere.replace("Stromkosten=0,27", "Stromkosten=0,99");
+    QByteArray andereBank = kConfig1;
+    andereBank.replace("Sparkasse Gartenstadt", "Andere Bank");
+    const auto flagSetzen = [this](bool gespeichert) {
+        if (gespeichert)
+            stand.geladen();
+        else
+            stand.bearbeitet();
+    };
     for (bool gespeichert : {true, false}) {
         SCOPED_TRACE(gespeichert);
-        if (gespeichert)
-            z.einstellungsstand.geladen();
-        else
-            z.einstellungsstand.bearbeitet();
-        tab.EinstellungenLaden();
-        EXPECT_EQ(z.einstellungsstand.EinstellungenGespeichert(), gespeichert);
-        z.AltePreise.preise.stromkosten = "0,99";
-        z.AlteVereinsdaten.bankname = "Andere Bank";
+        flagSetzen(gespeichert);
+        t.schreibe("Config.ini", andere);
+        t.schreibe("Config1.ini", andereBank);
+        laden();
+        EXPECT_EQ(stand.EinstellungenGespeichert(), gespeichert);
+        tippen("Text4_0", "1");
+        tippen("Text6_0", "x");
+        flagSetzen(gespeichert);
         tab.EinstellungenZuruecksetzen();
         EXPECT_EQ(text("Text4_0"), "0,99");
         EXPECT_EQ(text("Text6_0"), "Andere Bank");
-        z.Jahr = "2011";
-        tab.kalenderAufJahr();
+        tab.jahrAnzeigen("2011", tab.felderLesen());
         tab.kalenderAufDatum(QDate(2012, 3, 1));
-        tab.ueberschriftSetzen();
-        z.Jahr = "2012";
-        EXPECT_EQ(z.einstellungsstand.EinstellungenGespeichert(), gespeichert);
+        tab.jahrAnzeigen("2012", tab.felderLesen());
+        EXPECT_EQ(stand.EinstellungenGespeichert(), gespeichert);
     }
 }
 
@@ -240,17 +253,17 @@ TEST_F(Einstellungsreiter, KalenderwahlSetztDatumUndFlag)
     auto* k1 = w<QCalendarWidget>("Calendar1");
     auto* k2 = w<QCalendarWidget>("Calendar2");
     tagKlicken(k1, 15);
-    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_FALSE(stand.EinstellungenGespeichert());
     EXPECT_EQ(w<QLabel>("Label7")->text(), "15.11.2012");
-    EXPECT_EQ(z.preise.Abrechnungsdatum, "15.11.2012");
+    EXPECT_EQ(stand.preise().abrechnungsdatum, "15.11.2012");
     EXPECT_EQ(gezeichnet, 0) << "the statements follow only at a save";
 
-    z.einstellungsstand.geladen();
+    stand.geladen();
     tab.kalenderAufDatum(QDate(2012, 3, 1));
     tagKlicken(k2, 9);
-    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_FALSE(stand.EinstellungenGespeichert());
     EXPECT_EQ(text("Text4_8"), "09.03.2012");
-    EXPECT_EQ(z.preise.Ueberweisdatum, "09.03.2012");
+    EXPECT_EQ(stand.preise().ueberweisdatum, "09.03.2012");
 
     ASSERT_TRUE(tab.PreiseSpeichern());
     EXPECT_EQ(IniLesen("2012", "Abrechnungsdatum", t.pfad("Config.ini")), "15.11.2012");
@@ -260,8 +273,8 @@ TEST_F(Einstellungsreiter, KalenderwahlSetztDatumUndFlag)
 TEST_F(Einstellungsreiter, KalenderZeigenDasGeladeneJahr)
 {
     tab.kalenderAufDatum(QDate(2012, 2, 29));
-    z.Jahr = "2011";
-    tab.kalenderAufJahr();
+    laden("2011");
+    EXPECT_EQ(w<QLabel>("Label_PreiseJahr")->text(), QString::fromUtf8("Preise für das Jahr 2011"));
     for (const char* name : {"Calendar1", "Calendar2"}) {
         auto* k = w<QCalendarWidget>(name);
         EXPECT_EQ(k->yearShown(), 2011);
@@ -281,10 +294,10 @@ TEST_F(Einstellungsreiter, PreiseSpeichernPerKnopf)
     EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
     EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::Ok);
     EXPECT_EQ(t.meldungen.gezeigt[0].symbol, Symbol::Keins);
-    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_TRUE(stand.EinstellungenGespeichert());
     EXPECT_EQ(gezeichnet, 1);
-    EXPECT_EQ(z.preise.Stromkosten, "0,30");
-    EXPECT_EQ(z.preise.VorauszahlungWasser, 1);
+    EXPECT_EQ(stand.preise().stromkosten, "0,30");
+    EXPECT_TRUE(stand.preise().vorauszahlungWasser);
     const QString pfad = t.pfad("Config.ini");
     EXPECT_EQ(IniLesen("2012", "Stromkosten", pfad), "0,30");
     EXPECT_EQ(IniLesen("2012", QString::fromUtf8("Überweisdatum"), pfad), "Ende Dezember");
@@ -300,7 +313,7 @@ TEST_F(Einstellungsreiter, VereinsdatenSpeichernPerKnopfDannFragtNichts)
     QTest::mouseClick(w<QPushButton>("Command7"), Qt::LeftButton);
     EXPECT_EQ(t.meldungen.texte(), (QStringList{kIbanUngueltig, kGespeichert})) << "an invalid IBAN is saved as typed";
     EXPECT_EQ(IniLesen("Daten", "BLZ", t.pfad("Config1.ini")), "DE99 0000");
-    EXPECT_EQ(z.verein.IBAN, "DE99 0000");
+    EXPECT_EQ(stand.verein().iban, "DE99 0000");
     EXPECT_EQ(gezeichnet, 1);
     tab.beimVerlassen();
     EXPECT_EQ(t.meldungen.gezeigt.size(), 2u);
@@ -322,7 +335,7 @@ TEST_F(Einstellungsreiter, MisslungeneSpeicherungWirdGemeldetUndVerliertNichts)
     EXPECT_TRUE(texte[1].contains("\"Config1.ini\"")) << texte[1].toStdString();
     EXPECT_FALSE(texte.contains(kGespeichert));
     EXPECT_EQ(t.meldungen.gezeigt[0].symbol, Symbol::Warnung);
-    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_FALSE(stand.EinstellungenGespeichert());
     EXPECT_EQ(text("Text4_0"), "0,30");
     EXPECT_EQ(text("Text6_0"), "Neue Bank");
     EXPECT_EQ(gezeichnet, 0);
@@ -331,7 +344,7 @@ TEST_F(Einstellungsreiter, MisslungeneSpeicherungWirdGemeldetUndVerliertNichts)
     t.meldungen.gezeigt.clear();
     t.meldungen.antworte(Antwort::Ja);
     tab.beimVerlassen();
-    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_FALSE(stand.EinstellungenGespeichert());
     tab.beimVerlassen();
     EXPECT_EQ(fragen(), (QStringList{kPreisfrage, kPreisfrage}));
     EXPECT_EQ(text("Text4_0"), "0,27") << "the second answer was No";
@@ -355,7 +368,7 @@ TEST_F(Einstellungsreiter, VerlassenNachPreisaenderungNeinStelltWiederHer)
     EXPECT_EQ(t.meldungen.gezeigt[0].text, kPreisfrage);
     EXPECT_EQ(t.meldungen.gezeigt[0].titel, "Hinweis");
     EXPECT_EQ(t.meldungen.gezeigt[0].knoepfe, Knoepfe::JaNein);
-    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_TRUE(stand.EinstellungenGespeichert());
     EXPECT_EQ(text("Text4_0"), "0,27");
     EXPECT_EQ(text("Text4_3"), "42,00");
     EXPECT_EQ(t.lies("Config.ini"), kConfig);
@@ -369,8 +382,8 @@ TEST_F(Einstellungsreiter, VerlassenNachPreisaenderungJaSpeichert)
     t.meldungen.antworte(Antwort::Ja);
     tab.beimVerlassen();
     EXPECT_EQ(t.meldungen.texte(), (QStringList{kPreisfrage, kGespeichert}));
-    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
-    EXPECT_EQ(z.AltePreise.preise.stromkosten, "0,31");
+    EXPECT_TRUE(stand.EinstellungenGespeichert());
+    EXPECT_EQ(stand.altePreise().stromkosten, "0,31");
     EXPECT_EQ(IniLesen("2012", "Stromkosten", t.pfad("Config.ini")), "0,31");
     tab.beimVerlassen();
     EXPECT_EQ(t.meldungen.gezeigt.size(), 2u);
@@ -389,8 +402,8 @@ TEST_F(Einstellungsreiter, VereinsdatenFrageKommtBeimNaechstenWechsel)
     tab.beimVerlassen();
     EXPECT_EQ(fragen(), (QStringList{kPreisfrage, kVereinsfrage}));
     EXPECT_EQ(IniLesen("Daten", "Name", t.pfad("Config1.ini")), "Erika Fuchs");
-    EXPECT_EQ(z.AlteVereinsdaten.kassenwartName, "Erika Fuchs");
-    EXPECT_EQ(z.verein.KassenwartName, "Erika Fuchs");
+    EXPECT_EQ(stand.alteVereinsdaten().kassenwartName, "Erika Fuchs");
+    EXPECT_EQ(stand.verein().kassenwartName, "Erika Fuchs");
 
     tab.beimVerlassen();
     EXPECT_EQ(fragen().size(), 2);
@@ -400,7 +413,7 @@ TEST_F(Einstellungsreiter, VereinsdatenFrageNeinStelltWiederHer)
 {
     tippen("Text6_2", "NEU");
     tippen("Text6_4", "Neu,Name");
-    z.einstellungsstand.geladen(); // as after a price question answered before
+    stand.geladen(); // as after a price question answered before
     tab.beimVerlassen();
     EXPECT_EQ(fragen(), QStringList{kVereinsfrage});
     EXPECT_EQ(text("Text6_2"), "SOLADES1GTS");
@@ -426,23 +439,22 @@ TEST_F(Einstellungsreiter, GeaenderteAnredeGehtNichtVerloren)
     EXPECT_EQ(fragen().size(), 2);
 
     QTest::keyClick(c1, Qt::Key_Down);
-    z.einstellungsstand.geladen();
+    stand.geladen();
     t.meldungen.antworte(Antwort::Ja);
     tab.beimVerlassen();
     EXPECT_EQ(IniLesen("Daten", "Anrede", t.pfad("Config1.ini")), "Frau");
-    EXPECT_EQ(z.verein.KassenwartAnrede, "Frau");
+    EXPECT_EQ(stand.verein().kassenwartAnrede, "Frau");
 }
 
 TEST_F(Einstellungsreiter, ZuruecksetzenLaesstDatumsfelderOhneSchnappschuss)
 {
     tagKlicken(w<QCalendarWidget>("Calendar1"), 20);
     tippen("Text4_8", "morgen");
-    z.buchungsstand.geaendert(false);
     tab.beimVerlassen();
+    EXPECT_EQ(fragen(), QStringList{kPreisfrage});
     EXPECT_EQ(text("Text4_8"), "morgen");
     EXPECT_EQ(w<QLabel>("Label7")->text(), "20.11.2012");
-    EXPECT_TRUE(z.buchungsstand.KontoGeaendert()) << "restoring the settings hides no unsaved posting";
-    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_TRUE(stand.EinstellungenGespeichert());
 }
 
 TEST_F(Einstellungsreiter, BeendenFragtNachPreisenUndVereinsdaten)
@@ -454,7 +466,7 @@ TEST_F(Einstellungsreiter, BeendenFragtNachPreisenUndVereinsdaten)
     t.meldungen.antworte(Antwort::Ja); // save the club data
     tab.beimBeenden();
     EXPECT_EQ(fragen(), (QStringList{kPreisfrage, kVereinsfrage}));
-    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_TRUE(stand.EinstellungenGespeichert());
     EXPECT_EQ(IniLesen("2012", "Energiepauschale", t.pfad("Config.ini")), "30");
     EXPECT_EQ(IniLesen("Daten", "Bankname", t.pfad("Config1.ini")), "Volksbank");
 }
@@ -465,7 +477,7 @@ TEST_F(Einstellungsreiter, BeendenMitNeinVerwirft)
     tippen("Text6_0", "Volksbank");
     tab.beimBeenden();
     EXPECT_EQ(fragen(), QStringList{kPreisfrage});
-    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_TRUE(stand.EinstellungenGespeichert());
     EXPECT_EQ(t.lies("Config.ini"), kConfig);
     EXPECT_EQ(t.lies("Config1.ini"), kConfig1);
 }
@@ -473,25 +485,25 @@ TEST_F(Einstellungsreiter, BeendenMitNeinVerwirft)
 TEST_F(Einstellungsreiter, BeendenMitMisslungenerSpeicherungBleibtUngespeichert)
 {
     tippen("Text6_0", "Volksbank");
-    z.einstellungsstand.geladen();
+    stand.geladen();
     QFile::remove(t.pfad("Config1.ini"));
     QDir(t.ordner()).mkdir("Config1.ini");
     t.meldungen.antworte(Antwort::Ja);
     tab.beimBeenden();
     EXPECT_EQ(fragen(), QStringList{kVereinsfrage});
-    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
-    EXPECT_EQ(z.AlteVereinsdaten.bankname, "Sparkasse Gartenstadt");
+    EXPECT_FALSE(stand.EinstellungenGespeichert());
+    EXPECT_EQ(stand.alteVereinsdaten().bankname, "Sparkasse Gartenstadt");
     EXPECT_EQ(text("Text6_0"), "Volksbank");
 }
 
 TEST_F(Einstellungsreiter, JahresuebernahmeImReiter)
 {
     t.schreibe("Config.ini", "[2011]\r\nStromkosten=0,25\r\n");
-    tab.EinstellungenLaden();
+    laden();
     EXPECT_EQ(text("Text4_0"), "0,25");
     EXPECT_EQ(w<QLabel>("Label7")->text(), "Bitte aktualisieren");
     EXPECT_EQ(text("Text4_8"), "Bitte aktualisieren");
-    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_TRUE(stand.EinstellungenGespeichert());
     EXPECT_EQ(IniLesen("2012", "Abrechnungsdatum", t.pfad("Config.ini")), "Bitte aktualisieren");
 }
 
@@ -567,7 +579,7 @@ TEST_F(Einstellungsreiter, GetippterPreisOhneZahlWirdNichtGespeichert)
             << t.meldungen.gezeigt[0].text.toStdString();
         EXPECT_NE(t.meldungen.gezeigt[0].text, kGespeichert);
         EXPECT_EQ(t.lies("Config.ini"), vorher);
-        EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert());
+        EXPECT_FALSE(stand.EinstellungenGespeichert());
         EXPECT_EQ(text("Text4_1"), QString::fromLatin1(eingabe)) << "the typed text stays for correcting";
     }
     tippen("Text4_1", "2,35");
@@ -587,36 +599,36 @@ TEST_F(Einstellungsreiter, GiroCodeKaestchenWirdMitDenVereinsdatenGespeichert)
 
     QTest::mouseClick(kaestchen, Qt::LeftButton);
     EXPECT_FALSE(kaestchen->isChecked());
-    EXPECT_FALSE(z.einstellungsstand.EinstellungenGespeichert()) << "a click is an edit of the club data";
-    EXPECT_TRUE(z.verein.GiroCode) << "the statements follow only a save";
+    EXPECT_FALSE(stand.EinstellungenGespeichert()) << "a click is an edit of the club data";
+    EXPECT_TRUE(stand.verein().giroCode) << "the statements follow only a save";
     QTest::mouseClick(w<QPushButton>("Command7"), Qt::LeftButton);
     EXPECT_EQ(t.meldungen.texte(), QStringList{kGespeichert});
     EXPECT_EQ(IniLesen("Daten", "GiroCode", t.pfad("Config1.ini")), "0");
-    EXPECT_FALSE(z.verein.GiroCode);
+    EXPECT_FALSE(stand.verein().giroCode);
     EXPECT_EQ(gezeichnet, 1);
     tab.beimVerlassen();
     EXPECT_TRUE(fragen().isEmpty());
 
     kaestchen->setChecked(true); // as a load does: no edit
-    tab.EinstellungenLaden();
+    laden();
     EXPECT_FALSE(kaestchen->isChecked()) << "loaded as saved";
-    EXPECT_TRUE(z.einstellungsstand.EinstellungenGespeichert());
+    EXPECT_TRUE(stand.EinstellungenGespeichert());
 }
 
 TEST_F(Einstellungsreiter, GiroCodeKaestchenWirdErfragtUndZurueckgesetzt)
 {
     auto* kaestchen = w<QCheckBox>("GiroCode");
     QTest::mouseClick(kaestchen, Qt::LeftButton);
-    z.einstellungsstand.geladen(); // as after a price question answered before
+    stand.geladen(); // as after a price question answered before
     tab.beimVerlassen();
     EXPECT_EQ(fragen(), QStringList{kVereinsfrage});
     EXPECT_TRUE(kaestchen->isChecked()) << "No puts the box back";
     EXPECT_EQ(t.lies("Config1.ini"), kConfig1);
 
     QTest::mouseClick(kaestchen, Qt::LeftButton);
-    z.einstellungsstand.geladen();
+    stand.geladen();
     t.meldungen.antworte(Antwort::Ja);
     tab.beimVerlassen();
     EXPECT_EQ(IniLesen("Daten", "GiroCode", t.pfad("Config1.ini")), "0");
-    EXPECT_FALSE(z.verein.GiroCode);
+    EXPECT_FALSE(stand.verein().giroCode);
 }

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -18,22 +20,22 @@ namespace {
 abrechnung::Eingaben synthetischerVerein(int n)
 {
     abrechnung::Eingaben e;
-    e.Jahr = QStringLiteral("2015");
-    e.Vereinsname = QStringLiteral("Kleingartenverein Synthetik e.V.");
+    e.jahr = QStringLiteral("2015");
+    e.vereinsname = QStringLiteral("Kleingartenverein Synthetik e.V.");
     e.heute = QDate(2015, 11, 20);
     Preise& p = e.preise;
-    p.Stromkosten = QStringLiteral("0,29");
-    p.Wasserkosten = QStringLiteral("2,20");
-    p.Energiepauschale = QStringLiteral("25");
-    p.Beitrag = QStringLiteral("42,00");
-    p.Pacht = QStringLiteral("0,21");
-    p.Steuer = QStringLiteral("0,02");
-    p.Flaeche = QStringLiteral("0,05");
-    p.Ueberweisdatum = QStringLiteral("15.12.2015");
-    p.StromkostenVorjahr = QStringLiteral("0,27");
-    p.WasserkostenVorjahr = QStringLiteral("2,10");
-    p.VorauszahlungStrom = 1;
-    p.VorauszahlungWasser = 1;
+    p.stromkosten = QStringLiteral("0,29");
+    p.wasserkosten = QStringLiteral("2,20");
+    p.energiepauschale = QStringLiteral("25");
+    p.beitrag = QStringLiteral("42,00");
+    p.pacht = QStringLiteral("0,21");
+    p.steuer = QStringLiteral("0,02");
+    p.flaeche = QStringLiteral("0,05");
+    p.ueberweisdatum = QStringLiteral("15.12.2015");
+    p.stromkostenVorjahr = QStringLiteral("0,27");
+    p.wasserkostenVorjahr = QStringLiteral("2,10");
+    p.vorauszahlungStrom = true;
+    p.vorauszahlungWasser = true;
     e.verein = {QStringLiteral("Sparkasse"), QStringLiteral("DE44 1234 5678 0000 1122 33"), QStringLiteral("SOLADES1GTS"),
                 QStringLiteral("Name%1,Vorname%1").arg(n / 2), QStringLiteral("Name%1,Vorname%1").arg(n / 3),
                 QStringLiteral("Dieter Fuchs"), QStringLiteral("Herr")};
@@ -41,16 +43,16 @@ abrechnung::Eingaben synthetischerVerein(int n)
         const int strom = 1000 + i * 37 % 5000, wasser = 100 + i * 7 % 300;
         const QString name = i % 25 == 0 ? QStringLiteral("Name%12").arg(i) : QStringLiteral("Name%1").arg(i);
         const auto satz = [&](int sa, int se, int wa, int we) {
-            return QStringList{name, QStringLiteral("Vorname%1").arg(i), QStringLiteral("Gartenweg %1").arg(i),
-                               QStringLiteral("12345 Gartenstadt/OT Süd"), QStringLiteral("0123 %1").arg(i),
-                               QString::number(i + 1), i % 4 ? QStringLiteral("320") : QStringLiteral("412,5"),
-                               QString::number(i % 4), QStringLiteral("12,50"), i % 30 ? QStringLiteral("4,80") : QString(),
-                               QStringLiteral("0,00"), QStringLiteral("8,20"), QString::number(sa), QString::number(se),
-                               QString::number(wa), QString::number(we)}
-                .join(u';');
+            return Mitglied::ausFeldern({name, QStringLiteral("Vorname%1").arg(i), QStringLiteral("Gartenweg %1").arg(i),
+                                         QStringLiteral("12345 Gartenstadt/OT Süd"), QStringLiteral("0123 %1").arg(i),
+                                         QString::number(i + 1), i % 4 ? QStringLiteral("320") : QStringLiteral("412,5"),
+                                         QString::number(i % 4), QStringLiteral("12,50"),
+                                         i % 30 ? QStringLiteral("4,80") : QString(), QStringLiteral("0,00"),
+                                         QStringLiteral("8,20"), QString::number(sa), QString::number(se),
+                                         QString::number(wa), QString::number(we)});
         };
-        e.Mitgliedsliste << satz(strom, strom + 300 + i % 900, wasser, wasser + 10 + i % 40);
-        e.Vorjahresliste << (i % 10 ? satz(strom - 500, strom, wasser - 20, wasser) : QString());
+        e.mitglieder.push_back(satz(strom, strom + 300 + i % 900, wasser, wasser + 10 + i % 40));
+        e.vorjahr.push_back(i % 10 ? std::optional(satz(strom - 500, strom, wasser - 20, wasser)) : std::nullopt);
     }
     return e;
 }
@@ -65,16 +67,18 @@ std::size_t eigeneBytes(const Seite& s)
     return b;
 }
 
-void BM_SeitenZeichnen(benchmark::State& state)
+// Every page made, as printing every statement makes them.
+void BM_AlleSeiten(benchmark::State& state)
 {
     const auto e = synthetischerVerein(static_cast<int>(state.range(0)));
     std::size_t bytes = 0, schritte = 0;
     for (auto _ : state) {
-        auto lauf = abrechnung::SeitenZeichnen(e);
-        benchmark::DoNotOptimize(lauf.seiten.data());
+        const abrechnung::Seitenlauf lauf(e);
+        const std::vector<Seite>& seiten = lauf.seiten(0, lauf.anzahl() - 1);
+        benchmark::DoNotOptimize(seiten.data());
         state.PauseTiming();
         bytes = schritte = 0;
-        for (const Seite& s : lauf.seiten) {
+        for (const Seite& s : seiten) {
             bytes += eigeneBytes(s);
             schritte += s.schritte.size();
         }
@@ -84,7 +88,7 @@ void BM_SeitenZeichnen(benchmark::State& state)
     state.counters["bytes_per_page"] = static_cast<double>(bytes) / n;
     state.counters["steps_per_page"] = static_cast<double>(schritte) / n;
 }
-BENCHMARK(BM_SeitenZeichnen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlleSeiten)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // What a load pays now: every member's total, no page; and then the one page shown first.
 void BM_SeitenlaufSummen(benchmark::State& state)
@@ -92,12 +96,12 @@ void BM_SeitenlaufSummen(benchmark::State& state)
     const auto e = synthetischerVerein(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const abrechnung::Seitenlauf lauf(e);
-        benchmark::DoNotOptimize(lauf.Summenliste().size());
+        benchmark::DoNotOptimize(lauf.summen().size());
     }
 }
 BENCHMARK(BM_SeitenlaufSummen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The totals alone, the part of a load that runs on several threads for a large club.
+// The totals alone: what a load computes for every member before any page is made.
 void BM_Summen(benchmark::State& state)
 {
     const auto e = synthetischerVerein(static_cast<int>(state.range(0)));
@@ -121,9 +125,9 @@ BENCHMARK(BM_SeitenlaufErsteSeite)->Arg(100)->Arg(1000)->Iterations(100)->Unit(b
 
 void BM_SeiteRendern(benchmark::State& state)
 {
-    const auto lauf = abrechnung::SeitenZeichnen(synthetischerVerein(10));
+    const abrechnung::Seitenlauf lauf(synthetischerVerein(10));
     for (auto _ : state) {
-        QImage bild = zeichnen::alsBild(lauf.seiten[3]);
+        QImage bild = zeichnen::alsBild(lauf.seite(3));
         benchmark::DoNotOptimize(bild.constBits());
     }
 }
@@ -131,7 +135,8 @@ BENCHMARK(BM_SeiteRendern)->Unit(benchmark::kMillisecond);
 
 void BM_Drucken1000Seiten(benchmark::State& state)
 {
-    const auto lauf = abrechnung::SeitenZeichnen(synthetischerVerein(1000));
+    const abrechnung::Seitenlauf lauf(synthetischerVerein(1000));
+    const std::vector<Seite>& seiten = lauf.seiten(0, lauf.anzahl() - 1);
     QTemporaryDir ordner;
     qint64 groesse = 0;
     for (auto _ : state) {
@@ -139,7 +144,7 @@ void BM_Drucken1000Seiten(benchmark::State& state)
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(ordner.filePath(QStringLiteral("druck.pdf")));
         drucker.setPageSize(QPageSize(QPageSize::A4));
-        const auto r = druck::SeitenDrucken(drucker, lauf.seiten.front(), lauf.seiten, 0, 999, QString());
+        const auto r = druck::SeitenDrucken(drucker, seiten.front(), seiten, 0, 999, QString());
         if (r.blaetter != 1000)
             state.SkipWithError("not every page printed");
         state.PauseTiming();

@@ -9,37 +9,51 @@
 
 #include <cmath>
 
-QString Mitglied::zeile() const
+Mitglied::Felder Mitgliedssatz::felder() const
 {
-    return QStringList{Name, Vorname, Strasse, PlzOrt, Telefon, Gartennummer, Groesse, Ratenanzahl, Haftpflicht,
-                       Rechtschutz, Unfall, Gebaeude, StromAnfang, StromEnde, WasserAnfang, WasserEnde}
-        .join(u';');
+    return {Name,        Vorname,     Strasse, PlzOrt,   Telefon,     Gartennummer, Groesse,      Ratenanzahl,
+            Haftpflicht, Rechtschutz, Unfall,  Gebaeude, StromAnfang, StromEnde,    WasserAnfang, WasserEnde};
+}
+
+Mitglied mitgliedNamens(const QString& name)
+{
+    Mitgliedssatz m;
+    m.Name = name;
+    return m.mitglied();
 }
 
 abrechnung::Eingaben einfacheEingaben()
 {
     abrechnung::Eingaben e;
-    e.Jahr = QStringLiteral("2012");
-    e.Vereinsname = QStringLiteral("KGV Test e.V.");
+    e.jahr = QStringLiteral("2012");
+    e.vereinsname = QStringLiteral("KGV Test e.V.");
     e.heute = QDate(2012, 11, 20);
-    e.preise.Stromkosten = QStringLiteral("0,25");
-    e.preise.Wasserkosten = QStringLiteral("2,00");
-    e.preise.Energiepauschale = QStringLiteral("25,00");
-    e.preise.Beitrag = QStringLiteral("40,00");
-    e.preise.Pacht = QStringLiteral("0,20");
-    e.preise.Steuer = QStringLiteral("0,02");
-    e.preise.Flaeche = QStringLiteral("0,05");
-    e.preise.Ueberweisdatum = QStringLiteral("15.12.2012");
-    e.preise.StromkostenVorjahr = QStringLiteral("0,20");
-    e.preise.WasserkostenVorjahr = QStringLiteral("2,00");
-    e.preise.VorauszahlungStrom = 1;
-    e.preise.VorauszahlungWasser = 1;
-    e.verein.Bankname = QStringLiteral("Sparkasse");
-    e.verein.IBAN = QStringLiteral("DE00 1111");
-    e.verein.BIC = QStringLiteral("SPKADE");
-    e.verein.KassenwartName = QStringLiteral("Dieter Fuchs");
-    e.verein.KassenwartAnrede = QStringLiteral("Herr");
+    e.preise.stromkosten = QStringLiteral("0,25");
+    e.preise.wasserkosten = QStringLiteral("2,00");
+    e.preise.energiepauschale = QStringLiteral("25,00");
+    e.preise.beitrag = QStringLiteral("40,00");
+    e.preise.pacht = QStringLiteral("0,20");
+    e.preise.steuer = QStringLiteral("0,02");
+    e.preise.flaeche = QStringLiteral("0,05");
+    e.preise.ueberweisdatum = QStringLiteral("15.12.2012");
+    e.preise.stromkostenVorjahr = QStringLiteral("0,20");
+    e.preise.wasserkostenVorjahr = QStringLiteral("2,00");
+    e.preise.vorauszahlungStrom = true;
+    e.preise.vorauszahlungWasser = true;
+    e.verein.bankname = QStringLiteral("Sparkasse");
+    e.verein.iban = QStringLiteral("DE00 1111");
+    e.verein.bic = QStringLiteral("SPKADE");
+    e.verein.kassenwartName = QStringLiteral("Dieter Fuchs");
+    e.verein.kassenwartAnrede = QStringLiteral("Herr");
     return e;
+}
+
+QStringList summentexte(const std::vector<abrechnung::Gesamtsumme>& summen)
+{
+    QStringList t;
+    for (const auto& s : summen)
+        t << s.text();
+    return t;
 }
 
 QString ausForm(const QString& form)
@@ -135,3 +149,12 @@ std::string alleTexte(const Seite& seite)
     return out;
 }
 
+GanzerLauf alleSeiten(const abrechnung::Eingaben& e)
+{
+    const abrechnung::Seitenlauf lauf(e);
+    GanzerLauf g;
+    for (qsizetype i = 0; i < lauf.anzahl(); ++i)
+        g.seiten.push_back(lauf.seite(i));
+    g.summen = lauf.summen();
+    return g;
+}

@@ -1,10 +1,14 @@
 // The demo club of 2013 from its own files: totals of every member and a few pages checked by hand.
 #include "Abrechnung.h"
 #include "Abrechnungshilfen.h"
+#include "Mitgliederbestand.h"
+#include "Mitgliedsdatei.h"
 #include "Testumgebung.h"
 #include "Textdatei.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -32,40 +36,49 @@ protected:
     {
         if (!t.demoKopieren())
             GTEST_SKIP() << "demo club not found";
-        ASSERT_OK(textdatei::lesen(t.pfad("Mitgliedsdaten2013.jb"), e.Mitgliedsliste));
-        ASSERT_OK(textdatei::lesen(t.pfad("Mitgliedsdaten2012.jb"), e.Vorjahresliste));
+        // The members and last year's record of each as a load of 2013 takes them.
+        jahrgang.jahr = QStringLiteral("2013");
+        jahrgang.datei = Mitgliedsdateistand::Gelesen;
+        ASSERT_OK(mitgliedsdatei::lesen(t.pfad("Mitgliedsdaten2013.jb"), jahrgang.mitglieder));
+        ASSERT_OK(mitgliedsdatei::vorjahrLesen(t.pfad("Mitgliedsdaten2012.jb"), jahrgang.vorjahr));
+        ASSERT_EQ(jahrgang.vorjahr.size(), 12u);
+        Mitgliederbestand bestand;
+        bestand.uebernehmen(jahrgang);
+        e.mitglieder = bestand.mitglieder();
+        e.vorjahr = bestand.vorjahrJeMitglied();
         QStringList vdat, preise, verein;
         ASSERT_OK(textdatei::lesen(t.pfad("V.dat"), vdat));
         ASSERT_OK(textdatei::lesen(t.pfad("Config.ini"), preise));
         ASSERT_OK(textdatei::lesen(t.pfad("Config1.ini"), verein));
-        e.Vereinsname = vdat.value(0);
-        e.Jahr = QStringLiteral("2013");
+        e.vereinsname = vdat.value(0);
+        e.jahr = QStringLiteral("2013");
         e.heute = QDate(2013, 11, 20);
         Preise& p = e.preise;
         const auto w = [&](const char* abschnitt, const QString& k) { return iniWert(preise, QString::fromUtf8(abschnitt), k); };
-        p.Stromkosten = w("2013", QStringLiteral("Stromkosten"));
-        p.Wasserkosten = w("2013", QStringLiteral("Wasserkosten"));
-        p.Energiepauschale = w("2013", QStringLiteral("Energiepauschale"));
-        p.Beitrag = w("2013", QStringLiteral("Beitrag"));
-        p.Pacht = w("2013", QStringLiteral("Pacht"));
-        p.Steuer = w("2013", QStringLiteral("Steuer"));
-        p.Flaeche = w("2013", QStringLiteral("Fläche"));
-        p.Abrechnungsdatum = w("2013", QStringLiteral("Abrechnungsdatum"));
-        p.Ueberweisdatum = w("2013", QStringLiteral("Überweisdatum"));
-        p.StromkostenVorjahr = w("2012", QStringLiteral("Stromkosten"));
-        p.WasserkostenVorjahr = w("2012", QStringLiteral("Wasserkosten"));
-        p.VorauszahlungStrom = w("2013", QStringLiteral("Vorauszahlung Strom")) == u"1" ? 1 : 0;
-        p.VorauszahlungWasser = w("2013", QStringLiteral("Vorauszahlung Wasser")) == u"1" ? 1 : 0;
+        p.stromkosten = w("2013", QStringLiteral("Stromkosten"));
+        p.wasserkosten = w("2013", QStringLiteral("Wasserkosten"));
+        p.energiepauschale = w("2013", QStringLiteral("Energiepauschale"));
+        p.beitrag = w("2013", QStringLiteral("Beitrag"));
+        p.pacht = w("2013", QStringLiteral("Pacht"));
+        p.steuer = w("2013", QStringLiteral("Steuer"));
+        p.flaeche = w("2013", QStringLiteral("Fläche"));
+        p.abrechnungsdatum = w("2013", QStringLiteral("Abrechnungsdatum"));
+        p.ueberweisdatum = w("2013", QStringLiteral("Überweisdatum"));
+        p.stromkostenVorjahr = w("2012", QStringLiteral("Stromkosten"));
+        p.wasserkostenVorjahr = w("2012", QStringLiteral("Wasserkosten"));
+        p.vorauszahlungStrom = w("2013", QStringLiteral("Vorauszahlung Strom")) == u"1";
+        p.vorauszahlungWasser = w("2013", QStringLiteral("Vorauszahlung Wasser")) == u"1";
         const auto v = [&](const char* k) { return iniWert(verein, QStringLiteral("Daten"), QString::fromUtf8(k)); };
         e.verein = {v("Bankname"), v("BLZ"), v("Kontonummer"), v("Name1"), v("Name2"), v("Name"), v("Anrede")};
-        ASSERT_EQ(p.Flaeche, "0,05");
-        ASSERT_EQ(e.Mitgliedsliste.size(), 12);
-        lauf = abrechnung::SeitenZeichnen(e);
+        ASSERT_EQ(p.flaeche, "0,05");
+        ASSERT_EQ(e.mitglieder.size(), 12u);
+        lauf = alleSeiten(e);
     }
 
     Testumgebung t{QDate(2013, 11, 20)};
+    Jahrgang jahrgang;
     abrechnung::Eingaben e;
-    abrechnung::Lauf lauf;
+    GanzerLauf lauf;
 };
 
 } // namespace
@@ -73,10 +86,28 @@ protected:
 TEST_F(DemoVerein, GesamtsummenAllerMitglieder)
 {
     // Single-precision totals as the ledger takes them; Brandt's shows the single's seven digits.
-    EXPECT_EQ(lauf.Summenliste, (QStringList{"363,82", "296,14", "659,11", "874,79", "485,32", "165,09", "627,33",
-                                             "822,5", "906,14", "-68,89999", "841,99", "443,23"}));
+    EXPECT_EQ(summentexte(lauf.summen), (QStringList{"363,82", "296,14", "659,11", "874,79", "485,32", "165,09", "627,33",
+                                                    "822,5", "906,14", "-68,89999", "841,99", "443,23"}));
     ASSERT_EQ(lauf.seiten.size(), 12u);
     EXPECT_EQ(zelle(lauf.seiten[9], 630, 608), "-68,90  €");
+    EXPECT_EQ(lauf.summen[9].cent(), -6890);
+}
+
+// Last year's file in another order changes nothing: every member keeps its own advance payment
+// (row 2) and its total.
+TEST_F(DemoVerein, VorjahrInAndererReihenfolge)
+{
+    std::reverse(jahrgang.vorjahr.begin(), jahrgang.vorjahr.end());
+    Mitgliederbestand bestand;
+    bestand.uebernehmen(jahrgang);
+    abrechnung::Eingaben anders = e;
+    anders.vorjahr = bestand.vorjahrJeMitglied();
+    const GanzerLauf andersLauf = alleSeiten(anders);
+    EXPECT_EQ(summentexte(andersLauf.summen), summentexte(lauf.summen));
+    ASSERT_EQ(andersLauf.seiten.size(), lauf.seiten.size());
+    for (std::size_t i = 0; i < lauf.seiten.size(); ++i)
+        EXPECT_EQ(zelle(andersLauf.seiten[i], 538, 318), zelle(lauf.seiten[i], 538, 318)) << i;
+    EXPECT_EQ(zelle(andersLauf.seiten[0], 538, 318), "-164,00"); // Bäcker, see below
 }
 
 // Bäcker: 448 kWh at 0,29, last year 608 kWh at 0,27 (164,16 -> 164), 39 m³ at 2,20, 320 m².

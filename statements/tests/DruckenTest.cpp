@@ -36,12 +36,9 @@ protected:
     void SetUp() override
     {
         abrechnung::Eingaben e = einfacheEingaben();
-        for (const char* name : {"Erster", "Zweiter", "Dritter"}) {
-            Mitglied m;
-            m.Name = QString::fromUtf8(name);
-            e.Mitgliedsliste << m.zeile();
-        }
-        seiten = abrechnung::SeitenZeichnen(e).seiten;
+        for (const char* name : {"Erster", "Zweiter", "Dritter"})
+            e.mitglieder.push_back(mitgliedNamens(QString::fromUtf8(name)));
+        seiten = alleSeiten(e).seiten;
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(pdf);
         drucker.setPageSize(QPageSize(QPageSize::A4));

@@ -1,4 +1,5 @@
-// The "Druckvorlagen" tab: controls, rebuild, paging, scrolling, printing through the print dialog.
+// The "Druckvorlagen" tab: controls, rebuild, paging, scrolling, printing through the print dialog. The
+// test holds the statements' run, as the program does, and lays out anew whenever the inputs change.
 #include "Abrechnungshilfen.h"
 #include "DruckvorlagenTab.h"
 #include "Druckpruefung.h"
@@ -30,24 +31,20 @@ class DruckvorlagenTabTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const abrechnung::Eingaben e = einfacheEingaben();
-        z.Jahr = e.Jahr;
-        z.Vereinsname = e.Vereinsname;
-        z.preise = e.preise;
-        z.verein = e.verein;
+        e = einfacheEingaben();
         mitglieder({"Erster", "Zweiter", "Dritter"});
-        tab = std::make_unique<DruckvorlagenTab>(z, t.umgebung);
+        tab = std::make_unique<DruckvorlagenTab>(lauf, t.umgebung);
     }
 
+    // The members of the year change (a load, a member saved): a new run; the tab is told by the caller.
     void mitglieder(std::initializer_list<const char*> namen)
     {
-        z.mitglieder.leeren();
-        for (const char* name : namen) {
-            Mitglied m;
-            m.Name = QString::fromUtf8(name);
-            z.mitglieder.Mitgliedsliste << m.zeile();
-        }
+        e.mitglieder.clear();
+        for (const char* name : namen)
+            e.mitglieder.push_back(mitgliedNamens(QString::fromUtf8(name)));
+        neuerLauf();
     }
+    void neuerLauf() { lauf = abrechnung::Seitenlauf(e); }
 
     template <typename T> T* kind(const char* name)
     {
@@ -74,8 +71,11 @@ protected:
         return pdfSeitenzahl(t.drucker->pdfPfad);
     }
 
+    QImage gezeigteSeite() { return kind<QWidget>("P2")->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
     Drucktestumgebung t;
-    Programmzustand z;
+    abrechnung::Eingaben e;
+    abrechnung::Seitenlauf lauf;
     std::unique_ptr<DruckvorlagenTab> tab;
 };
 
@@ -109,10 +109,13 @@ TEST_F(DruckvorlagenTabTest, BedienelementeMitIhrenBeschriftungen)
     for (const char* b : {"Gesamtseitenzahl", "Angezeigte Seite", "Seite", "bis"})
         EXPECT_TRUE(beschriftungen.contains(QString::fromUtf8(b))) << b;
 
+    // The range belongs to "Seiten".
     kind<QRadioButton>("Option2")->click();
-    EXPECT_FALSE(z.vorschau.AllesDrucken);
+    EXPECT_TRUE(kind<QRadioButton>("Option2")->isChecked());
+    EXPECT_TRUE(kind<QLineEdit>("Text8_0")->isEnabled());
     kind<QRadioButton>("Option1")->click();
-    EXPECT_TRUE(z.vorschau.AllesDrucken);
+    EXPECT_TRUE(kind<QRadioButton>("Option1")->isChecked());
+    EXPECT_FALSE(kind<QLineEdit>("Text8_0")->isEnabled());
 }
 
 TEST_F(DruckvorlagenTabTest, AufbauUndBlaettern)
@@ -122,29 +125,29 @@ TEST_F(DruckvorlagenTabTest, AufbauUndBlaettern)
     EXPECT_EQ(feld("Text9"), "3");
     EXPECT_EQ(feld("Text8_1"), "3");
     EXPECT_EQ(feld("Text7"), "1");
-    EXPECT_EQ(z.vorschau.AktuelleSeite, 1);
-    EXPECT_EQ(z.Summenliste.size(), 3);
+    EXPECT_EQ(gezeigteSeite(), tab->seiteAlsBild(0));
 
     klick("Command9_0");
     klick("Command9_0");
-    EXPECT_EQ(z.vorschau.AktuelleSeite, 3);
     EXPECT_EQ(feld("Text7"), "3");
     klick("Command9_0");
-    EXPECT_EQ(z.vorschau.AktuelleSeite, 3);
     EXPECT_EQ(feld("Text7"), "3");
 
     // The page widget shows the current page.
-    const QImage gezeigt = kind<QWidget>("P2")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage gezeigt = gezeigteSeite();
     EXPECT_EQ(gezeigt, tab->seiteAlsBild(2));
     EXPECT_NE(gezeigt, tab->seiteAlsBild(0));
 
-    // A rebuild (a member saved) shows page 1 again.
+    // A rebuild (a member saved) shows page 1 again, and the number of pages of the new run.
+    mitglieder({"Erster", "Zweiter", "Dritter", "Vierter"});
     tab->VorschauAufbauen();
-    EXPECT_EQ(z.vorschau.AktuelleSeite, 1);
     EXPECT_EQ(feld("Text7"), "1");
+    EXPECT_EQ(feld("Text9"), "4");
+    EXPECT_EQ(feld("Text8_1"), "4");
+    EXPECT_EQ(gezeigteSeite(), tab->seiteAlsBild(0));
     klick("Command9_1");
-    EXPECT_EQ(z.vorschau.AktuelleSeite, 1);
     EXPECT_EQ(feld("Text7"), "1");
+    EXPECT_EQ(gezeigteSeite(), tab->seiteAlsBild(0));
 }
 
 TEST_F(DruckvorlagenTabTest, RollenInZehnerschrittenUndBlaetternBehaeltDieLage)
@@ -162,9 +165,8 @@ TEST_F(DruckvorlagenTabTest, RollenInZehnerschrittenUndBlaetternBehaeltDieLage)
 
     rollen->setValue(20);
     EXPECT_EQ(p2->y(), -200);
-    EXPECT_EQ(z.vorschau.Scrollversatz, -200);
     klick("Command9_0");
-    EXPECT_EQ(z.vorschau.AktuelleSeite, 2);
+    EXPECT_EQ(feld("Text7"), "2");
     EXPECT_EQ(p2->y(), -200);
 
     // At the end of the range the page's lower edge is in view.
@@ -186,7 +188,6 @@ TEST_F(DruckvorlagenTabTest, OhneMitglieder)
     EXPECT_EQ(feld("Text9"), "0");
     EXPECT_EQ(feld("Text8_1"), "0");
     EXPECT_EQ(feld("Text7"), "1");
-    EXPECT_TRUE(z.Summenliste.isEmpty());
     klick("Command9_0");
     EXPECT_EQ(feld("Text7"), "1");
     // An empty white page, nothing printed.
@@ -196,22 +197,25 @@ TEST_F(DruckvorlagenTabTest, OhneMitglieder)
     EXPECT_TRUE(t.meldungen.gezeigt.empty());
 }
 
-TEST_F(DruckvorlagenTabTest, SeitenZeichnenErsetztSummenliste)
+// Prices saved: the pages of the new run are shown on the page that was shown; the page fields stay.
+TEST_F(DruckvorlagenTabTest, SeitenAnzeigenZeigtDenNeuenLauf)
 {
     tab->VorschauAufbauen();
-    z.Summenliste << "alt";
-    z.vorschau.Seitenauswahl = "0;0;0";
-    z.preise.Beitrag = "50,00";
-    tab->SeitenZeichnen();
-    ASSERT_EQ(z.Summenliste.size(), 3);
-    EXPECT_EQ(z.Summenliste[0], "413,3");
-    EXPECT_TRUE(z.vorschau.Seitenauswahl.isEmpty());
-    EXPECT_EQ(tab->seite(0).schritte.empty(), false);
+    klick("Command9_0");
+    const QImage vorher = gezeigteSeite();
+    e.preise.beitrag = "50,00";
+    neuerLauf();
+    tab->seitenAnzeigen();
+    EXPECT_EQ(feld("Text7"), "2");
+    EXPECT_EQ(feld("Text9"), "3");
+    EXPECT_EQ(feld("Text8_1"), "3");
+    EXPECT_EQ(zelle(tab->seite(0), 630, 608), "413,30  €");
+    EXPECT_EQ(zelle(tab->seite(1), 630, 608), "413,30  €");
+    const QImage gezeigt = gezeigteSeite();
+    EXPECT_EQ(gezeigt, tab->seiteAlsBild(1));
+    EXPECT_NE(gezeigt, vorher);
     EXPECT_TRUE(tab->seite(3).schritte.empty());
-
-    tab->seitenzahlSetzen(7);
-    EXPECT_EQ(feld("Text9"), "7");
-    EXPECT_EQ(feld("Text8_1"), "7");
+    EXPECT_EQ(druckeBereich("1", "3"), 3);
 }
 
 TEST_F(DruckvorlagenTabTest, DruckbereicheAusDenSeitenfeldern)
@@ -334,7 +338,6 @@ TEST_F(DruckvorlagenTabTest, AllesDrucktJedeSeiteUndSperrtDenBereich)
     }
 
     kind<QRadioButton>("Option2")->click();
-    EXPECT_FALSE(z.vorschau.AllesDrucken);
     EXPECT_EQ(bereichGesperrt(), "Text8_0 Text8_1 Seite bis");
     kind<QLineEdit>("Text8_0")->setText("2");
     kind<QLineEdit>("Text8_1")->setText("2");
@@ -343,9 +346,11 @@ TEST_F(DruckvorlagenTabTest, AllesDrucktJedeSeiteUndSperrtDenBereich)
     EXPECT_EQ(pdfSeitenzahl(t.drucker->pdfPfad), 1);
 
     kind<QRadioButton>("Option1")->click();
-    EXPECT_TRUE(z.vorschau.AllesDrucken);
     EXPECT_EQ(bereichGesperrt(), "");
     EXPECT_EQ(feld("Text8_0"), "2"); // the range is kept for the next "Seiten"
+    QFile::remove(t.drucker->pdfPfad);
+    klick("Command6");
+    EXPECT_EQ(pdfSeitenzahl(t.drucker->pdfPfad), 3);
 
     // No pages: nothing to print, nothing said.
     mitglieder({});
@@ -370,8 +375,9 @@ TEST_F(DruckvorlagenTabTest, DokumenttitelUndDateivorschlag)
     const bool mitPdfinfo = !QStandardPaths::findExecutable("pdfinfo").isEmpty();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.jahr);
-        z.Jahr = QString::fromUtf8(f.jahr);
-        z.Vereinsname = QString::fromUtf8(f.verein);
+        e.jahr = QString::fromUtf8(f.jahr);
+        e.vereinsname = QString::fromUtf8(f.verein);
+        neuerLauf();
         tab->VorschauAufbauen();
         QFile::remove(t.drucker->pdfPfad);
         klick("Command6");
@@ -502,10 +508,8 @@ TEST_F(DruckvorlagenAnsicht, RollenUndBlaetternBeiJederGroesse)
     tab->zoomSetzen(2.0);
     rollbereichPasst();
     rollen()->setValue(30);
-    EXPECT_EQ(z.vorschau.Scrollversatz, -300);
     EXPECT_EQ(p2()->y(), -300);
     taste(Qt::Key_PageDown);
-    EXPECT_EQ(z.vorschau.AktuelleSeite, 2);
     EXPECT_EQ(feld("Text7"), "2");
     EXPECT_EQ(p2()->y(), -300);
     // The arrow keys scroll the page through VScroll1.
@@ -542,14 +546,14 @@ TEST_F(DruckvorlagenAnsicht, BildAufUndAbBlaettern)
     for (const Schritt& s : {Schritt{Qt::Key_PageDown, 2}, Schritt{Qt::Key_PageDown, 3}, Schritt{Qt::Key_PageDown, 3},
                              Schritt{Qt::Key_PageUp, 2}, Schritt{Qt::Key_PageUp, 1}, Schritt{Qt::Key_PageUp, 1}}) {
         taste(s.taste);
-        EXPECT_EQ(z.vorschau.AktuelleSeite, s.seite);
         EXPECT_EQ(feld("Text7"), QString::number(s.seite));
+        EXPECT_EQ(p2()->grab().toImage().convertToFormat(QImage::Format_RGB32), tab->seiteAlsBild(s.seite - 1));
     }
     // From the range fields, too (with "Seiten" they take the focus).
     kind<QRadioButton>("Option2")->click();
     kind<QLineEdit>("Text8_0")->setFocus(Qt::TabFocusReason);
     taste(Qt::Key_PageDown);
-    EXPECT_EQ(z.vorschau.AktuelleSeite, 2);
+    EXPECT_EQ(feld("Text7"), "2");
     const QImage gezeigt = p2()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(gezeigt, tab->seiteAlsBild(1));
 }

@@ -171,23 +171,23 @@ TEST(GiroCode, ModulgroesseErreichtDieMindestbreite)
 abrechnung::Eingaben breiteEingaben()
 {
     abrechnung::Eingaben e = einfacheEingaben();
-    e.Vereinsname = QString::fromUtf8("Kleingärtnerverein Gartenstadt-Süd am Mühlenteich e.V. von 1921 Sparte Nord");
-    e.verein.IBAN = kIban;
-    e.verein.BIC = QStringLiteral("COBADEFFXXX");
-    e.verein.Ansprechpartner1 = QStringLiteral("Muster2,Erika");
-    e.verein.Ansprechpartner2 = QStringLiteral("Muster2,Erika");
-    Mitglied m;
+    e.vereinsname = QString::fromUtf8("Kleingärtnerverein Gartenstadt-Süd am Mühlenteich e.V. von 1921 Sparte Nord");
+    e.verein.iban = kIban;
+    e.verein.bic = QStringLiteral("COBADEFFXXX");
+    e.verein.ansprechpartner1 = QStringLiteral("Muster2,Erika");
+    e.verein.ansprechpartner2 = QStringLiteral("Muster2,Erika");
+    Mitgliedssatz m;
     m.Vorname = QString::fromUtf8("Anna-Magdalena Friederike");
     m.Name = QString::fromUtf8("Müller-Lüdenscheidt");
     m.Strasse = QString::fromUtf8("Am Großen Wannsee Hinterhaus 123b");
     m.PlzOrt = QString::fromUtf8("12345 Gartenstadt-Süd/OT Mühlenviertel");
-    Mitglied null; // exempt from both fees, nothing used: owes nothing
+    Mitgliedssatz null; // exempt from both fees, nothing used: owes nothing
     null.Name = QStringLiteral("Muster2");
     null.Haftpflicht = null.Rechtschutz = "0,00";
     null.StromEnde = null.StromAnfang;
     null.WasserEnde = null.WasserAnfang;
     null.Groesse = "0";
-    e.Mitgliedsliste = {m.zeile(), null.zeile()};
+    e.mitglieder = {m.mitglied(), null.mitglied()};
     return e;
 }
 
@@ -232,8 +232,8 @@ QRect codeflaeche(int version)
 TEST(GiroCode, FlaecheIstAufJederSeiteFrei)
 {
     abrechnung::Eingaben e = breiteEingaben();
-    e.verein.GiroCode = false;
-    const abrechnung::Lauf lauf = abrechnung::SeitenZeichnen(e);
+    e.verein.giroCode = false;
+    const GanzerLauf lauf = alleSeiten(e);
     ASSERT_EQ(lauf.seiten.size(), 2u);
     const QImage ohne = bild(lauf.seiten[0]);
     for (int version = 1; version <= girocode::kHoechsteVersion; ++version) {
@@ -250,12 +250,12 @@ TEST(GiroCode, FlaecheIstAufJederSeiteFrei)
 TEST(GiroCode, SeiteMitCodeIstDieAlteSeiteMitCodeDarauf)
 {
     abrechnung::Eingaben e = breiteEingaben();
-    e.verein.GiroCode = false;
-    const abrechnung::Lauf alt = abrechnung::SeitenZeichnen(e);
-    e.verein.GiroCode = true;
-    const abrechnung::Lauf neu = abrechnung::SeitenZeichnen(e);
-    ASSERT_EQ(neu.Summenliste, alt.Summenliste);
-    ASSERT_EQ(neu.Summenliste[1], "0") << "the second member owes nothing";
+    e.verein.giroCode = false;
+    const GanzerLauf alt = alleSeiten(e);
+    e.verein.giroCode = true;
+    const GanzerLauf neu = alleSeiten(e);
+    ASSERT_EQ(neu.summen, alt.summen);
+    ASSERT_EQ(neu.summen[1].text(), "0") << "the second member owes nothing";
 
     // Member 0: the old steps unchanged and in order, then only squares and the caption.
     const auto& a = alt.seiten[0].schritte;
@@ -304,23 +304,23 @@ TEST(GiroCode, KeinCodeLaesstJedeSeiteWieSieWar)
         std::function<void(abrechnung::Eingaben&)> aendern;
     };
     const Ohne faelle[] = {
-        {"Kästchen aus", [](abrechnung::Eingaben& e) { e.verein.GiroCode = false; }},
-        {"IBAN ungültig", [](abrechnung::Eingaben& e) { e.verein.IBAN = "DE89370400440532013001"; }},
-        {"IBAN leer", [](abrechnung::Eingaben& e) { e.verein.IBAN.clear(); }},
-        {"kein Vereinsname", [](abrechnung::Eingaben& e) { e.Vereinsname.clear(); }},
+        {"Kästchen aus", [](abrechnung::Eingaben& e) { e.verein.giroCode = false; }},
+        {"IBAN ungültig", [](abrechnung::Eingaben& e) { e.verein.iban = "DE89370400440532013001"; }},
+        {"IBAN leer", [](abrechnung::Eingaben& e) { e.verein.iban.clear(); }},
+        {"kein Vereinsname", [](abrechnung::Eingaben& e) { e.vereinsname.clear(); }},
         {"Gutschrift", [](abrechnung::Eingaben& e) {
-             Mitglied m;
+             Mitgliedssatz m;
              m.Haftpflicht = "-500";
-             e.Mitgliedsliste = {m.zeile()};
+             e.mitglieder = {m.mitglied()};
          }},
     };
     for (const Ohne& f : faelle) {
         SCOPED_TRACE(f.name);
         abrechnung::Eingaben e = breiteEingaben();
         f.aendern(e);
-        const abrechnung::Lauf lauf = abrechnung::SeitenZeichnen(e);
-        e.verein.GiroCode = false;
-        const abrechnung::Lauf alt = abrechnung::SeitenZeichnen(e);
+        const GanzerLauf lauf = alleSeiten(e);
+        e.verein.giroCode = false;
+        const GanzerLauf alt = alleSeiten(e);
         ASSERT_EQ(lauf.seiten.size(), alt.seiten.size());
         for (std::size_t i = 0; i < lauf.seiten.size(); ++i) {
             SCOPED_TRACE(i);
@@ -328,9 +328,27 @@ TEST(GiroCode, KeinCodeLaesstJedeSeiteWieSieWar)
             EXPECT_EQ(ersterUnterschied(lauf.seiten[i].schritte, alt.seiten[i].schritte, alt.seiten[i].schritte.size()), "");
         }
         if (QString::fromUtf8(f.name) == u"Gutschrift") {
-            EXPECT_TRUE(lauf.Summenliste[0].startsWith(u'-')) << lauf.Summenliste[0].toStdString();
+            EXPECT_LT(lauf.summen[0].wert, 0.0f) << lauf.summen[0].text().toStdString();
         }
     }
+}
+
+// A member's payment from the inputs of a run: the club's settings and name, the member's surname as
+// stored (marker "2" included), the year and the member's total as its text.
+TEST(GiroCode, ZahlungAusDenEingaben)
+{
+    abrechnung::Eingaben e = breiteEingaben();
+    e.verein.giroCode = false;
+    const abrechnung::Gesamtsumme summe{1234.5f};
+    const Zahlung z = girocode::zahlungFuer(e, 1, summe);
+    EXPECT_FALSE(z.eingeschaltet);
+    EXPECT_EQ(z.iban, kIban);
+    EXPECT_EQ(z.bic, "COBADEFFXXX");
+    EXPECT_EQ(z.empfaenger, e.vereinsname);
+    EXPECT_EQ(z.name, "Muster2");
+    EXPECT_EQ(z.jahr, "2012");
+    EXPECT_EQ(z.summe, "1234,5");
+    EXPECT_EQ(girocode::zahlungFuer(e, 0, summe).name, QString::fromUtf8("Müller-Lüdenscheidt"));
 }
 
 // The page painted at three times the preview size, read by an independent QR reader: the payload comes
@@ -352,19 +370,17 @@ TEST(GiroCode, GemalteSeiteWirdGelesen)
     for (const Gemalt& f : faelle) {
         SCOPED_TRACE(f.name);
         abrechnung::Eingaben e = breiteEingaben();
-        e.Vereinsname = f.vereinsname;
-        Mitglied m;
-        m.Name = f.mitglied;
-        e.Mitgliedsliste = {m.zeile()};
-        const abrechnung::Lauf lauf = abrechnung::SeitenZeichnen(e);
+        e.vereinsname = f.vereinsname;
+        e.mitglieder = {mitgliedNamens(f.mitglied)};
+        const GanzerLauf lauf = alleSeiten(e);
         ASSERT_EQ(lauf.seiten.size(), 1u);
         Zahlung z;
-        z.iban = e.verein.IBAN;
-        z.bic = e.verein.BIC;
-        z.empfaenger = e.Vereinsname;
-        z.name = m.Name;
-        z.jahr = e.Jahr;
-        z.summe = lauf.Summenliste[0];
+        z.iban = e.verein.iban;
+        z.bic = e.verein.bic;
+        z.empfaenger = e.vereinsname;
+        z.name = f.mitglied;
+        z.jahr = e.jahr;
+        z.summe = lauf.summen[0].text();
         const auto zeilen = girocode::nutzdatenzeilen(z);
         ASSERT_TRUE(zeilen);
 

@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 
 using abrechnung::Eingaben;
-using abrechnung::SeitenZeichnen;
 
 namespace {
 
 Seite ersteSeite(const Eingaben& e)
 {
-    auto lauf = SeitenZeichnen(e);
+    auto lauf = alleSeiten(e);
     EXPECT_FALSE(lauf.seiten.empty());
     return lauf.seiten.empty() ? Seite() : lauf.seiten.front();
 }
@@ -21,7 +20,7 @@ Seite ersteSeite(const Eingaben& e)
 Eingaben mitEinemMitglied()
 {
     Eingaben e = einfacheEingaben();
-    e.Mitgliedsliste << Mitglied().zeile();
+    e.mitglieder = {Mitgliedssatz().mitglied()};
     return e;
 }
 
@@ -128,11 +127,11 @@ TEST(SeitenZeichnen, KaestenUndLinienDesRasters)
 TEST(SeitenZeichnen, EinheitspreiseWieGespeichertRechtsbuendigAn458)
 {
     Eingaben e = mitEinemMitglied();
-    e.preise.Stromkosten = QStringLiteral("0,25");
-    e.preise.Wasserkosten = QStringLiteral("12,345");
-    e.preise.Pacht = QStringLiteral("0.20");
-    e.preise.Steuer = QStringLiteral("1");
-    e.preise.Flaeche = QString();
+    e.preise.stromkosten = QStringLiteral("0,25");
+    e.preise.wasserkosten = QStringLiteral("12,345");
+    e.preise.pacht = QStringLiteral("0.20");
+    e.preise.steuer = QStringLiteral("1");
+    e.preise.flaeche = QString();
     const Seite s = ersteSeite(e);
     EXPECT_EQ(zelle(s, 458, 306), "0,25");
     EXPECT_EQ(zelle(s, 458, 378), "12,345");
@@ -191,15 +190,15 @@ TEST(SeitenZeichnen, KontaktsucheVergleichtNameUndVornameGenau)
         {u"müller,Hans", false}, {u"Müller", false},            {u"", false},
         {u"Hans,Müller", false}, {u"Müller2,Hans", false},
     };
-    Mitglied m;
+    Mitgliedssatz m;
     m.Name = QStringLiteral("Müller");
     m.Vorname = QStringLiteral("Hans");
     for (const auto& f : faelle) {
         SCOPED_TRACE(QString::fromUtf16(f.kontakt).toStdString());
         Eingaben e = einfacheEingaben();
-        e.Mitgliedsliste << Mitglied().zeile() << m.zeile();
-        e.verein.Ansprechpartner1 = QString::fromUtf16(f.kontakt);
-        e.verein.Ansprechpartner2 = QString::fromUtf16(f.kontakt);
+        e.mitglieder = {Mitgliedssatz().mitglied(), m.mitglied()};
+        e.verein.ansprechpartner1 = QString::fromUtf16(f.kontakt);
+        e.verein.ansprechpartner2 = QString::fromUtf16(f.kontakt);
         const Seite s = ersteSeite(e);
         const auto* k1 = textBei(s, 250, 744);
         const auto* k2 = textBei(s, 400, 744);
@@ -219,21 +218,21 @@ TEST(SeitenZeichnen, KontaktsucheVergleichtNameUndVornameGenau)
 
 TEST(SeitenZeichnen, KontaktblockMitZwanzigZeichenJeZeile)
 {
-    Mitglied a;
+    Mitgliedssatz a;
     a.Name = QStringLiteral("Müller2");
     a.Vorname = QStringLiteral("Hans-Joachim");
     a.Strasse = QStringLiteral("Lange Kleingartenstraße 117");
     a.PlzOrt = QStringLiteral("01234 Dresden/OT Klotzsche/Nord");
     a.Telefon = QStringLiteral("0351 1234567");
-    Mitglied b;
+    Mitgliedssatz b;
     b.Name = QStringLiteral("Wien");
     b.Vorname = QStringLiteral("Eva");
     b.PlzOrt = QStringLiteral("1234 Wien");
     Eingaben e = einfacheEingaben();
-    e.Mitgliedsliste << Mitglied().zeile() << a.zeile() << b.zeile();
-    e.verein.Ansprechpartner1 = QStringLiteral("Müller2,Hans-Joachim");
-    e.verein.Ansprechpartner2 = QStringLiteral("Wien,Eva");
-    const auto lauf = SeitenZeichnen(e);
+    e.mitglieder = {Mitgliedssatz().mitglied(), a.mitglied(), b.mitglied()};
+    e.verein.ansprechpartner1 = QStringLiteral("Müller2,Hans-Joachim");
+    e.verein.ansprechpartner2 = QStringLiteral("Wien,Eva");
+    const auto lauf = alleSeiten(e);
     ASSERT_EQ(lauf.seiten.size(), 3u);
 
     const char* erwartet1[] = {"Hans-Joachim[1]Müller2[3]oder[4]", "Lange[1]Kleingartenstr", "01234[1]Dresden[7]",
@@ -255,14 +254,14 @@ TEST(SeitenZeichnen, KontaktblockMitZwanzigZeichenJeZeile)
     }
 
     // A four-digit postcode loses the first letter of the place.
-    e.verein.Ansprechpartner1 = QStringLiteral("Wien,Eva");
+    e.verein.ansprechpartner1 = QStringLiteral("Wien,Eva");
     EXPECT_TRUE(textBei(ersteSeite(e), 25, 840)->text.startsWith("ien, den 20.11.2012 "));
 }
 
 TEST(SeitenZeichnen, JahrUndFolgejahr)
 {
     Eingaben e = mitEinemMitglied();
-    e.Jahr = QStringLiteral("2019");
+    e.jahr = QStringLiteral("2019");
     const Seite s = ersteSeite(e);
     EXPECT_EQ(textBei(s, 60, 260)->text, "Abrechnung Kleingarten 2019");
     for (int y : {318, 390})
@@ -275,15 +274,15 @@ TEST(SeitenZeichnen, JahrUndFolgejahr)
 
 TEST(SeitenZeichnen, LeereMitgliederliste)
 {
-    const auto lauf = SeitenZeichnen(einfacheEingaben());
+    const auto lauf = alleSeiten(einfacheEingaben());
     EXPECT_TRUE(lauf.seiten.empty());
-    EXPECT_TRUE(lauf.Summenliste.isEmpty());
+    EXPECT_TRUE(lauf.summen.empty());
 }
 
 TEST(SeitenZeichnen, LeereEinstellungenDruckenLeereTexte)
 {
     Eingaben e = mitEinemMitglied();
-    e.Vereinsname.clear();
+    e.vereinsname.clear();
     e.preise = Preise();
     e.verein = Vereinsdaten();
     const Seite s = ersteSeite(e);

@@ -1,6 +1,6 @@
 // Pages made when first asked for equal the pages of one whole layout run, on random clubs with a fixed
-// seed; the totals come for every member at once, for large clubs in parts on several threads; the tab
-// lays a load out once and makes only the pages it shows or prints.
+// seed; the totals come for every member at once; the tab makes only the pages of the run it is given
+// that it shows or prints.
 #include "Abrechnung.h"
 #include "Abrechnungshilfen.h"
 #include "DruckvorlagenTab.h"
@@ -48,9 +48,9 @@ public:
         default: return QStringLiteral("%1,%2").arg(m_z.bounded(max)).arg(m_z.bounded(100));
         }
     }
-    Mitglied mitglied()
+    Mitgliedssatz mitglied()
     {
-        Mitglied m;
+        Mitgliedssatz m;
         static const QStringList kNamen{"Bäcker", "Schröder", "Özdemir", "von Haller", "Weiß", "Muster", "Frei2"};
         m.Name = kNamen[m_z.bounded(static_cast<int>(kNamen.size()))];
         m.Vorname = m_z.bounded(4) == 0 ? QStringLiteral("Erika") : QStringLiteral("Paul");
@@ -76,7 +76,7 @@ public:
                                        "340282346638528859811704183484516925440", "1,17549435E-38", "-0,0000076",
                                        "1.234.567,891"};
         const auto rand = [this] { return kRand[m_z.bounded(static_cast<int>(kRand.size()))]; };
-        Mitglied m = mitglied();
+        Mitgliedssatz m = mitglied();
         switch (m_z.bounded(5)) {
         case 0: return QString();
         case 1: return m.zeile().section(u';', 0, bis(14));
@@ -101,22 +101,24 @@ public:
     abrechnung::Eingaben eingaben(int mitglieder, int jeder = 0)
     {
         abrechnung::Eingaben e = einfacheEingaben();
-        e.Mitgliedsliste.clear();
-        e.Vorjahresliste.clear();
-        const auto satz = [&] { return jeder > 0 && m_z.bounded(jeder) == 0 ? sonderling() : mitglied().zeile(); };
+        const auto satz = [&] {
+            return Mitglied::ausZeile(jeder > 0 && m_z.bounded(jeder) == 0 ? sonderling() : mitglied().zeile());
+        };
+        // Last year's records for most members; the list may end before the members do.
+        const int mitVorjahr = m_z.bounded(5) == 0 ? bis(mitglieder + 1) : mitglieder;
         for (int i = 0; i < mitglieder; ++i) {
-            e.Mitgliedsliste << satz();
-            if (m_z.bounded(5) != 0)
-                e.Vorjahresliste << (m_z.bounded(6) == 0 ? QString() : satz());
+            e.mitglieder.push_back(satz());
+            if (i < mitVorjahr)
+                e.vorjahr.push_back(m_z.bounded(6) == 0 ? std::nullopt : std::optional(satz()));
         }
-        e.preise.VorauszahlungStrom = static_cast<qint16>(m_z.bounded(2));
-        e.preise.VorauszahlungWasser = static_cast<qint16>(m_z.bounded(2));
-        e.preise.Beitrag = wert(80);
-        e.preise.Stromkosten = wert(2);
-        e.verein.Ansprechpartner1 = m_z.bounded(2) ? QStringLiteral("Muster,Erika") : QStringLiteral("Fehlt,Ganz");
+        e.preise.vorauszahlungStrom = m_z.bounded(2) != 0;
+        e.preise.vorauszahlungWasser = m_z.bounded(2) != 0;
+        e.preise.beitrag = wert(80);
+        e.preise.stromkosten = wert(2);
+        e.verein.ansprechpartner1 = m_z.bounded(2) ? QStringLiteral("Muster,Erika") : QStringLiteral("Fehlt,Ganz");
         // Mostly with the payment code, which goes on each page last.
-        e.verein.IBAN = m_z.bounded(4) ? QStringLiteral("DE89 3704 0044 0532 0130 00") : QStringLiteral("DE00 1111");
-        e.verein.GiroCode = m_z.bounded(5) != 0;
+        e.verein.iban = m_z.bounded(4) ? QStringLiteral("DE89 3704 0044 0532 0130 00") : QStringLiteral("DE00 1111");
+        e.verein.giroCode = m_z.bounded(5) != 0;
         return e;
     }
     int bis(int n) { return static_cast<int>(m_z.bounded(n)); }
@@ -132,11 +134,12 @@ TEST(GleicheErgebnisse, SeitenUndSummenWieEinGanzerLauf)
     ZufallsVerein zufall(2013);
     for (int lauf = 0; lauf < 25; ++lauf) {
         const abrechnung::Eingaben e = zufall.eingaben(zufall.bis(40));
-        const abrechnung::Lauf ganz = abrechnung::SeitenZeichnen(e);
+        const GanzerLauf ganz = alleSeiten(e);
         const abrechnung::Seitenlauf spaet(e);
         ASSERT_EQ(spaet.anzahl(), static_cast<qsizetype>(ganz.seiten.size()));
-        EXPECT_EQ(spaet.Summenliste(), ganz.Summenliste) << "run " << lauf;
-        EXPECT_EQ(abrechnung::Summen(e), ganz.Summenliste) << "run " << lauf;
+        EXPECT_EQ(spaet.summen(), ganz.summen) << "run " << lauf;
+        EXPECT_EQ(summentexte(abrechnung::Summen(e)), summentexte(ganz.summen)) << "run " << lauf;
+        EXPECT_EQ(abrechnung::Summen(e), ganz.summen) << "run " << lauf;
         EXPECT_EQ(spaet.gemacht(), 0);
         // Pages asked for in random order, some twice.
         std::vector<qsizetype> folge(static_cast<std::size_t>(spaet.anzahl()));
@@ -159,13 +162,15 @@ TEST(GrosseVereine, SummenWieDerLaufMitSeiten)
     for (int mitglieder : {257, 1031}) {
         SCOPED_TRACE(std::to_string(mitglieder) + " members");
         const abrechnung::Eingaben e = zufall.eingaben(mitglieder, 6);
-        const abrechnung::Lauf ganz = abrechnung::SeitenZeichnen(e);
-        ASSERT_EQ(ganz.Summenliste.size(), mitglieder);
+        const GanzerLauf ganz = alleSeiten(e);
+        ASSERT_EQ(ganz.summen.size(), static_cast<std::size_t>(mitglieder));
         // Totals that differ from member to member, so a member's total in another's place shows.
-        EXPECT_GT(QSet<QString>(ganz.Summenliste.begin(), ganz.Summenliste.end()).size(), mitglieder / 3);
-        EXPECT_EQ(abrechnung::Summen(e), ganz.Summenliste);
+        const QStringList texte = summentexte(ganz.summen);
+        EXPECT_GT(QSet<QString>(texte.begin(), texte.end()).size(), mitglieder / 3);
+        EXPECT_EQ(summentexte(abrechnung::Summen(e)), texte);
         const abrechnung::Seitenlauf spaet(e);
-        EXPECT_EQ(spaet.Summenliste(), ganz.Summenliste);
+        EXPECT_EQ(summentexte(spaet.summen()), texte);
+        EXPECT_EQ(spaet.summen(), ganz.summen);
         for (qsizetype i : {qsizetype(0), qsizetype(mitglieder / 2), qsizetype(mitglieder - 1),
                             qsizetype(zufall.bis(mitglieder))})
             ASSERT_EQ(gleicheSeite(spaet.seite(i), ganz.seiten[static_cast<std::size_t>(i)]), "") << "page " << i;
@@ -186,40 +191,44 @@ TEST(Seitenlauf, BereichMachtNurSeineSeiten)
     EXPECT_EQ(abrechnung::Seitenlauf().anzahl(), 0);
 }
 
-// One load lays out once: the redraw after the preview rebuild keeps the run, only the shown page is
-// made; other inputs make a new run with new totals.
-TEST(Seitenlauf, TabLegtEineLadungEinmalAusUndMachtNurGezeigteSeiten)
+// The tab shows the run it is given and makes only the pages it shows: a redraw keeps the pages
+// made, a new run (other inputs) is shown from its own pages.
+TEST(Seitenlauf, TabMachtNurGezeigteSeitenDesGegebenenLaufs)
 {
     Testumgebung t;
-    Programmzustand z;
-    const abrechnung::Eingaben e = einfacheEingaben();
-    z.Jahr = e.Jahr;
-    z.preise = e.preise;
-    z.verein = e.verein;
-    for (const char* name : {"Erster", "Zweiter", "Dritter", "Vierter"}) {
-        Mitglied m;
-        m.Name = QString::fromUtf8(name);
-        z.mitglieder.Mitgliedsliste << m.zeile();
-    }
-    DruckvorlagenTab tab(z, t.umgebung);
+    abrechnung::Eingaben e = einfacheEingaben();
+    for (const char* name : {"Erster", "Zweiter", "Dritter", "Vierter"})
+        e.mitglieder.push_back(mitgliedNamens(QString::fromUtf8(name)));
+    abrechnung::Seitenlauf lauf(e);
+    DruckvorlagenTab tab(lauf, t.umgebung);
     tab.resize(900, 700);
     tab.show();
     tab.VorschauAufbauen();
-    tab.SeitenZeichnen();
+    tab.seitenAnzeigen();
     QCoreApplication::processEvents();
-    ASSERT_EQ(z.Summenliste.size(), 4);
+    EXPECT_EQ(tab.seitenzahl(), 4);
     EXPECT_EQ(tab.gemachteSeiten(), 1);
     const Seite* erste = &tab.seite(0);
-    tab.SeitenZeichnen();
+    tab.seitenAnzeigen();
+    QCoreApplication::processEvents();
     EXPECT_EQ(&tab.seite(0), erste);
+    EXPECT_EQ(&lauf.seite(0), erste);
     EXPECT_EQ(tab.gemachteSeiten(), 1);
     tab.findChild<QPushButton*>("Command9_0")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(tab.gemachteSeiten(), 2);
 
-    const QStringList vorher = z.Summenliste;
-    z.preise.Beitrag = "50,00";
-    tab.SeitenZeichnen();
-    EXPECT_NE(z.Summenliste, vorher);
-    EXPECT_EQ(z.Summenliste, abrechnung::SeitenZeichnen(abrechnung::eingabenAus(z, t.umgebung.heute())).Summenliste);
+    // Other prices: the caller lays out anew, the tab draws the page shown (still page 2) from the new run.
+    const std::vector<abrechnung::Gesamtsumme> vorher = lauf.summen();
+    e.preise.beitrag = "50,00";
+    lauf = abrechnung::Seitenlauf(e);
+    EXPECT_EQ(tab.gemachteSeiten(), 0);
+    tab.seitenAnzeigen();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.gemachteSeiten(), 1);
+    const GanzerLauf ganz = alleSeiten(e);
+    EXPECT_NE(summentexte(lauf.summen()), summentexte(vorher));
+    EXPECT_EQ(lauf.summen(), ganz.summen);
+    EXPECT_EQ(gleicheSeite(tab.seite(1), ganz.seiten[1]), "");
+    EXPECT_EQ(tab.gemachteSeiten(), 1);
 }

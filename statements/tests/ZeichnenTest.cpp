@@ -32,8 +32,8 @@ constexpr int kKastenlinie = 320;
 Seite einheitenSeite()
 {
     abrechnung::Eingaben e = einfacheEingaben();
-    e.Mitgliedsliste = {Mitglied().zeile()};
-    const Seite voll = abrechnung::SeitenZeichnen(e).seiten.at(0);
+    e.mitglieder = {Mitgliedssatz().mitglied()};
+    const Seite voll = alleSeiten(e).seiten.at(0);
     Seite s;
     for (const auto& z : kEinheiten) {
         const Zeichenschritt* t = textBei(voll, 35, z.y);

@@ -2,11 +2,11 @@
 // holds postings its file does not have, whether its file may be written, and how to undo its changes.
 #pragma once
 
+#include "Buchung.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,15 +24,12 @@ enum class Stand {
 
 // Both ledgers' states. Ledgers are named by `kasse`: false the bank account, true the cash box.
 // Postings move a ledger to Geaendert; saving, declining and loading move it on; undoing a step goes
-// back to the state before it. Nothing else sets these states.
+// back to the state before it. Nothing else sets these states; Konten moves them and says so.
 class Buchungsstand {
 public:
     using Stand = buchungsstand::Stand;
 
     Stand stand(bool kasse) const { return ref(kasse).stand; }
-
-    // Called after every call that moves a state, e.g. so the window title can show unsaved changes.
-    std::function<void()> beiAenderung;
 
     // True while the ledger holds changes that are neither saved nor declined.
     bool ungespeichert(bool kasse) const { return stand(kasse) == Stand::Geaendert; }
@@ -42,19 +39,11 @@ public:
     bool KontoGeaendert() const { return ungespeichert(false) || ungespeichert(true); }
 
     // A posting, change or deletion in the ledger, or a carry-over line its file could not take.
-    void geaendert(bool kasse)
-    {
-        ref(kasse).stand = Stand::Geaendert;
-        gemeldet();
-    }
+    void geaendert(bool kasse) { ref(kasse).stand = Stand::Geaendert; }
 
     // The ledger's file now holds its list (its "Speichern", or a Yes to the question). Its changes can
     // no longer be undone.
-    void gespeichert(bool kasse)
-    {
-        neuerAnfang(ref(kasse), Stand::Gespeichert);
-        gemeldet();
-    }
+    void gespeichert(bool kasse) { neuerAnfang(ref(kasse), Stand::Gespeichert); }
 
     // The answer No to the ledger question: every changed ledger keeps its entries in memory but is
     // not asked about again until its next change.
@@ -64,7 +53,6 @@ public:
             if (l->stand == Stand::Geaendert)
                 l->stand = Stand::Verworfen;
         }
-        gemeldet();
     }
 
     // A year was loaded (or the program started): both lists come from their files again.
@@ -72,14 +60,9 @@ public:
     {
         for (Ledger* l : {&m_konto, &m_kasse})
             neuerAnfang(*l, Stand::Unveraendert);
-        gemeldet();
     }
     // The ledger's list was read or started anew on its own (the cash box started at the switch).
-    void geladen(bool kasse)
-    {
-        neuerAnfang(ref(kasse), Stand::Unveraendert);
-        gemeldet();
-    }
+    void geladen(bool kasse) { neuerAnfang(ref(kasse), Stand::Unveraendert); }
 
     // The name of the ledger's file of the loaded year when it exists but could not be read; empty
     // otherwise. While it is set, that ledger takes no posting and its file is never written, so the
@@ -106,7 +89,7 @@ public:
     // Only the newest step keeps its whole list; an older one keeps what differs from the list of the
     // step after it, so a long session of postings into a large ledger costs the changed lines, not a
     // copy of the ledger per posting.
-    void schrittMerken(bool kasse, const QStringList& vorher)
+    void schrittMerken(bool kasse, const Buchungen& vorher)
     {
         Ledger& l = ref(kasse);
         if (l.gruppe > 0) {
@@ -139,7 +122,7 @@ public:
     // Takes back the last step of the ledger: returns the list before it (the caller puts it in place)
     // and gives the ledger the state it had then; a ledger the user declined to save stays declined
     // until it is back at its loaded state. nullopt when there is nothing to undo.
-    std::optional<QStringList> rueckgaengig(bool kasse)
+    std::optional<Buchungen> rueckgaengig(bool kasse)
     {
         Ledger& l = ref(kasse);
         if (l.schritte.empty())
@@ -149,7 +132,6 @@ public:
         if (!l.schritte.empty())
             l.schritte.back().ganzAus(s.liste);
         l.stand = (l.stand == Stand::Verworfen && s.stand == Stand::Geaendert) ? Stand::Verworfen : s.stand;
-        gemeldet();
         return std::move(s.liste);
     }
 
@@ -157,14 +139,14 @@ private:
     struct Schritt {
         // The ledger's list before the step: whole, or (after alsUnterschiedZu) only the lines between
         // the first `anfang` and the last `ende` lines it shares with the list of the following step.
-        QStringList liste;
+        Buchungen liste;
         Stand stand; // the ledger's state before the step
         bool ganz = true;
         qsizetype anfang = 0;
         qsizetype ende = 0;
 
         // Keeps only what differs from `danach`, the list before the following step.
-        void alsUnterschiedZu(const QStringList& danach)
+        void alsUnterschiedZu(const Buchungen& danach)
         {
             if (!ganz)
                 return;
@@ -181,11 +163,11 @@ private:
             ganz = false;
         }
         // Makes the list whole again from `danach`, the list this step's difference was taken against.
-        void ganzAus(const QStringList& danach)
+        void ganzAus(const Buchungen& danach)
         {
             if (ganz)
                 return;
-            QStringList voll;
+            Buchungen voll;
             voll.reserve(anfang + liste.size() + ende);
             voll.append(danach.mid(0, anfang));
             voll.append(liste);
@@ -208,11 +190,6 @@ private:
     {
         l.stand = stand;
         l.schritte.clear();
-    }
-    void gemeldet() const
-    {
-        if (beiAenderung)
-            beiAenderung();
     }
     const Ledger& ref(bool kasse) const { return kasse ? m_kasse : m_konto; }
 

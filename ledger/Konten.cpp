@@ -1,0 +1,231 @@
+// Every change of a ledger goes through here, so its undo step and its edit state are never forgotten.
+#include "Konten.h"
+
+#include "Ordnung.h"
+#include "Textdatei.h"
+#include "Zahlen.h"
+
+namespace {
+
+const QString kUnlesbar = QStringLiteral(" Die Buchungen werden nicht angezeigt, und dieses Konto wird weder bebucht "
+                                         "noch gespeichert, bis die Datei wieder gelesen werden kann. Bitte prüfen "
+                                         "Sie die Datei und laden Sie das Jahr dann neu.");
+
+} // namespace
+
+void Konten::beginnen(const QString& jahr, bool nichtsAnlegen)
+{
+    m_jahr = jahr;
+    m_konto.clear();
+    m_kasse.clear();
+    m_kasseAktiv = false;
+    m_nichtsAnlegen = nichtsAnlegen;
+    m_bearbeitung = false;
+    m_geordnet[0] = m_geordnet[1] = -1;
+    m_stand.neuGeladen();
+    emit standGeaendert();
+}
+
+void Konten::aktivieren(bool kasse)
+{
+    m_kasseAktiv = kasse;
+    m_bearbeitung = false;
+}
+
+bool Konten::jahresdateiGelesen(bool kasse, const QString& pfad, const Ergebnis& e, std::vector<kontodatei::Meldung>& meldungen)
+{
+    if (!e) {
+        if (m_stand.gelesen(kasse, textdatei::name(pfad)))
+            meldungen.push_back({e.meldung + kUnlesbar, Symbol::Fehler});
+        return false;
+    }
+    m_stand.gelesen(kasse, {});
+    return true;
+}
+
+std::vector<kontodatei::Meldung> Konten::kassendateiAnhaengen(const Umgebung& umgebung)
+{
+    std::vector<kontodatei::Meldung> meldungen;
+    const QString pfad = umgebung.pfad(kontodatei::kassenDateiname(m_jahr));
+    if (!textdatei::existiert(pfad)) {
+        m_stand.gelesen(true, {});
+        return meldungen;
+    }
+    Buchungen gelesen;
+    if (jahresdateiGelesen(true, pfad, kontodatei::buchungenLesen(pfad, false, gelesen), meldungen))
+        m_kasse.append(gelesen);
+    return meldungen;
+}
+
+std::vector<kontodatei::Meldung> Konten::laden(const Umgebung& umgebung)
+{
+    const bool kasse = m_kasseAktiv;
+    Buchungen& l = liste(kasse);
+    l.clear();
+    m_geordnet[kasse] = -1;
+    m_bearbeitung = false;
+    m_stand.geladen(kasse);
+    emit standGeaendert();
+
+    std::vector<kontodatei::Meldung> meldungen;
+    const QString pfad = umgebung.pfad(kontodatei());
+    if (textdatei::existiert(pfad)) {
+        Buchungen gelesen;
+        if (jahresdateiGelesen(kasse, pfad, kontodatei::buchungenLesen(pfad, true, gelesen), meldungen)) {
+            l = std::move(gelesen);
+            m_geordnet[kasse] = l.size();
+        }
+        return meldungen;
+    }
+    m_stand.gelesen(kasse, {});
+
+    const QString vorjahr = zahlen::jahrPlus(m_jahr, -1);
+    const QString vorPfad = umgebung.pfad(kontodatei::dateiname(kasse, vorjahr));
+    if (vorjahr.isEmpty() || !textdatei::existiert(vorPfad))
+        return {{QStringLiteral("Achtung ! Es ist am besten erst einen aktuelles Guthaben unter Ein & Ausgaben "
+                                "einzutragen da sonst das Konto mit Minus anfängt.")}};
+
+    // Read as that year's ledger was shown, so the new year starts with the balance the old one ended with.
+    Buchungen vorher;
+    if (const Ergebnis e = kontodatei::buchungenLesen(vorPfad, false, vorher); !e)
+        return {{e.meldung
+                     + QStringLiteral(" Der Übertrag aus dem Vorjahr kann nicht berechnet werden; "
+                                      "die Datei \"%1\" wird nicht angelegt.")
+                           .arg(kontodatei()),
+                 Symbol::Fehler}};
+
+    meldungen.push_back({QStringLiteral("Achtung ! Es beginnt ein Neues Jahr ") + m_jahr
+                         + QStringLiteral(" und Ihr Konto wird mit Übertrag neu Weitwrgeführt !")});
+    m_uebertrag = buchung::saldo(vorher);
+    const QString zeile = kontodatei::uebertragZeile(umgebung.heute(), vorjahr, m_uebertrag);
+    l.append(Buchung::aus(zeile));
+    m_geordnet[kasse] = l.size();
+    if (m_nichtsAnlegen)
+        return meldungen; // the file is started by the first load after the year's first member save
+    const Ergebnis geschrieben = textdatei::schreiben(pfad, {zeile});
+    if (!geschrieben) {
+        m_stand.geaendert(kasse);
+        emit standGeaendert();
+        meldungen.push_back({geschrieben.meldung + QStringLiteral(" Die Übertragsbuchung ist im Programm "
+                                                                  "vorhanden; bitte speichern Sie das Konto später "
+                                                                  "mit \"Speichern\"."),
+                             Symbol::Fehler});
+    }
+    return meldungen;
+}
+
+buchen::Ergebnis Konten::ok(const buchen::Felder& felder)
+{
+    using buchen::Ausgang;
+    if (felder[0].isEmpty() || felder[1].isEmpty())
+        return {};
+    if (const QString& datei = m_stand.unlesbar(m_kasseAktiv); !datei.isEmpty())
+        return {Ausgang::Abgelehnt, kontodatei::gesperrtText(datei)};
+    if (auto meldung = buchen::pruefen(felder))
+        return {Ausgang::Abgelehnt, *meldung};
+
+    Buchungen& l = liste(m_kasseAktiv);
+    m_stand.schrittMerken(m_kasseAktiv, l);
+    const Buchung neu = Buchung::aus(buchen::zeile(felder));
+    const qsizetype gewaehlt = qsizetype(m_gewaehlteZeile) - 1;
+    if (m_bearbeitung && gewaehlt >= 0 && gewaehlt < l.size()) {
+        for (qsizetype i = 0; i < l.size(); ++i)
+            l[i] = i == gewaehlt ? neu : l[i].aufVierFelder();
+        m_geordnet[m_kasseAktiv] = -1;
+    } else {
+        l.append(neu);
+    }
+    m_bearbeitung = false;
+    m_stand.geaendert(m_kasseAktiv);
+    emit standGeaendert();
+    return {Ausgang::Gebucht, {}};
+}
+
+buchen::Ergebnis Konten::loeschen(const buchen::Felder& felder)
+{
+    using buchen::Ausgang;
+    if (felder[0].isEmpty() || felder[1].isEmpty() || !m_bearbeitung)
+        return {};
+    Buchungen& l = liste(m_kasseAktiv);
+    const qsizetype gewaehlt = qsizetype(m_gewaehlteZeile) - 1;
+    m_bearbeitung = false;
+    if (gewaehlt < 0 || gewaehlt >= l.size())
+        return {};
+    m_stand.schrittMerken(m_kasseAktiv, l);
+    l.removeAt(gewaehlt);
+    m_geordnet[m_kasseAktiv] = -1;
+    m_stand.geaendert(m_kasseAktiv);
+    emit standGeaendert();
+    return {Ausgang::Gebucht, {}};
+}
+
+bool Konten::rueckgaengig()
+{
+    auto vorher = m_stand.rueckgaengig(m_kasseAktiv);
+    if (!vorher)
+        return false;
+    liste(m_kasseAktiv) = std::move(*vorher);
+    m_geordnet[m_kasseAktiv] = -1;
+    m_bearbeitung = false;
+    emit standGeaendert();
+    return true;
+}
+
+std::optional<buchen::Felder> Konten::waehlen(int zeile)
+{
+    const Buchungen& l = aktive();
+    if (zeile < 1 || zeile > l.size())
+        return std::nullopt;
+    m_bearbeitung = true;
+    m_gewaehlteZeile = zeile;
+    const Buchung& b = l[zeile - 1];
+    return buchen::Felder{b.datum, b.vorgang, b.einzahlung, b.abheben};
+}
+
+std::optional<Buchung> Konten::ordnen()
+{
+    Buchungen& l = liste(m_kasseAktiv);
+    qsizetype& geordnet = m_geordnet[m_kasseAktiv];
+    std::optional<Buchung> eingeordnet;
+    if (geordnet >= 0 && geordnet == l.size() - 1) {
+        // A posting appended one entry to the ordered ledger: it only needs placing.
+        eingeordnet = l.takeLast();
+        ordnung::Einordnen(l, *eingeordnet);
+    } else if (geordnet != l.size()) {
+        ordnung::NachDatumOrdnen(l);
+    }
+    geordnet = l.size();
+    return eingeordnet;
+}
+
+Ergebnis Konten::ledgerSpeichern(const Umgebung& umgebung, bool kasse)
+{
+    if (const QString& datei = m_stand.unlesbar(kasse); !datei.isEmpty())
+        return Ergebnis::fehler(kontodatei::gesperrtText(datei));
+    const Ergebnis e = textdatei::schreiben(umgebung.pfad(kontodatei::dateiname(kasse, m_jahr)), buchung::zeilen(liste(kasse)));
+    if (e) {
+        m_stand.gespeichert(kasse);
+        emit standGeaendert();
+    }
+    return e;
+}
+
+Ergebnis Konten::speichern(const Umgebung& umgebung) { return ledgerSpeichern(umgebung, m_kasseAktiv); }
+
+Ergebnis Konten::geaenderteSpeichern(const Umgebung& umgebung)
+{
+    for (const bool kasse : {false, true}) {
+        if (!m_stand.ungespeichert(kasse))
+            continue;
+        const Ergebnis e = ledgerSpeichern(umgebung, kasse);
+        if (!e)
+            return e;
+    }
+    return Ergebnis::erfolg();
+}
+
+void Konten::abgelehnt()
+{
+    m_stand.abgelehnt();
+    emit standGeaendert();
+}

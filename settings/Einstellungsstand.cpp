@@ -1,0 +1,268 @@
+// Loading and saving the settings; the steps keep the order in which the tab and the statements rely on them.
+#include "Einstellungsstand.h"
+
+#include "Cp1252.h"
+#include "Eingabe.h"
+#include "Iban.h"
+#include "Textdatei.h"
+#include "Zahlen.h"
+#include "modINI.h"
+
+using namespace einstellungen;
+
+namespace {
+
+const QString kDaten = QStringLiteral("Daten");
+const QString kVorauszahlungStrom = QStringLiteral("Vorauszahlung Strom");
+const QString kVorauszahlungWasser = QStringLiteral("Vorauszahlung Wasser");
+const QString kAbrechnungsdatum = QStringLiteral("Abrechnungsdatum");
+const QString kUeberweisdatum = QStringLiteral("Überweisdatum");
+const QString kAnrede = QStringLiteral("Anrede");
+
+// How a check box is stored in the INI files.
+QString schalterText(bool an) { return an ? QStringLiteral("1") : QStringLiteral("0"); }
+
+void preiseLesen(const QString& abschnitt, const QByteArray& inhalt, Preise& p)
+{
+    for (std::size_t i = 0; i < kPreisschluessel.size(); ++i)
+        p[i] = modini::wertAus(inhalt, abschnitt, kPreisschluessel[i]);
+}
+
+// The contents of an INI file that exists, read once for all its keys; a file that cannot be read gives
+// no contents (empty values, as the profile functions give) and the result naming it.
+Ergebnis inhaltLesen(const QString& pfad, QByteArray& inhalt)
+{
+    if (const Ergebnis e = textdatei::lesenBytes(pfad, inhalt); !e) {
+        inhalt.clear();
+        return Ergebnis::fehler(e.meldung + QStringLiteral(" Die Einstellungen daraus werden leer angezeigt."));
+    }
+    return Ergebnis::erfolg();
+}
+
+// The prices and dates the statements use take those of the fields; last year's prices stay.
+void preiseUebernehmen(Preise& ziel, const Preise& felder)
+{
+    for (std::size_t i = 0; i < Preise::kAnzahl; ++i)
+        ziel[i] = felder[i];
+    ziel.abrechnungsdatum = felder.abrechnungsdatum;
+    ziel.ueberweisdatum = felder.ueberweisdatum;
+}
+
+// The keys of the carry-over and of the save, in the order they are written.
+QList<IniEintrag> preiseintraege(const Preise& p)
+{
+    QList<IniEintrag> e;
+    for (std::size_t i = 0; i < kPreisschluessel.size(); ++i)
+        e.append({kPreisschluessel[i], p[i]});
+    e.append({kAbrechnungsdatum, p.abrechnungsdatum});
+    e.append({kUeberweisdatum, p.ueberweisdatum});
+    return e;
+}
+
+} // namespace
+
+Ergebnis Einstellungsstand::vereinsnameLaden(const Umgebung& umgebung, bool& vorhanden)
+{
+    const QString pfad = umgebung.pfad(kVereinsnamedatei);
+    vorhanden = textdatei::existiert(pfad);
+    m_vereinsname.clear();
+    if (!vorhanden)
+        return Ergebnis::erfolg();
+    QStringList zeilen;
+    const Ergebnis e = textdatei::lesen(pfad, zeilen);
+    m_vereinsname = zeilen.value(0);
+    return e;
+}
+
+Ergebnis Einstellungsstand::vereinsnameSpeichern(const Umgebung& umgebung, const QString& name)
+{
+    if (auto fremd = cp1252::pruefeFeld(name, QStringLiteral("Vereinsname")))
+        return Ergebnis::fehler(*fremd);
+    // V.dat holds one line: a pasted line break would make the rest of the name a second line.
+    if (name.contains(u'\r') || name.contains(u'\n'))
+        return Ergebnis::fehler(QStringLiteral("Der Text im Feld \"Vereinsname\" enthält einen Zeilenumbruch "
+                                               "und kann nicht gespeichert werden."));
+    const Ergebnis e = textdatei::schreiben(umgebung.pfad(kVereinsnamedatei), {name});
+    if (e)
+        m_vereinsname = name;
+    return e;
+}
+
+Ergebnis Einstellungsstand::laden(const Umgebung& umgebung, const QString& jahr, int aktuellesJahr, Einstellungsfelder& f)
+{
+    m_jahr = jahr;
+    const QString preisPfad = umgebung.pfad(kPreisdatei);
+    const QString vereinsPfad = umgebung.pfad(kVereinsdatei);
+    Ergebnis ergebnis;
+    const auto merken = [&ergebnis](const Ergebnis& e) {
+        if (ergebnis && !e)
+            ergebnis = e;
+    };
+    QString vorauszahlungStrom;
+    QString vorauszahlungWasser;
+    if (!textdatei::existiert(preisPfad)) {
+        for (std::size_t i = 0; i < kPreisschluessel.size(); ++i)
+            f.preise[i] = QStringLiteral("0,00");
+        f.preise.ueberweisdatum = QStringLiteral("0,00");
+        // Reading the missing file would give these; a year loaded before must not leave its values.
+        m_preise.stromkostenVorjahr.clear();
+        m_preise.wasserkostenVorjahr.clear();
+    } else {
+        QByteArray inhalt;
+        merken(inhaltLesen(preisPfad, inhalt));
+        preiseLesen(jahr, inhalt, f.preise);
+        vorauszahlungStrom = modini::wertAus(inhalt, jahr, kVorauszahlungStrom);
+        vorauszahlungWasser = modini::wertAus(inhalt, jahr, kVorauszahlungWasser);
+        f.preise.abrechnungsdatum = modini::wertAus(inhalt, jahr, kAbrechnungsdatum);
+        f.preise.ueberweisdatum = modini::wertAus(inhalt, jahr, kUeberweisdatum);
+
+        const QString vorjahr = zahlen::jahrPlus(jahr, -1);
+        m_preise.stromkostenVorjahr = modini::wertAus(inhalt, vorjahr, kPreisschluessel[0]);
+        m_preise.wasserkostenVorjahr = modini::wertAus(inhalt, vorjahr, kPreisschluessel[1]);
+
+        // A new calendar year starts with last year's prices; the dates must be entered anew.
+        bool zahl = false;
+        const int jahrZahl = jahr.toInt(&zahl);
+        if (f.preise.stromkosten.isEmpty() && zahl && jahrZahl == aktuellesJahr) {
+            preiseLesen(vorjahr, inhalt, f.preise);
+            f.preise.abrechnungsdatum = kBitteAktualisieren;
+            f.preise.ueberweisdatum = kBitteAktualisieren;
+            merken(IniSchreibenMehrere(jahr, preiseintraege(f.preise), preisPfad));
+        }
+    }
+
+    m_preise.vorauszahlungStrom = f.preise.vorauszahlungStrom = vorauszahlungStrom == u"1";
+    m_preise.vorauszahlungWasser = f.preise.vorauszahlungWasser = vorauszahlungWasser == u"1";
+    preiseUebernehmen(m_preise, f.preise);
+    m_altePreise = m_preise;
+
+    if (!textdatei::existiert(vereinsPfad)) {
+        for (std::size_t i = 0; i < Vereinsdaten::kAnzahl; ++i)
+            f.verein[i].clear();
+        f.verein.giroCode = m_verein.giroCode = true;
+    } else {
+        QByteArray inhalt;
+        merken(inhaltLesen(vereinsPfad, inhalt));
+        for (std::size_t i = 0; i < kVereinsschluessel.size(); ++i)
+            f.verein[i] = modini::wertAus(inhalt, kDaten, kVereinsschluessel[i]);
+        f.verein.kassenwartAnrede = modini::wertAus(inhalt, kDaten, kAnrede);
+        f.verein.giroCode = modini::wertAus(inhalt, kDaten, kGiroCodeSchluessel).trimmed() != u"0";
+        m_verein = f.verein;
+    }
+    m_alteVerein = f.verein;
+    return ergebnis;
+}
+
+Ergebnis Einstellungsstand::preiseSpeichern(const Umgebung& umgebung, const Einstellungsfelder& f)
+{
+    for (std::size_t i = 0; i < Preise::kAnzahl; ++i) {
+        if (auto m = cp1252::pruefeFeld(f.preise[i], kPreisbeschriftung[i]))
+            return Ergebnis::fehler(*m);
+        // The prices are amounts. Only what the user typed is checked: a text as loaded from the file
+        // (its snapshot) is kept as it stands, and an empty one stays allowed.
+        if (f.preise[i] != m_altePreise[i])
+            if (auto m = eingabe::pruefeBetrag(f.preise[i], kPreisbeschriftung[i]))
+                return Ergebnis::fehler(*m);
+    }
+    if (auto m = cp1252::pruefeFeld(f.preise.ueberweisdatum, kUeberweisbeschriftung))
+        return Ergebnis::fehler(*m);
+    if (auto m = cp1252::pruefeFeld(f.preise.abrechnungsdatum, kAbrechnungsdatum))
+        return Ergebnis::fehler(*m);
+
+    QList<IniEintrag> eintraege = preiseintraege(f.preise);
+    eintraege.append({kVorauszahlungStrom, schalterText(f.preise.vorauszahlungStrom)});
+    eintraege.append({kVorauszahlungWasser, schalterText(f.preise.vorauszahlungWasser)});
+    if (Ergebnis e = IniSchreibenMehrere(m_jahr, eintraege, umgebung.pfad(kPreisdatei)); !e)
+        return e;
+
+    m_preise.vorauszahlungStrom = f.preise.vorauszahlungStrom;
+    m_preise.vorauszahlungWasser = f.preise.vorauszahlungWasser;
+    preiseUebernehmen(m_preise, f.preise);
+    m_altePreise = m_preise;
+    return Ergebnis::erfolg();
+}
+
+Ergebnis Einstellungsstand::vereinsdatenSpeichern(const Umgebung& umgebung, const Einstellungsfelder& f)
+{
+    QList<IniEintrag> eintraege;
+    for (std::size_t i = 0; i < kVereinsschluessel.size(); ++i) {
+        if (auto m = cp1252::pruefeFeld(f.verein[i], kVereinsbeschriftung[i]))
+            return Ergebnis::fehler(*m);
+        eintraege.append({kVereinsschluessel[i], f.verein[i]});
+    }
+    if (auto m = cp1252::pruefeFeld(f.verein.kassenwartAnrede, kAnrede))
+        return Ergebnis::fehler(*m);
+    eintraege.append({kAnrede, f.verein.kassenwartAnrede});
+    eintraege.append({kGiroCodeSchluessel, schalterText(f.verein.giroCode)});
+    if (Ergebnis e = IniSchreibenMehrere(kDaten, eintraege, umgebung.pfad(kVereinsdatei)); !e)
+        return e;
+
+    m_verein = f.verein;
+    m_alteVerein = f.verein;
+    return Ergebnis::erfolg();
+}
+
+void Einstellungsstand::zuruecksetzen(Einstellungsfelder& f) const
+{
+    for (std::size_t i = 0; i < Preise::kAnzahl; ++i) {
+        if (!m_altePreise[i].isEmpty())
+            f.preise[i] = m_altePreise[i];
+    }
+    for (std::size_t i = 0; i < Vereinsdaten::kAnzahl; ++i) {
+        if (!m_alteVerein[i].isEmpty())
+            f.verein[i] = m_alteVerein[i];
+    }
+    if (!m_alteVerein.kassenwartAnrede.isEmpty())
+        f.verein.kassenwartAnrede = m_alteVerein.kassenwartAnrede;
+    f.verein.giroCode = m_verein.giroCode;
+}
+
+int Einstellungsstand::ersteGeaenderteVereinsangabe(const Einstellungsfelder& f) const
+{
+    for (std::size_t i = 0; i < Vereinsdaten::kAnzahl; ++i) {
+        if (f.verein[i] != m_alteVerein[i])
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool Einstellungsstand::vereinsdatenGeaendert(const Einstellungsfelder& f) const
+{
+    return ersteGeaenderteVereinsangabe(f) >= 0 || f.verein.kassenwartAnrede != m_alteVerein.kassenwartAnrede
+        || f.verein.giroCode != m_verein.giroCode;
+}
+
+void Einstellungsstand::abrechnungsdatumGewaehlt(const QString& datum)
+{
+    bearbeitet();
+    m_preise.abrechnungsdatum = datum;
+}
+
+void Einstellungsstand::ueberweisdatumGewaehlt(const QString& datum)
+{
+    bearbeitet();
+    m_preise.ueberweisdatum = datum;
+}
+
+void Einstellungsstand::gespeichertSetzen(bool gespeichert)
+{
+    const bool anders = gespeichert != m_gespeichert;
+    m_gespeichert = gespeichert;
+    if (anders)
+        emit geaendert();
+}
+
+namespace einstellungen {
+
+QStringList bankangabenHinweise(const Vereinsdaten& v)
+{
+    QStringList hinweise;
+    const bool ibanGueltig = iban::ibanGueltig(v.iban);
+    if (!ibanGueltig && (v.giroCode || !v.iban.trimmed().isEmpty()))
+        hinweise.append(kIbanUngueltig);
+    if (ibanGueltig && v.giroCode && !v.bic.trimmed().isEmpty() && !iban::bicGueltig(v.bic))
+        hinweise.append(kBicUngueltig);
+    return hinweise;
+}
+
+} // namespace einstellungen

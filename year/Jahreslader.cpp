@@ -1,0 +1,150 @@
+// Every load takes the same steps in the same order, so its messages always come in that order.
+#include "Jahreslader.h"
+
+#include "Hinweis.h"
+#include "Mitgliedsdatei.h"
+#include "Textdatei.h"
+#include "Zahlen.h"
+
+namespace {
+
+void zeigen(const Umgebung& umgebung, const std::vector<kontodatei::Meldung>& meldungen)
+{
+    for (const kontodatei::Meldung& m : meldungen)
+        hinweis::warnen(umgebung, m.text, m.symbol);
+}
+
+} // namespace
+
+Jahreslader::Jahreslader(Jahresbestand bestand, const Umgebung& umgebung) : m_bestand(bestand), m_umgebung(umgebung) {}
+
+void Jahreslader::keineDatenMelden(const QString& jahr) const
+{
+    m_umgebung.melde(QStringLiteral("Für ") + jahr + QStringLiteral(" sind keine Daten gespeichert."),
+                     QStringLiteral("Datenfehler"));
+}
+
+std::optional<Jahrgang> Jahreslader::jahrgangLesen(const QString& jahr) const
+{
+    const QString datei = m_umgebung.pfad(mitgliedsdatei::dateiname(jahr));
+    if (!textdatei::existiert(datei)) {
+        keineDatenMelden(jahr);
+        return std::nullopt;
+    }
+    Jahrgang j;
+    j.jahr = jahr;
+    if (!hinweis::warnen(m_umgebung, mitgliedsdatei::lesen(datei, j.mitglieder)))
+        return std::nullopt;
+    j.datei = Mitgliedsdateistand::Gelesen;
+    hinweis::warnen(m_umgebung, mitgliedsdatei::vorjahrLesen(m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(jahr, -1))),
+                                                             j.vorjahr));
+    return j;
+}
+
+void Jahreslader::starten(einstellungen::Einstellungsfelder& felder, bool& vereinsnameDa)
+{
+    hinweis::warnen(m_umgebung, m_bestand.einstellungen.vereinsnameLaden(m_umgebung, vereinsnameDa));
+    const QDate heute = m_umgebung.heute();
+    m_jahr = QString::number(heute.year());
+    m_auswahl = m_jahr;
+    m_aktuellesJahr = heute.year();
+
+    const QString jetzt = m_umgebung.pfad(mitgliedsdatei::dateiname(m_jahr));
+    const QString vorher = m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(m_jahr, -1)));
+    Jahrgang j;
+    j.jahr = m_jahr;
+    if (textdatei::existiert(jetzt)) {
+        const Ergebnis e = mitgliedsdatei::lesen(jetzt, j.mitglieder);
+        j.datei = e ? Mitgliedsdateistand::Gelesen : Mitgliedsdateistand::Unlesbar;
+        hinweis::warnen(m_umgebung, e);
+        hinweis::warnen(m_umgebung, mitgliedsdatei::vorjahrLesen(vorher, j.vorjahr));
+    } else if (textdatei::existiert(vorher)) {
+        // First start in a new calendar year: last year's members carry their end readings over, and
+        // last year's file gives this year's previous-year records.
+        std::vector<Mitglied> alt;
+        if (hinweis::warnen(m_umgebung, mitgliedsdatei::lesen(vorher, alt))) {
+            j.mitglieder = mitgliedsdatei::neuesJahr(alt);
+            j.vorjahr = std::move(alt);
+            j.datei = Mitgliedsdateistand::Gelesen;
+            if (!hinweis::warnen(m_umgebung, mitgliedsdatei::schreiben(jetzt, j.mitglieder)))
+                j.datei = Mitgliedsdateistand::Fehlt; // the first save creates the file
+        }
+    }
+    laden({std::move(j), false}, felder);
+    if (!textdatei::existiert(jetzt))
+        keineDatenMelden(m_jahr);
+}
+
+bool Jahreslader::neuLaden(einstellungen::Einstellungsfelder& felder)
+{
+    // Read first, so a missing or unreadable file leaves everything loaded before in place.
+    std::optional<Jahrgang> j = jahrgangLesen(m_jahr);
+    if (!j) {
+        // The members in memory no longer match a file that is there but unreadable: never write them over it.
+        if (textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(m_jahr))))
+            m_bestand.mitglieder.dateiUnlesbar();
+        return false;
+    }
+    laden({std::move(*j), false}, felder);
+    return true;
+}
+
+std::optional<Jahreslader::Ladung> Jahreslader::vorbereiten()
+{
+    const QString jahr = m_auswahl;
+    // The member file decides first whether there is anything to load; only then may the window offer
+    // the unsaved edits, which loading discards, for saving.
+    std::optional<Ladung> ladung;
+    if (!textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(jahr)))) {
+        keineDatenMelden(jahr);
+        // The loaded year itself is started already (its first save creates the file): asking again
+        // could only throw away members carried over into it.
+        if (jahr != m_jahr
+            && hinweis::fragen(m_umgebung, QStringLiteral("Soll das Jahr ") + jahr + QStringLiteral(" neu angelegt werden?"))) {
+            // A new year starts without members; its member file is created by the first save.
+            Jahrgang j;
+            j.jahr = jahr;
+            hinweis::warnen(m_umgebung, mitgliedsdatei::vorjahrLesen(
+                                            m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(jahr, -1))), j.vorjahr));
+            ladung = Ladung{std::move(j), true};
+        }
+    } else if (std::optional<Jahrgang> j = jahrgangLesen(jahr)) {
+        ladung = Ladung{std::move(*j), false};
+    }
+    if (!ladung)
+        m_auswahl = m_jahr; // nothing to load: the loaded year stays, so no file of another year is ever written
+    return ladung;
+}
+
+void Jahreslader::laden(Ladung ladung, einstellungen::Einstellungsfelder& felder)
+{
+    m_jahr = ladung.jahrgang.jahr;
+    m_auswahl = m_jahr;
+    m_bestand.mitglieder.uebernehmen(std::move(ladung.jahrgang));
+    m_bestand.konten.beginnen(m_jahr, ladung.neuesJahr);
+    hinweis::warnen(m_umgebung, m_bestand.einstellungen.laden(m_umgebung, m_jahr, m_aktuellesJahr, felder));
+    m_bestand.einstellungen.geladen(); // the fields now hold what was just loaded
+    abrechnungenBerechnen();
+    zeigen(m_umgebung, m_bestand.konten.kassendateiAnhaengen(m_umgebung));
+    zeigen(m_umgebung, m_bestand.konten.laden(m_umgebung));
+}
+
+void Jahreslader::auswahlSchritt(int schritt)
+{
+    bool ok = false;
+    const int jahr = m_auswahl.toInt(&ok);
+    if (!ok)
+        return;
+    if (schritt > 0 && jahr == m_umgebung.heute().year())
+        return;
+    m_auswahl = QString::number(jahr + schritt);
+}
+
+void Jahreslader::abrechnungenBerechnen()
+{
+    const Mitgliederbestand& m = m_bestand.mitglieder;
+    const Einstellungsstand& e = m_bestand.einstellungen;
+    const QDate heute = m_umgebung.heute ? m_umgebung.heute() : QDate();
+    m_bestand.abrechnungen =
+        abrechnung::Seitenlauf({m.mitglieder(), m.vorjahrJeMitglied(), e.preise(), e.verein(), m_jahr, e.vereinsname(), heute});
+}
