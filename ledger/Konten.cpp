@@ -96,8 +96,7 @@ std::vector<kontodatei::Meldung> Konten::laden(const Umgebung& umgebung)
 
     meldungen.push_back({QStringLiteral("Achtung ! Es beginnt ein Neues Jahr ") + m_jahr
                          + QStringLiteral(" und Ihr Konto wird mit Übertrag neu Weitwrgeführt !")});
-    m_uebertrag = buchung::saldo(vorher);
-    const QString zeile = kontodatei::uebertragZeile(umgebung.heute(), vorjahr, m_uebertrag);
+    const QString zeile = kontodatei::uebertragZeile(umgebung.heute(), vorjahr, buchung::saldo(vorher));
     l.append(Buchung::aus(zeile));
     m_geordnet[kasse] = l.size();
     if (m_nichtsAnlegen)

@@ -53,8 +53,6 @@ public:
     QString kontodatei() const { return kontodatei::dateiname(m_kasseAktiv, m_jahr); }
     const Buchungen& buchungen(bool kasse) const { return kasse ? m_kasse : m_konto; }
     const Buchungen& aktive() const { return buchungen(m_kasseAktiv); }
-    // The balance carried into the year by the last carry-over line made.
-    float uebertrag() const { return m_uebertrag; }
     const Buchungsstand& stand() const { return m_stand; }
     // True while a ledger holds changes that are neither saved nor declined (the save question is due).
     bool KontoGeaendert() const { return m_stand.KontoGeaendert(); }
@@ -122,7 +120,6 @@ private:
     Buchungen m_konto; // bank account entries
     Buchungen m_kasse; // cash box entries
     bool m_kasseAktiv = false;
-    float m_uebertrag = 0.0f;
     bool m_nichtsAnlegen = false;
     bool m_bearbeitung = false;
     int m_gewaehlteZeile = 0;

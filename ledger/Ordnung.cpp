@@ -129,7 +129,6 @@ Eintrag eintrag(const Buchung& b)
 
 QString schluessel(const QString& datum) { return datum.right(4) + datum.mid(3, 2) + datum.left(2); }
 
-QString datumAus(const QString& s) { return s.right(2) + u'.' + s.mid(4, 2) + u'.' + s.left(4); }
 
 void NachDatumOrdnen(Buchungen& buchungen)
 {

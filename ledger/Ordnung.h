@@ -11,9 +11,6 @@ namespace ordnung {
 // fourth on, the first two ("15.03.2012" -> "20120315"). A shorter or odd text gives shorter parts,
 // never an error ("5.1.2012" -> "2012.25.").
 QString schluessel(const QString& datum);
-// The date rebuilt from a key: its last two characters, ".", the two from the fifth on, ".", the first
-// four ("20120315" -> "15.03.2012").
-QString datumAus(const QString& schluessel);
 
 // Reorders the entries in place. Each entry is compared by the text key + ";" + Vorgang + ";" +
 // Einzahlung + ";" + Abheben, as a whole, without regard to case, by German collation ("beitrag"

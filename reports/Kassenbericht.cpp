@@ -17,8 +17,6 @@
 
 namespace kassenbericht {
 
-std::optional<qint64> cent(double wert) { return zahlen::cent(wert); }
-
 QString euro(qint64 c)
 {
     const bool negativ = c < 0;
@@ -35,8 +33,8 @@ bool centBetraege(const Buchung& buchung, qint64& einzahlung, qint64& abheben)
     const auto& b = buchung.betraege;
     if (!b)
         return false;
-    const auto e = cent(b->einzahlung);
-    const auto a = cent(b->abheben);
+    const auto e = zahlen::cent(b->einzahlung);
+    const auto a = zahlen::cent(b->abheben);
     if (!e || !a)
         return false;
     einzahlung = *e;
@@ -89,7 +87,7 @@ Kontobericht kontoAuswerten(const Buchungen& buchungen)
     Buchungen geordnet_ = buchungen;
     ordnung::NachDatumOrdnen(geordnet_);
     b.saldo = buchung::saldo(geordnet_);
-    b.endbestand = cent(static_cast<double>(zahlen::leseDouble(zahlen::format(b.saldo, zahlen::Muster::ZweiStellen))
+    b.endbestand = zahlen::cent(static_cast<double>(zahlen::leseDouble(zahlen::format(b.saldo, zahlen::Muster::ZweiStellen))
                                                 .value_or(0.0)))
                        .value_or(0);
 

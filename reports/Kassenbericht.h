@@ -20,8 +20,6 @@ namespace kassenbericht {
 // Amounts are whole cents: each amount is taken as the ledger view shows it (two decimals, halves away
 // from zero), so every printed sum is the sum of the printed lines.
 
-// An amount in cents as the pattern "0.00" writes it; nullopt beyond 10^13 euro.
-std::optional<qint64> cent(double wert);
 // Cents in the German form with thousands points and "€": 123456 -> "1.234,56 €", -5 -> "-0,05 €".
 QString euro(qint64 cent);
 

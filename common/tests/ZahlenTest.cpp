@@ -157,6 +157,7 @@ TEST(Zahlen, CentWieDasMusterSchreibt)
     EXPECT_EQ(cent(1.005), 101);
     EXPECT_EQ(cent(-12.5), -1250);
     EXPECT_EQ(cent(-0.004), 0);
+    EXPECT_EQ(cent(-2.5), -250);
     EXPECT_EQ(cent(603.1f), 60310);
     EXPECT_EQ(cent(12345678.0f), 1234568000); // 7 digits of a single
     EXPECT_EQ(cent(9999999999999.99), 999999999999999);

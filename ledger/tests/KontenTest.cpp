@@ -524,7 +524,6 @@ TEST_P(Uebertrag, NeuesJahrBeginntMitDemSaldoDesVorjahrs)
     EXPECT_EQ(meldungen[0].symbol, Symbol::Warnung);
     EXPECT_EQ(aktive(), QStringList{f.zeile});
     EXPECT_EQ(liste(!f.kasse), QStringList{"01.01.2012;bleibt;1,00;0,00"});
-    EXPECT_FLOAT_EQ(konten.uebertrag(), f.uebertrag);
     EXPECT_EQ(t.liesZeilen(name), QStringList{f.zeile});
     EXPECT_FALSE(t.gibt(kontodatei::dateiname(!f.kasse, "2012")));
     EXPECT_EQ(konten.stand().stand(f.kasse), Stand::Unveraendert) << "the file holds the line";
@@ -568,7 +567,6 @@ TEST_P(Uebertrag, NeuAngelegtesJahrSchreibtNochNichts)
     ASSERT_EQ(meldungen.size(), 1u) << texte(meldungen).join(" | ").toStdString();
     EXPECT_EQ(meldungen[0].text, kNeuesJahr2012);
     EXPECT_EQ(aktive(), QStringList{f.zeile});
-    EXPECT_FLOAT_EQ(konten.uebertrag(), f.uebertrag);
     EXPECT_FALSE(t.gibt(name));
     EXPECT_FALSE(konten.KontoGeaendert());
     EXPECT_FALSE(konten.kannRueckgaengig());

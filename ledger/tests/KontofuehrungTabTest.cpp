@@ -1,10 +1,7 @@
 // The tab "Kontoführung" as the treasurer uses it: controls, posting, picking, switching, marks, saving.
 #include "Fensterhilfen.h"
-#include "KontofuehrungTab.h"
-
-#include "Hinweis.h"
 #include "Mitgliedsdatei.h"
-#include "Testumgebung.h"
+#include "Reiterumgebung.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -32,10 +29,8 @@
 
 namespace {
 
-class Kontofuehrung : public ::testing::Test {
+class Kontofuehrung : public Kontoreiter {
 protected:
-    Kontofuehrung() : t(QDate(2012, 11, 20)) {}
-
     void SetUp() override
     {
         ASSERT_OK(einstellungen.vereinsnameSpeichern(t.umgebung, "KGV Sonnenhang"));
@@ -44,55 +39,6 @@ protected:
         ASSERT_OK(einstellungen.vereinsdatenSpeichern(t.umgebung, felder));
     }
 
-    // The year load as the window runs it, ledger side: both ledgers begun, the cash-box file attached,
-    // the bank account read, their messages shown, then the tab shows the year.
-    void jahrLaden(const QString& jahr = "2012", bool neuesJahr = false)
-    {
-        konten.beginnen(jahr, neuesJahr);
-        zeige(konten.kassendateiAnhaengen(t.umgebung));
-        zeige(konten.laden(t.umgebung));
-        tab->jahrAnzeigen();
-    }
-    void zeige(const std::vector<kontodatei::Meldung>& meldungen)
-    {
-        for (const auto& m : meldungen)
-            hinweis::warnen(t.umgebung, m.text, m.symbol);
-    }
-
-    // The members of the year with their instalments and statement totals ("" for a total of 0): the
-    // total is the member's only insurance premium, so the statement adds up to exactly it.
-    void mitglieder(const QStringList& namen, const QStringList& raten, const QStringList& summen,
-                    const QString& jahr = "2012")
-    {
-        Jahrgang j;
-        j.jahr = jahr;
-        j.datei = Mitgliedsdateistand::Gelesen;
-        for (qsizetype i = 0; i < namen.size(); ++i) {
-            Mitglied::Felder f{};
-            f[Mitglied::Name] = namen[i].section(u',', 0, 0);
-            f[Mitglied::Vorname] = namen[i].section(u',', 1);
-            f[Mitglied::Ratenanzahl] = raten.value(i);
-            f[Mitglied::Rechtschutz] = summen.value(i);
-            j.mitglieder.push_back(Mitglied::ausFeldern(f));
-        }
-        mitgliederUebernehmen(std::move(j));
-    }
-    void mitgliederUebernehmen(Jahrgang j)
-    {
-        const QString jahr = j.jahr;
-        bestand.uebernehmen(std::move(j));
-        abrechnungen = abrechnung::Seitenlauf({bestand.mitglieder(), bestand.vorjahrJeMitglied(), einstellungen.preise(),
-                                               einstellungen.verein(), jahr, einstellungen.vereinsname(), t.datum});
-    }
-
-    template <typename T>
-    T* kind(const char* name)
-    {
-        T* w = tab->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QLineEdit* feld(int i) { return kind<QLineEdit>(QStringLiteral("Text10_%1").arg(i).toLatin1().constData()); }
     QTreeView* ansicht() { return kind<QTreeView>("ListView1"); }
     int zeilen() { return ansicht()->model()->rowCount(); }
     QVariant wert(int zeile, int spalte, int rolle = Qt::DisplayRole)
@@ -100,15 +46,6 @@ protected:
         return ansicht()->model()->index(zeile, spalte).data(rolle);
     }
     void klicke(const char* knopf) { kind<QPushButton>(knopf)->click(); }
-
-    void buche(const QString& datum, const QString& vorgang, const QString& ein, const QString& ab)
-    {
-        feld(0)->setText(datum);
-        feld(1)->setText(vorgang);
-        feld(2)->setText(ein);
-        feld(3)->setText(ab);
-        klicke("Command12_0");
-    }
 
     QStringList spalte(int s)
     {
@@ -123,13 +60,6 @@ protected:
     // The lines of the bank account (false) or the cash box (true) in memory.
     QStringList liste(bool kasse = false) const { return buchung::zeilen(konten.buchungen(kasse)); }
 
-    Testumgebung t;
-    Konten konten;
-    Mitgliederbestand bestand;
-    abrechnung::Seitenlauf abrechnungen;
-    Einstellungsstand einstellungen;
-    std::unique_ptr<KontofuehrungTab> tab =
-        std::make_unique<KontofuehrungTab>(konten, bestand, abrechnungen, einstellungen, t.umgebung);
 };
 
 } // namespace

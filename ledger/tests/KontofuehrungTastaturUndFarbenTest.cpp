@@ -1,9 +1,7 @@
 // The ledger tab by keyboard and on any palette: the name list picks a member as a click does, and the
 // balances are red below zero and otherwise in the palette's own text colour, light or dark.
-#include "KontofuehrungTab.h"
-
 #include "Fensterhilfen.h"
-#include "Testumgebung.h"
+#include "Reiterumgebung.h"
 
 #include <QApplication>
 #include <QImage>
@@ -50,29 +48,12 @@ QPalette dunklePalette()
     return p;
 }
 
-class KontofuehrungBedienung : public ::testing::Test {
+class KontofuehrungBedienung : public Kontoreiter {
 protected:
-    KontofuehrungBedienung() : t(QDate(2012, 11, 20)) {}
-
     void SetUp() override
     {
         ASSERT_OK(einstellungen.vereinsnameSpeichern(t.umgebung, "KGV Sonnenhang"));
-        // Three members; each total is the member's only premium, so the statement adds up to it.
-        Jahrgang j;
-        j.jahr = "2012";
-        j.datei = Mitgliedsdateistand::Gelesen;
-        const QStringList namen{"Müller,Hans", "von Berg,Eva", "Özdemir,Ayse"}, raten{"3", "1", "2"}, summen{"123,4", "", "480"};
-        for (qsizetype i = 0; i < namen.size(); ++i) {
-            Mitglied::Felder f{};
-            f[Mitglied::Name] = namen[i].section(u',', 0, 0);
-            f[Mitglied::Vorname] = namen[i].section(u',', 1);
-            f[Mitglied::Ratenanzahl] = raten[i];
-            f[Mitglied::Rechtschutz] = summen[i];
-            j.mitglieder.push_back(Mitglied::ausFeldern(f));
-        }
-        bestand.uebernehmen(std::move(j));
-        abrechnungen = abrechnung::Seitenlauf({bestand.mitglieder(), bestand.vorjahrJeMitglied(), einstellungen.preise(),
-                                               einstellungen.verein(), "2012", einstellungen.vereinsname(), t.datum});
+        mitglieder({"Müller,Hans", "von Berg,Eva", "Özdemir,Ayse"}, {"3", "1", "2"}, {"123,4", "", "480"});
     }
 
     void laden(const QStringList& konto)
@@ -87,32 +68,9 @@ protected:
         QApplication::processEvents();
     }
 
-    template <typename T> T* kind(const char* name)
-    {
-        T* w = tab->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QLineEdit* feld(int i) { return kind<QLineEdit>(QStringLiteral("Text10_%1").arg(i).toLatin1().constData()); }
     QListView* namen() { return kind<QListView>("List4"); }
     QLabel* saldo() { return kind<QLabel>("Label27"); }
     QAbstractItemModel* modell() { return kind<QTreeView>("ListView1")->model(); }
-    void buche(const QString& datum, const QString& vorgang, const QString& ein, const QString& ab)
-    {
-        feld(0)->setText(datum);
-        feld(1)->setText(vorgang);
-        feld(2)->setText(ein);
-        feld(3)->setText(ab);
-        kind<QPushButton>("Command12_0")->click();
-    }
-
-    Testumgebung t;
-    Konten konten;
-    Mitgliederbestand bestand;
-    abrechnung::Seitenlauf abrechnungen;
-    Einstellungsstand einstellungen;
-    std::unique_ptr<KontofuehrungTab> tab =
-        std::make_unique<KontofuehrungTab>(konten, bestand, abrechnungen, einstellungen, t.umgebung);
 };
 
 } // namespace

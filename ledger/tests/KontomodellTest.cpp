@@ -5,10 +5,10 @@
 
 #include "Buchung.h"
 #include "Kontoansicht.h"
+#include "Modellpruefung.h"
 #include "Testumgebung.h"
 #include "Zahlen.h"
 
-#include <QAbstractItemModelTester>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -18,34 +18,6 @@
 #include <memory>
 
 namespace {
-
-// Qt's model checker on the model for the life of the object: every complaint it makes fails the test.
-class Modellpruefung {
-public:
-    explicit Modellpruefung(QAbstractItemModel* modell)
-    {
-        s_vorher = qInstallMessageHandler(&Modellpruefung::meldung);
-        m_pruefer = std::make_unique<QAbstractItemModelTester>(modell, QAbstractItemModelTester::FailureReportingMode::Warning);
-    }
-    ~Modellpruefung()
-    {
-        m_pruefer.reset();
-        qInstallMessageHandler(s_vorher);
-    }
-    Modellpruefung(const Modellpruefung&) = delete;
-    Modellpruefung& operator=(const Modellpruefung&) = delete;
-
-private:
-    static void meldung(QtMsgType art, const QMessageLogContext& kontext, const QString& text)
-    {
-        if (art != QtDebugMsg && art != QtInfoMsg && kontext.category && QByteArray(kontext.category) == "qt.modeltest")
-            ADD_FAILURE() << "QAbstractItemModelTester: " << text.toStdString();
-        else if (s_vorher)
-            s_vorher(art, kontext, text);
-    }
-    static inline QtMessageHandler s_vorher = nullptr;
-    std::unique_ptr<QAbstractItemModelTester> m_pruefer;
-};
 
 // A model with its checker, as every test here uses it.
 struct GeprueftesModell {

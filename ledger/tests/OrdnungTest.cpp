@@ -20,16 +20,13 @@ QStringList geordnet(const QStringList& zeilen)
 
 } // namespace
 
-TEST(Ordnung, SchluesselUndDatumNachZeichenpositionen)
+TEST(Ordnung, SchluesselNachZeichenpositionen)
 {
     struct Fall {
-        QString datum, schluessel, zurueck;
+        QString datum, schluessel;
     };
-    for (const Fall& f : {Fall{"15.03.2012", "20120315", "15.03.2012"}, Fall{"5.1.2012", "2012.25.", "5...2.2012"},
-                          Fall{"abc", "abcab", "ab.b.abca"}, Fall{"", "", ".."}}) {
+    for (const Fall& f : {Fall{"15.03.2012", "20120315"}, Fall{"5.1.2012", "2012.25."}, Fall{"abc", "abcab"}, Fall{"", ""}})
         EXPECT_EQ(ordnung::schluessel(f.datum), f.schluessel) << f.datum.toStdString();
-        EXPECT_EQ(ordnung::datumAus(f.schluessel), f.zurueck) << f.datum.toStdString();
-    }
 }
 
 struct OrdnungsFall {

@@ -42,11 +42,6 @@ TEST(Kassenbericht, Euro)
     EXPECT_EQ(kb::euro(123456), "1.234,56 €");
     EXPECT_EQ(kb::euro(-12345678901), "-123.456.789,01 €");
     EXPECT_EQ(kb::euro(100000), "1.000,00 €");
-    // Cents as the ledger view writes an amount: halves away from zero on the decimal text.
-    EXPECT_EQ(kb::cent(2.675), 268);
-    EXPECT_EQ(kb::cent(-2.5), -250);
-    EXPECT_EQ(kb::cent(0.004), 0);
-    EXPECT_EQ(kb::cent(1e14), std::nullopt);
 }
 
 struct Kontofall {

@@ -445,7 +445,6 @@ TEST(Jahreslader, ErsterStartImNeuenKalenderjahr)
     // The carry-over line: the balance of 2012 as its ledger showed it, written as the year's file.
     const QString uebertrag = QString::fromUtf8("05.01.2013;Übertrag Saldo 2012;150,00;0,00");
     EXPECT_EQ(buchung::zeilen(g.konten.aktive()), QStringList{uebertrag});
-    EXPECT_FLOAT_EQ(g.konten.uebertrag(), 150.0f);
     EXPECT_EQ(t.liesZeilen("Konto2013.jb"), QStringList{uebertrag});
     EXPECT_FALSE(g.konten.KontoGeaendert());
     EXPECT_TRUE(g.konten.buchungen(true).isEmpty());

@@ -2,10 +2,10 @@
 // that changed, and a shown view asks for the rows on screen, not for every member. Every model runs
 // under QAbstractItemModelTester, whose every complaint fails the test.
 #include "Listen.h"
+#include "Modellpruefung.h"
 #include "Testumgebung.h"
 #include "Textliste.h"
 
-#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QListView>
 #include <QScrollBar>
@@ -27,38 +27,6 @@ QStringList namen(int n, const QString& vorn = QStringLiteral("Name"))
         l << vorn + u',' + QString::number(i);
     return l;
 }
-
-// The model under QAbstractItemModelTester for the lifetime of the object: the tester checks the
-// model after every change it reports, and each of its warnings is a failure of the running test.
-class Modellpruefung {
-public:
-    explicit Modellpruefung(QAbstractItemModel* modell)
-    {
-        s_vorher = qInstallMessageHandler(&Modellpruefung::meldung);
-        m_tester = std::make_unique<QAbstractItemModelTester>(modell, QAbstractItemModelTester::FailureReportingMode::Warning);
-    }
-    ~Modellpruefung()
-    {
-        m_tester.reset();
-        qInstallMessageHandler(s_vorher);
-    }
-    Modellpruefung(const Modellpruefung&) = delete;
-    Modellpruefung& operator=(const Modellpruefung&) = delete;
-
-private:
-    static void meldung(QtMsgType art, const QMessageLogContext& kontext, const QString& text)
-    {
-        if (art != QtDebugMsg && art != QtInfoMsg && kontext.category && qstrcmp(kontext.category, "qt.modeltest") == 0) {
-            ADD_FAILURE() << "QAbstractItemModelTester: " << text.toStdString();
-            return;
-        }
-        if (s_vorher)
-            s_vorher(art, kontext, text);
-    }
-
-    static inline QtMessageHandler s_vorher = nullptr;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
-};
 
 // Every signal a refresh may send, counted.
 struct Signale {
