@@ -16,7 +16,7 @@ bool gespeichert(const Konten& k, bool kasse) { return k.stand().stand(kasse) ==
 
 bool haelt(const Buchungen& buchungen, const QString& zeile)
 {
-    return std::any_of(buchungen.begin(), buchungen.end(), [&zeile](const Buchung& b) { return b.zeile == zeile; });
+    return std::any_of(buchungen.begin(), buchungen.end(), [&zeile](const Buchung& b) { return b.zeile() == zeile; });
 }
 
 } // namespace

@@ -180,9 +180,10 @@ std::vector<Vorschlag> vorschlaegeBilden(const std::vector<Umsatz>& umsaetze, co
 {
     QHash<QString, int> imKonto;
     for (const Buchung& b : k.buchungen) {
-        if (b.felder < buchung::kFelder)
+        if (b.felder() < buchung::kFelder)
             continue;
-        ++imKonto[schluessel(b.datum, b.vorgang, centAus(b.einzahlung), centAus(b.abheben))];
+        ++imKonto[schluessel(b.datum().toString(), b.vorgang().toString(), centAus(b.einzahlung().toString()),
+                             centAus(b.abheben().toString()))];
     }
 
     const Zuordner zuordner(k.mitglieder, k.jahr);

@@ -125,7 +125,8 @@ std::vector<Schuldner> schuldnerAus(const std::vector<Mitglied>& mitglieder, con
     std::vector<Schuldner> s;
     s.reserve(mitglieder.size());
     for (std::size_t i = 0; i < mitglieder.size(); ++i)
-        s.push_back({mitglieder[i].name(), mitglieder[i].vorname(), i < summen.size() ? std::optional(summen[i]) : std::nullopt});
+        s.push_back({mitglieder[i].name().toString(), mitglieder[i].vorname().toString(),
+                     i < summen.size() ? std::optional(summen[i]) : std::nullopt});
     return s;
 }
 

@@ -28,7 +28,7 @@ bool istDatum(QStringView text)
 
 namespace {
 
-std::optional<double> betragDouble(const QString& text)
+std::optional<double> betragDouble(QStringView text)
 {
     if (text.trimmed().isEmpty())
         return 0.0;
@@ -40,7 +40,7 @@ std::optional<double> betragDouble(const QString& text)
 
 } // namespace
 
-std::optional<float> betrag(const QString& text)
+std::optional<float> betrag(QStringView text)
 {
     const auto wert = betragDouble(text);
     if (!wert)
@@ -62,16 +62,17 @@ QStringList zeilen(const Buchungen& buchungen)
     QStringList z;
     z.reserve(buchungen.size());
     for (const Buchung& b : buchungen)
-        z.append(b.zeile);
+        z.append(b.zeile());
     return z;
 }
 
 void verbuchen(float& saldo, const Buchung& b)
 {
-    if (!b.betraege)
+    const auto& betraege = b.betraege();
+    if (!betraege)
         return;
-    saldo = saldo + static_cast<float>(b.betraege->einzahlung);
-    saldo = saldo - static_cast<float>(b.betraege->abheben);
+    saldo = saldo + static_cast<float>(betraege->einzahlung);
+    saldo = saldo - static_cast<float>(betraege->abheben);
 }
 
 float saldo(const Buchungen& buchungen)
@@ -87,34 +88,35 @@ float saldo(const Buchungen& buchungen)
 Buchung Buchung::aus(const QString& zeile)
 {
     Buchung b;
-    b.zeile = zeile;
-    QString* ziel[buchung::kFelder] = {&b.datum, &b.vorgang, &b.einzahlung, &b.abheben};
+    b.m_zeile = zeile;
     qsizetype von = 0;
     for (int i = 0;; ++i) {
         const qsizetype bis = zeile.indexOf(u';', von);
-        if (i < buchung::kFelder)
-            *ziel[i] = zeile.mid(von, bis < 0 ? -1 : bis - von);
+        if (i < buchung::kFelder) {
+            b.m_von[static_cast<std::size_t>(i)] = von;
+            b.m_laenge[static_cast<std::size_t>(i)] = (bis < 0 ? zeile.size() : bis) - von;
+        }
         if (bis < 0) {
-            b.felder = i + 1;
+            b.m_felder = i + 1;
             break;
         }
         von = bis + 1;
     }
-    if (b.felder >= buchung::kFelder && buchung::istDatum(b.datum)) {
-        const auto ein = buchung::betragDouble(b.einzahlung);
-        const auto ab = buchung::betragDouble(b.abheben);
+    if (b.m_felder >= buchung::kFelder && buchung::istDatum(b.datum())) {
+        const auto ein = buchung::betragDouble(b.einzahlung());
+        const auto ab = buchung::betragDouble(b.abheben());
         if (ein && ab)
-            b.betraege = buchung::Betraege{*ein, *ab};
+            b.m_betraege = buchung::Betraege{*ein, *ab};
     }
     return b;
 }
 
 Buchung Buchung::aufVierFelder() const
 {
-    if (felder <= buchung::kFelder || !betraege)
+    if (m_felder <= buchung::kFelder || !m_betraege)
         return *this;
     Buchung b = *this;
-    b.zeile = datum + u';' + vorgang + u';' + einzahlung + u';' + abheben;
-    b.felder = buchung::kFelder;
+    b.m_zeile = m_zeile.left(m_von[3] + m_laenge[3]);
+    b.m_felder = buchung::kFelder;
     return b;
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace buchung {
@@ -16,7 +17,7 @@ bool istDatum(QStringView text);
 
 // An amount field in single precision: empty or blank text is no amount, 0; other text must read as a
 // German number. nullopt when it cannot be read.
-std::optional<float> betrag(const QString& text);
+std::optional<float> betrag(QStringView text);
 
 // The two amounts of a sound entry as read (each within single range, empty as 0).
 struct Betraege {
@@ -26,25 +27,42 @@ struct Betraege {
 
 } // namespace buchung
 
-struct Buchung {
-    QString zeile;      // the line as read or posted; the ledger file holds it as it stands
-    QString datum;      // field 0 (the whole line when it has no ";")
-    QString vorgang;    // field 1, empty when the line has none
-    QString einzahlung; // field 2 as written, empty when missing
-    QString abheben;    // field 3 as written, empty when missing
-    int felder = 1;     // how many fields the line has
+// The line is kept whole; the fields are views of it, so an entry costs one text however many fields
+// its line has.
+class Buchung {
+public:
+    Buchung() = default;
+    static Buchung aus(const QString& zeile);
+
+    // The line as read or posted; the ledger file holds it as it stands.
+    const QString& zeile() const { return m_zeile; }
+    // Fields 0 to 3 as written (the date is the whole line when it has no ";"; a missing field is
+    // empty). Views of the entry's line: valid while the entry (or a copy of it) is.
+    QStringView datum() const { return feld(0); }
+    QStringView vorgang() const { return feld(1); }
+    QStringView einzahlung() const { return feld(2); }
+    QStringView abheben() const { return feld(3); }
+    // How many fields the line has.
+    int felder() const { return m_felder; }
     // A sound entry has at least four fields, a date "dd.mm.yyyy" and two readable amounts. Any other
     // line (hand-edited files) is kept as it stands and counts 0 in every balance.
-    std::optional<buchung::Betraege> betraege;
-
-    static Buchung aus(const QString& zeile);
-    bool gueltig() const { return betraege.has_value(); }
+    const std::optional<buchung::Betraege>& betraege() const { return m_betraege; }
+    bool gueltig() const { return m_betraege.has_value(); }
     // A sound entry of more than four fields as the ledger keeps it once it orders or edits: its first
     // four fields. Any other entry as it is.
     Buchung aufVierFelder() const;
 
     // Entries are the same when their lines are.
-    bool operator==(const Buchung& andere) const { return zeile == andere.zeile; }
+    bool operator==(const Buchung& andere) const { return m_zeile == andere.m_zeile; }
+
+private:
+    QStringView feld(std::size_t i) const { return QStringView(m_zeile).mid(m_von[i], m_laenge[i]); }
+
+    QString m_zeile;
+    int m_felder = 1;
+    std::array<qsizetype, buchung::kFelder> m_von{};
+    std::array<qsizetype, buchung::kFelder> m_laenge{};
+    std::optional<buchung::Betraege> m_betraege;
 };
 
 // The entries of one ledger, in the ledger's order.

@@ -178,7 +178,7 @@ std::optional<buchen::Felder> Konten::waehlen(int zeile)
     m_bearbeitung = true;
     m_gewaehlteZeile = zeile;
     const Buchung& b = l[zeile - 1];
-    return buchen::Felder{b.datum, b.vorgang, b.einzahlung, b.abheben};
+    return buchen::Felder{b.datum().toString(), b.vorgang().toString(), b.einzahlung().toString(), b.abheben().toString()};
 }
 
 std::optional<Buchung> Konten::ordnen()

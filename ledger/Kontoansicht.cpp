@@ -9,7 +9,7 @@ namespace {
 // An amount text already written as "#0.00" ("-" only before a non-zero value, at most 13 integer
 // digits, so its double keeps every digit) is its own pattern text; only other texts need the
 // conversion.
-bool schonZweiStellen(const QString& text)
+bool schonZweiStellen(QStringView text)
 {
     const qsizetype n = text.size();
     const qsizetype a = n > 0 && text[0] == u'-' ? 1 : 0;
@@ -24,9 +24,9 @@ bool schonZweiStellen(const QString& text)
     return !(a == 1 && ganz == 1 && text[1] == u'0' && text[n - 2] == u'0' && text[n - 1] == u'0');
 }
 
-QString euro(const QString& text, double wert)
+QString euro(QStringView text, double wert)
 {
-    return schonZweiStellen(text) ? text + QStringLiteral(" €") : zahlen::format(wert, zahlen::Muster::EuroEinLeer);
+    return schonZweiStellen(text) ? text.toString() + QStringLiteral(" €") : zahlen::format(wert, zahlen::Muster::EuroEinLeer);
 }
 
 } // namespace
@@ -36,14 +36,14 @@ Zeile zeile(const Buchung& b, qsizetype i, float saldoNach)
     Zeile z;
     z.schluessel = QStringLiteral("Zeile ") + QString::number(i + 1);
     z.gueltig = b.gueltig();
-    z.spalten[0] = b.datum;
-    z.spalten[1] = b.vorgang;
-    if (b.betraege) {
-        z.spalten[2] = b.einzahlung.trimmed().isEmpty() ? b.einzahlung : euro(b.einzahlung, b.betraege->einzahlung);
-        z.spalten[3] = b.abheben.trimmed().isEmpty() ? b.abheben : euro(b.abheben, b.betraege->abheben);
+    z.spalten[0] = b.datum().toString();
+    z.spalten[1] = b.vorgang().toString();
+    if (const auto& betraege = b.betraege()) {
+        z.spalten[2] = b.einzahlung().trimmed().isEmpty() ? b.einzahlung().toString() : euro(b.einzahlung(), betraege->einzahlung);
+        z.spalten[3] = b.abheben().trimmed().isEmpty() ? b.abheben().toString() : euro(b.abheben(), betraege->abheben);
     } else {
-        z.spalten[2] = b.einzahlung;
-        z.spalten[3] = b.abheben;
+        z.spalten[2] = b.einzahlung().toString();
+        z.spalten[3] = b.abheben().toString();
     }
     z.spalten[4] = zahlen::format(saldoNach, zahlen::Muster::EuroEinLeer);
     return z;

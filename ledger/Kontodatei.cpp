@@ -59,7 +59,7 @@ void normalisieren(QStringList& zeilen)
             if (Buchung::aus(neu).gueltig())
                 zeilen[i] = neu;
         } else if (const Buchung b = Buchung::aus(zeilen[i]); b.gueltig()) {
-            zeilen[i] = b.aufVierFelder().zeile;
+            zeilen[i] = b.aufVierFelder().zeile();
         }
     }
 }

@@ -521,7 +521,7 @@ void KontofuehrungTab::loeschenGeklickt()
     if (!eingaben[0].isEmpty() && !eingaben[1].isEmpty() && m_konten.bearbeitungsmodus() && gewaehlt >= 0
         && gewaehlt < liste.size()) {
         const Buchung& b = liste[gewaehlt];
-        const QString frage = QStringLiteral("Soll die Buchung vom %1 \"%2\" gelöscht werden?").arg(b.datum, b.vorgang);
+        const QString frage = QStringLiteral("Soll die Buchung vom %1 \"%2\" gelöscht werden?").arg(b.datum(), b.vorgang());
         if (!hinweis::fragen(m_umgebung, frage))
             return;
     }
@@ -562,7 +562,7 @@ void KontofuehrungTab::namenGewaehlt(const QModelIndex& zeile)
     const std::optional<abrechnung::Gesamtsumme> summe = m_abrechnungen.summe(i);
     const kontoansicht::Ratenauswahl r =
         kontoansicht::namenAuswahl(m_namenszeilen->texte().value(i), summe ? std::optional(summe->wert) : std::nullopt,
-                                   m_mitglieder.gibt(i) ? m_mitglieder.mitglied(i).ratenanzahl() : QString());
+                                   m_mitglieder.gibt(i) ? m_mitglieder.mitglied(i).ratenanzahl().toString() : QString());
     m_buchungsfelder[1]->setText(r.vorgang);
     m_buchungsfelder[2]->setText(r.einzahlung);
     m_ratenAnzeige->setText(r.raten);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ordnung {
@@ -17,25 +18,27 @@ struct Eintrag {
     const Buchung* buchung = nullptr;
     bool ziffern = false; // the key is eight ASCII digits, as every sound date gives
     quint32 datum = 0;    // that key as a number: two such keys compare as their numbers
-    // Collation keys of rest and of the whole compared text, made the first time a sort needs them,
-    // so each entry is collated at most once per ordering however often it is compared.
-    mutable std::optional<QCollatorSortKey> restSchluessel;
+    // The collation key of the whole compared text, made the first time a sort needs it, so an entry
+    // is collated at most once per ordering however often it is compared.
     mutable std::optional<QCollatorSortKey> ganzSchluessel;
 
-    QString schluesselText() const { return schluessel(buchung->datum); }
+    QString schluesselText() const { return schluessel(buchung->datum()); }
     // rest in place where the line holds it whole (four fields or more), else empty and alsText true.
     QStringView restImText(bool& alsText) const
     {
         const Buchung& b = *buchung;
-        alsText = b.felder < buchung::kFelder;
+        alsText = b.felder() < buchung::kFelder;
         if (alsText)
             return {};
-        return QStringView(b.zeile).mid(b.datum.size() + 1, b.vorgang.size() + b.einzahlung.size() + b.abheben.size() + 2);
+        return QStringView(b.zeile()).mid(b.datum().size() + 1, b.vorgang().size() + b.einzahlung().size() + b.abheben().size() + 2);
     }
     QString rest() const
     {
         const Buchung& b = *buchung;
-        return b.vorgang + u';' + b.einzahlung + u';' + b.abheben;
+        QString r;
+        r.reserve(b.vorgang().size() + b.einzahlung().size() + b.abheben().size() + 2);
+        r.append(b.vorgang()).append(u';').append(b.einzahlung()).append(u';').append(b.abheben());
+        return r;
     }
 };
 
@@ -43,7 +46,7 @@ bool ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The key as a number when it is eight ASCII digits. "dd.mm.yyyy", the form of every sound date, is
 // read in place; any other date text through its key text.
-std::optional<quint32> datumszahl(const QString& d)
+std::optional<quint32> datumszahl(QStringView d)
 {
     quint32 zahl = 0;
     if (d.size() == 10 && d[2] == u'.' && d[5] == u'.') {
@@ -72,18 +75,17 @@ std::optional<quint32> datumszahl(const QString& d)
 class Vergleich {
 public:
     Vergleich() : m_collator(QLocale(QLocale::German, QLocale::Germany)) { m_collator.setCaseSensitivity(Qt::CaseInsensitive); }
-    // For sorting: through the collation keys.
+    // For sorting. The entries of one day, a few each, are compared by the collator directly: asking
+    // it costs less than a key for each of them. Texts without a date number are sorted as a whole,
+    // through their keys.
     bool vor(const Eintrag& a, const Eintrag& b) const
     {
-        if (a.ziffern && b.ziffern) {
-            if (a.datum != b.datum)
-                return a.datum < b.datum;
-            return rest(a).compare(rest(b)) < 0;
-        }
+        if (a.ziffern && b.ziffern)
+            return vorDirekt(a, b);
         return ganz(a).compare(ganz(b)) < 0;
     }
-    // For one look at neighbours (is the list still in order?): each entry is compared at most twice,
-    // so the collator is asked directly and no key is made.
+    // The comparison itself, asked of the collator with no key made: for a look at neighbours (is the
+    // list still in order?) and for the entries of one day.
     bool vorDirekt(const Eintrag& a, const Eintrag& b) const
     {
         if (a.ziffern && b.ziffern) {
@@ -99,12 +101,6 @@ public:
     }
 
 private:
-    const QCollatorSortKey& rest(const Eintrag& e) const
-    {
-        if (!e.restSchluessel)
-            e.restSchluessel.emplace(m_collator.sortKey(e.rest()));
-        return *e.restSchluessel;
-    }
     const QCollatorSortKey& ganz(const Eintrag& e) const
     {
         if (!e.ganzSchluessel)
@@ -119,7 +115,7 @@ Eintrag eintrag(const Buchung& b)
 {
     Eintrag e;
     e.buchung = &b;
-    const auto zahl = datumszahl(b.datum);
+    const auto zahl = datumszahl(b.datum());
     e.ziffern = zahl.has_value();
     e.datum = zahl.value_or(0);
     return e;
@@ -127,7 +123,13 @@ Eintrag eintrag(const Buchung& b)
 
 } // namespace
 
-QString schluessel(const QString& datum) { return datum.right(4) + datum.mid(3, 2) + datum.left(2); }
+QString schluessel(QStringView datum)
+{
+    QString s;
+    s.reserve(8);
+    s.append(datum.right(4)).append(datum.mid(3, 2)).append(datum.left(2));
+    return s;
+}
 
 
 void NachDatumOrdnen(Buchungen& buchungen)
@@ -184,7 +186,7 @@ void NachDatumOrdnen(Buchungen& buchungen)
     Buchungen geordnet;
     geordnet.reserve(n);
     for (quint32 i : folge)
-        geordnet.append(buchungen[i].aufVierFelder());
+        geordnet.append(std::as_const(buchungen)[i].aufVierFelder());
     buchungen = std::move(geordnet);
 }
 
@@ -197,7 +199,7 @@ void Einordnen(Buchungen& geordnet, const Buchung& neu)
     qsizetype von = 0, bis = geordnet.size();
     while (von < bis) {
         const qsizetype m = von + (bis - von) / 2;
-        if (vergleich.vorDirekt(einzuordnen, eintrag(geordnet[m])))
+        if (vergleich.vorDirekt(einzuordnen, eintrag(std::as_const(geordnet)[m])))
             bis = m;
         else
             von = m + 1;

@@ -10,7 +10,7 @@ namespace ordnung {
 // The sort key of a date text by character positions: the last four characters, the two from the
 // fourth on, the first two ("15.03.2012" -> "20120315"). A shorter or odd text gives shorter parts,
 // never an error ("5.1.2012" -> "2012.25.").
-QString schluessel(const QString& datum);
+QString schluessel(QStringView datum);
 
 // Reorders the entries in place. Each entry is compared by the text key + ";" + Vorgang + ";" +
 // Einzahlung + ";" + Abheben, as a whole, without regard to case, by German collation ("beitrag"

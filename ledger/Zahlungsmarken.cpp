@@ -18,8 +18,8 @@ std::vector<bool> finden(const QStringList& namenszeilen, const Buchungen& buchu
 {
     std::vector<QStringView> abrechnungen;
     for (const Buchung& b : buchungen)
-        if (b.felder > 1 && b.vorgang.contains(kAbrechnung, Qt::CaseSensitive))
-            abrechnungen.push_back(b.vorgang);
+        if (b.felder() > 1 && b.vorgang().contains(kAbrechnung, Qt::CaseSensitive))
+            abrechnungen.push_back(b.vorgang());
     std::vector<bool> marken(static_cast<std::size_t>(namenszeilen.size()), false);
     if (abrechnungen.empty())
         return marken;
@@ -55,10 +55,10 @@ std::vector<bool> finden(const QStringList& namenszeilen, const Buchungen& buchu
 void dazu(const QStringList& namenszeilen, const Buchung& neu, std::vector<bool>& marken)
 {
     // One text: the plain search, each surname in it, is cheaper than building the automaton.
-    if (neu.felder < 2 || !neu.vorgang.contains(kAbrechnung, Qt::CaseSensitive))
+    if (neu.felder() < 2 || !neu.vorgang().contains(kAbrechnung, Qt::CaseSensitive))
         return;
     for (qsizetype i = 0; i < namenszeilen.size() && i < static_cast<qsizetype>(marken.size()); ++i)
-        if (!marken[static_cast<std::size_t>(i)] && neu.vorgang.contains(nachname(namenszeilen[i]), Qt::CaseSensitive))
+        if (!marken[static_cast<std::size_t>(i)] && neu.vorgang().contains(nachname(namenszeilen[i]), Qt::CaseSensitive))
             marken[static_cast<std::size_t>(i)] = true;
 }
 

@@ -12,9 +12,10 @@ Mitglied Mitglied::ausZeile(const QString& zeile)
     const qsizetype teile = zeile.count(u';') + 1;
     m.m_zeile = teile >= kFelder ? zeile : zeile + QString(kFelder - teile, u';');
     qsizetype von = 0;
-    for (std::size_t i = 0; i < m.m_felder.size(); ++i) {
+    for (std::size_t i = 0; i < m.m_von.size(); ++i) {
         const qsizetype bis = m.m_zeile.indexOf(u';', von);
-        m.m_felder[i] = m.m_zeile.mid(von, bis < 0 ? -1 : bis - von);
+        m.m_von[i] = von;
+        m.m_laenge[i] = (bis < 0 ? m.m_zeile.size() : bis) - von;
         if (bis < 0)
             break;
         von = bis + 1;
@@ -22,17 +23,27 @@ Mitglied Mitglied::ausZeile(const QString& zeile)
     return m;
 }
 
-Mitglied Mitglied::ausFeldern(const Felder& felder)
+Mitglied Mitglied::ausFeldern(const Felder& felder) { return ausZeile(QStringList(felder.begin(), felder.end()).join(u';')); }
+
+Mitglied::Felder Mitglied::felder() const
 {
-    Mitglied m;
-    m.m_felder = felder;
-    m.m_zeile = QStringList(felder.begin(), felder.end()).join(u';');
-    return m;
+    Felder f;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        f[i] = feld(static_cast<Feld>(i)).toString();
+    return f;
+}
+
+QString Mitglied::namenszeile() const
+{
+    QString z;
+    z.reserve(name().size() + 1 + vorname().size());
+    z.append(name()).append(u',').append(vorname());
+    return z;
 }
 
 Mitglied Mitglied::imNeuenJahr() const
 {
-    Felder f = m_felder;
+    Felder f = felder();
     f[StromAnfang] = f[StromEnde];
     f[StromEnde].clear();
     f[WasserAnfang] = f[WasserEnde];
@@ -42,10 +53,10 @@ Mitglied Mitglied::imNeuenJahr() const
 
 Mitgliedskennung Mitgliedskennung::von(const Mitglied& m)
 {
-    QString name = m.name().trimmed();
+    QStringView name = m.name().trimmed();
     if (name.endsWith(u'2'))
         name.chop(1);
-    return {name.trimmed(), m.vorname().trimmed(), m.gartennummer().trimmed()};
+    return {name.trimmed().toString(), m.vorname().trimmed().toString(), m.gartennummer().trimmed().toString()};
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <optional>
@@ -29,31 +30,38 @@ public:
     // The record line as written to the member file: the line read, unchanged, for a member read and
     // not edited since.
     const QString& zeile() const { return m_zeile; }
-    const Felder& felder() const { return m_felder; }
-    const QString& feld(Feld f) const { return m_felder[static_cast<std::size_t>(f)]; }
+    // Field f as the line holds it: a view of the member's line, valid while the member (or a copy of
+    // it) is. The line is kept whole, so a member costs one text however many fields it has.
+    QStringView feld(Feld f) const
+    {
+        const auto i = static_cast<std::size_t>(f);
+        return QStringView(m_zeile).mid(m_von[i], m_laenge[i]);
+    }
+    // The sixteen fields as texts, e.g. for the fields of the members tab.
+    Felder felder() const;
 
-    const QString& name() const { return feld(Name); }           // the surname as stored, marker "2" included
-    const QString& vorname() const { return feld(Vorname); }
-    const QString& strasse() const { return feld(Strasse); }
-    const QString& plzOrt() const { return feld(PlzOrt); }
-    const QString& telefon() const { return feld(Telefon); }
-    const QString& gartennummer() const { return feld(Gartennummer); }
-    const QString& groesse() const { return feld(Groesse); }      // plot area in m²
-    const QString& ratenanzahl() const { return feld(Ratenanzahl); }
-    const QString& haftpflicht() const { return feld(Haftpflicht); }
-    const QString& rechtschutz() const { return feld(Rechtschutz); }
-    const QString& unfall() const { return feld(Unfall); }
-    const QString& gebaeude() const { return feld(Gebaeude); }
-    const QString& stromAnfang() const { return feld(StromAnfang); }
-    const QString& stromEnde() const { return feld(StromEnde); }
-    const QString& wasserAnfang() const { return feld(WasserAnfang); }
-    const QString& wasserEnde() const { return feld(WasserEnde); }
+    QStringView name() const { return feld(Name); }         // the surname as stored, marker "2" included
+    QStringView vorname() const { return feld(Vorname); }
+    QStringView strasse() const { return feld(Strasse); }
+    QStringView plzOrt() const { return feld(PlzOrt); }
+    QStringView telefon() const { return feld(Telefon); }
+    QStringView gartennummer() const { return feld(Gartennummer); }
+    QStringView groesse() const { return feld(Groesse); }      // plot area in m²
+    QStringView ratenanzahl() const { return feld(Ratenanzahl); }
+    QStringView haftpflicht() const { return feld(Haftpflicht); }
+    QStringView rechtschutz() const { return feld(Rechtschutz); }
+    QStringView unfall() const { return feld(Unfall); }
+    QStringView gebaeude() const { return feld(Gebaeude); }
+    QStringView stromAnfang() const { return feld(StromAnfang); }
+    QStringView stromEnde() const { return feld(StromEnde); }
+    QStringView wasserAnfang() const { return feld(WasserAnfang); }
+    QStringView wasserEnde() const { return feld(WasserEnde); }
 
     // A surname ending in "2" marks a member who pays neither fee; the statements print it without the "2".
     bool befreit() const { return name().endsWith(u'2'); }
-    QString gedruckterName() const { return befreit() ? name().chopped(1) : name(); }
+    QString gedruckterName() const { return (befreit() ? name().chopped(1) : name()).toString(); }
     // Name + "," + Vorname, as the name lists show a member.
-    QString namenszeile() const { return name() + u',' + vorname(); }
+    QString namenszeile() const;
 
     // The same member in the next year: end readings become start readings, end readings empty; the
     // line has exactly sixteen fields.
@@ -63,7 +71,8 @@ public:
 
 private:
     QString m_zeile;
-    Felder m_felder;
+    std::array<qsizetype, kFelder> m_von{};
+    std::array<qsizetype, kFelder> m_laenge{};
 };
 
 // Who a member is from one year to the next, whatever the order of the file: the printed surname and

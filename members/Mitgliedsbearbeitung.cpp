@@ -186,6 +186,7 @@ std::optional<Verbraeuche> verbrauche(const Staende& jetzt, const std::optional<
 
 QStringList zaehlerFragen(const Satzfelder& f, const Mitglied* vorjahr)
 {
+    const Satzfelder alt = vorjahr ? vorjahr->felder() : Satzfelder{};
     struct Zaehler {
         int anfang;
         const char* name; // "Strom", "Wasser"
@@ -198,7 +199,7 @@ QStringList zaehlerFragen(const Satzfelder& f, const Mitglied* vorjahr)
         const auto jetzt = staende(f[a], f[a + 1]);
         if (!jetzt)
             continue;
-        const auto vorher = vorjahr ? staende(vorjahr->felder()[a], vorjahr->felder()[a + 1]) : std::nullopt;
+        const auto vorher = vorjahr ? staende(alt[a], alt[a + 1]) : std::nullopt;
         const auto v = verbrauche(*jetzt, vorher);
         if (!v)
             continue;

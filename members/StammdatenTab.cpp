@@ -272,8 +272,10 @@ mb::Satzfelder StammdatenTab::felder() const
 bool StammdatenTab::felderPruefen(const mb::Satzfelder& f)
 {
     // A member of the file is checked against its stored record: only what the user typed must be a number.
-    const bool vorhanden = m_mitglieder.gibt(m_index);
-    return hinweis::warnen(m_umgebung, mb::pruefen(f, vorhanden ? &m_mitglieder.mitglied(m_index).felder() : nullptr));
+    if (!m_mitglieder.gibt(m_index))
+        return hinweis::warnen(m_umgebung, mb::pruefen(f));
+    const mb::Satzfelder gespeichert = m_mitglieder.mitglied(m_index).felder();
+    return hinweis::warnen(m_umgebung, mb::pruefen(f, &gespeichert));
 }
 
 bool StammdatenTab::schreiben(const std::function<Ergebnis()>& aenderung, const QString& wasNicht)

@@ -74,8 +74,8 @@ QByteArray mitglieder(const std::vector<Mitglied>& liste, const std::vector<abre
         QStringList zeile;
         for (const QString& x : m.felder())
             zeile << textfeld(x);
-        zeile << mitgliedsbearbeitung::verbrauch(m.stromAnfang(), m.stromEnde())
-              << mitgliedsbearbeitung::verbrauch(m.wasserAnfang(), m.wasserEnde());
+        zeile << mitgliedsbearbeitung::verbrauch(m.stromAnfang().toString(), m.stromEnde().toString())
+              << mitgliedsbearbeitung::verbrauch(m.wasserAnfang().toString(), m.wasserEnde().toString());
         const auto cent = i < summen.size() ? summen[i].cent() : std::nullopt;
         zeile << (cent ? zweiStellen(*cent) : QString());
         zeile << (i < marken.size() && marken[i] ? QStringLiteral("ja") : QStringLiteral("nein"));
@@ -96,12 +96,12 @@ QByteArray buchungen(const Buchungen& buchungsliste)
         qint64 ein = 0, ab = 0;
         const bool lesbar = kassenbericht::centBetraege(b, ein, ab);
         QStringList zeile;
-        zeile << textfeld(b.datum) << textfeld(b.vorgang);
+        zeile << textfeld(b.datum().toString()) << textfeld(b.vorgang().toString());
         if (lesbar) {
             saldo += ein - ab;
             zeile << zweiStellen(ein) << zweiStellen(ab);
         } else {
-            zeile << textfeld(b.einzahlung) << textfeld(b.abheben);
+            zeile << textfeld(b.einzahlung().toString()) << textfeld(b.abheben().toString());
         }
         zeile << zweiStellen(saldo);
         zeilen.push_back(zeile);

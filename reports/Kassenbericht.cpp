@@ -30,7 +30,7 @@ QString euro(qint64 c)
 
 bool centBetraege(const Buchung& buchung, qint64& einzahlung, qint64& abheben)
 {
-    const auto& b = buchung.betraege;
+    const auto& b = buchung.betraege();
     if (!b)
         return false;
     const auto e = zahlen::cent(b->einzahlung);
@@ -50,7 +50,7 @@ const QString kAbrechnung = QStringLiteral("Abrechnung");
 // The group of a Vorgang: kAbrechnungen, a List9 text, or the empty text for "Sonstige".
 // A recurring payee comes first, so a supplier's bill ("Eon Avacon Abrechnung 2012") is not taken for a
 // member's statement payment.
-QString gruppe(const QString& vorgang, const QStringList& wiederkehrend)
+QString gruppe(QStringView vorgang, const QStringList& wiederkehrend)
 {
     QString beste;
     for (const QString& w : wiederkehrend)
@@ -100,7 +100,7 @@ Kontobericht kontoAuswerten(const Buchungen& buchungen)
             continue;
         }
         ++b.buchungen;
-        const QString& vorgang = buchung.vorgang;
+        const QStringView vorgang = buchung.vorgang();
         if (vorgang.startsWith(kUebertrag)) {
             b.uebertrag += e - a;
             continue;
@@ -143,7 +143,8 @@ Mitgliederbericht mitgliederAuswerten(const std::vector<Mitglied>& mitglieder, c
             ++m.ohneBetrag;
             continue;
         }
-        Mitgliedsposten p{mitglied.gartennummer(), (mitglied.vorname() + u' ' + mitglied.gedruckterName()).trimmed(), *summe};
+        Mitgliedsposten p{mitglied.gartennummer().toString(), (mitglied.vorname().toString() + u' ' + mitglied.gedruckterName()).trimmed(),
+                           *summe};
         const bool markiert = i < bezahltListe.size() && bezahltListe[i];
         if (*summe >= 1 && !markiert) {
             m.summeOffen += *summe;

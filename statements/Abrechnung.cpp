@@ -273,9 +273,8 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Mitglied& m, const
     };
     const Preise& p = e.preise;
     using F = Mitglied::Feld;
-    const auto feld = [&m](F i) -> const QString& { return m.feld(i); };
-    static const QString kLeer;
-    const auto vfeld = [vorjahr](F i) -> const QString& { return vorjahr ? vorjahr->feld(i) : kLeer; };
+    const auto feld = [&m](F i) { return m.feld(i); };
+    const auto vfeld = [vorjahr](F i) { return vorjahr ? vorjahr->feld(i) : QStringView(); };
     const int jahr = jahrZahl(e.jahr);
 
     float StromVorausAlt = 0, StromVorausNeu = 0, WasserVorausAlt = 0, WasserVorausNeu = 0;
@@ -283,25 +282,24 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Mitglied& m, const
     qint16 ZeilenY = 0;
 
     // The exemption marker: a surname ending in "2" pays neither fee and is printed without the "2".
-    const QString& name = feld(F::Name);
     const bool markiert = m.befreit();
     // Each fee of such a member is "0,00": the text drawn and the value added.
     const auto gebuehrText = [markiert](const QString& t) { return markiert ? QStringLiteral("0,00") : t; };
     const auto gebuehrWert = [markiert](const std::optional<double>& w) { return markiert ? std::optional(0.0) : w; };
 
     if (seite) {
-        seite->text(60, 180, feld(F::Vorname) + u' ' + (markiert ? name.chopped(1) : name), kAdresse, false);
-        seite->text(60, 200, feld(F::Strasse), kAdresse, false);
-        seite->text(60, 220, feld(F::PlzOrt), kAdresse, false);
+        seite->text(60, 180, feld(F::Vorname).toString() + u' ' + m.gedruckterName(), kAdresse, false);
+        seite->text(60, 200, feld(F::Strasse).toString(), kAdresse, false);
+        seite->text(60, 220, feld(F::PlzOrt).toString(), kAdresse, false);
     }
 
     // An insurance premium: drawn in its row exactly when it enters the insurance subtotal, so the
     // rows always add up to row 17. An empty premium draws and adds nothing; one that is no number,
     // or that the subtotal cannot take, neither.
-    const auto versicherung = [&](qint16 y, const QString& praemie) {
+    const auto versicherung = [&](qint16 y, QStringView praemie) {
         const auto wert = sWert(praemie);
         if (wert && addiere(VersicherungSumme, *wert))
-            zeichne(538, y, [&] { return zweiStellen(praemie); });
+            zeichne(538, y, [&] { return zweiStellen(praemie.toString()); });
     };
 
     const auto dS = verbrauch(feld(F::StromAnfang), feld(F::StromEnde));
@@ -440,7 +438,7 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Mitglied& m, const
         // A13 to A18: lease, land tax and area fee by plot area; the area is drawn as stored.
         const auto groesse = sWert(feld(F::Groesse));
         for (const std::optional<double>* satz : {&pw.Pacht, &pw.Steuer, &pw.Flaeche}) {
-            zeichne(378, ZeilenY, [&] { return feld(F::Groesse); });
+            zeichne(378, ZeilenY, [&] { return feld(F::Groesse).toString(); });
             const auto& preis = *satz;
             std::optional<double> c;
             if (preis && groesse) {
@@ -497,12 +495,12 @@ Kontakt kontaktSuchen(const QString& ansprechpartner, const std::vector<Mitglied
     for (const Mitglied& m : mitglieder) {
         if (m.name() != teile[0] || m.vorname() != teile[1])
             continue;
-        const QStringList ort = m.plzOrt().split(u'/');
-        k.zeilen[0] = feste20(m.vorname() + u' ' + m.name());
-        k.zeilen[1] = feste20(m.strasse());
-        k.zeilen[2] = feste20(ort[0]);
-        k.zeilen[3] = feste20(ort.size() > 1 ? ort[1] : QString());
-        k.zeilen[4] = feste20(m.telefon());
+        const QList<QStringView> ort = m.plzOrt().split(u'/');
+        k.zeilen[0] = feste20(m.vorname().toString() + u' ' + m.name().toString());
+        k.zeilen[1] = feste20(m.strasse().toString());
+        k.zeilen[2] = feste20(ort[0].toString());
+        k.zeilen[3] = feste20(ort.size() > 1 ? ort[1].toString() : QString());
+        k.zeilen[4] = feste20(m.telefon().toString());
         k.gefunden = true;
         break;
     }

@@ -169,7 +169,7 @@ Zahlung zahlungFuer(const abrechnung::Eingaben& e, qsizetype i, const abrechnung
     z.iban = e.verein.iban;
     z.bic = e.verein.bic;
     z.empfaenger = e.vereinsname;
-    z.name = e.mitglieder[static_cast<std::size_t>(i)].name();
+    z.name = e.mitglieder[static_cast<std::size_t>(i)].name().toString();
     z.jahr = e.jahr;
     z.summe = summe.text();
     return z;

@@ -97,7 +97,7 @@ TEST(GiroCodeDruck, JedeSeiteTraegtIhrenCode)
 
     int mitCode = 0;
     for (int i = 0; i < static_cast<int>(mitglieder.size()); ++i) {
-        const QString name = mitglieder[static_cast<std::size_t>(i)].name();
+        const QString name = mitglieder[static_cast<std::size_t>(i)].name().toString();
         SCOPED_TRACE(name.toStdString());
         const QString summe = gesamtsumme(pdfSeitentext(pdf, i + 1));
         ASSERT_FALSE(summe.isEmpty()) << "row 18 not found";

@@ -191,10 +191,10 @@ TEST(GleicheErgebnisse, BuchungenEinordnenUndMarkierenWieDieEinfacheRegel)
         for (int schritt = 0; schritt < 15; ++schritt) {
             const Buchung neu = !liste.isEmpty() && z.bis(6) == 0 ? liste[z.bis(static_cast<int>(liste.size()))]
                                                                   : Buchung::aus(z.zeile(namen));
-            const QStringList mitNeu = buchung::zeilen(liste) << neu.zeile;
+            const QStringList mitNeu = buchung::zeilen(liste) << neu.zeile();
             ordnung::Einordnen(liste, neu);
             ASSERT_EQ(buchung::zeilen(liste), einfachGeordnet(mitNeu))
-                << "run " << lauf << " step " << schritt << ": " << neu.zeile.toStdString();
+                << "run " << lauf << " step " << schritt << ": " << neu.zeile().toStdString();
             zahlungsmarken::dazu(namen, neu, marken);
             ASSERT_EQ(marken, einfachMarkiert(namen, buchung::zeilen(liste))) << "run " << lauf << " step " << schritt;
         }

@@ -338,13 +338,13 @@ TEST(Robustheit, UebertragOhneSchreibbareKontodatei)
     EXPECT_EQ(t.lies("Konto2013.jb/drin.txt"), "bleibt");
     ASSERT_EQ(f.konten().buchungen(false).size(), 1);
     const Buchung& uebertrag = f.konten().buchungen(false)[0];
-    EXPECT_EQ(uebertrag.datum, "20.11.2013");
-    EXPECT_EQ(uebertrag.vorgang, QString::fromUtf8("Übertrag Saldo 2012"));
+    EXPECT_EQ(uebertrag.datum().toString(), "20.11.2013");
+    EXPECT_EQ(uebertrag.vorgang().toString(), QString::fromUtf8("Übertrag Saldo 2012"));
     EXPECT_TRUE(f.konten().stand().ungespeichert(false));
 
     QDir(t.pfad("Konto2013.jb")).removeRecursively();
     t.meldungen.antworte(Antwort::Ja);
     finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(1);
     EXPECT_EQ(t.meldungen.gezeigt.back().text, QString::fromUtf8("Sie haben den Kontostand geändert. Sollen die Änderungen gespeichert werden ?"));
-    EXPECT_EQ(cp1252::dekodieren(t.lies("Konto2013.jb")), uebertrag.zeile + "\r\n");
+    EXPECT_EQ(cp1252::dekodieren(t.lies("Konto2013.jb")), uebertrag.zeile() + "\r\n");
 }

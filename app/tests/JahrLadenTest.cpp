@@ -265,9 +265,9 @@ TEST(JahrLaden, FehlendesJahrNeuAnlegen)
     // The ledger starts with last year's balance, in memory only.
     const Buchungen& konto = f.konten().buchungen(false);
     ASSERT_EQ(konto.size(), 1);
-    EXPECT_EQ(konto[0].vorgang, QString::fromUtf8("Übertrag Saldo 2009"));
-    EXPECT_EQ(konto[0].einzahlung, "80,00");
-    EXPECT_EQ(konto[0].abheben, "0,00");
+    EXPECT_EQ(konto[0].vorgang().toString(), QString::fromUtf8("Übertrag Saldo 2009"));
+    EXPECT_EQ(konto[0].einzahlung().toString(), "80,00");
+    EXPECT_EQ(konto[0].abheben().toString(), "0,00");
     EXPECT_EQ(dateien(t), vorher);
 
     // The first member creates the year's file; then the year loads as any other.

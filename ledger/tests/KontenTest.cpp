@@ -406,7 +406,7 @@ TEST_F(KontenImJahr, OrdnenNachEinerBuchungWieGanzesOrdnen)
         ASSERT_EQ(aktive(), geordnet(vorher));
         ASSERT_EQ(neu.has_value(), nurAngehaengt);
         if (neu) {
-            EXPECT_EQ(neu->zeile, letzte);
+            EXPECT_EQ(neu->zeile(), letzte);
             ++eingeordnet;
         }
         EXPECT_FALSE(konten.ordnen()) << "ordered: nothing more to do";
@@ -424,7 +424,7 @@ TEST_F(KontenImJahr, OrdnenNachEinerBuchungWieGanzesOrdnen)
     ASSERT_EQ(konten.ok({"02.01.2012", "B", "1,00", "0,00"}).ausgang, buchen::Ausgang::Gebucht);
     const auto neu = konten.ordnen();
     ASSERT_TRUE(neu);
-    EXPECT_EQ(neu->zeile, "02.01.2012;B;1,00;0,00");
+    EXPECT_EQ(neu->zeile(), "02.01.2012;B;1,00;0,00");
     EXPECT_EQ(aktive(), (QStringList{"01.01.2012;a;5,00;0,00", "02.01.2012;B;1,00;0,00", "02.01.2012;c;1,00;0,00",
                                      "03.02.2012;b;0,00;1,00"}));
 }

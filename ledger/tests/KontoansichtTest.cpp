@@ -82,21 +82,23 @@ TEST(Buchung, FelderUndBetraege)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
         const Buchung b = Buchung::aus(QString::fromUtf8(f.zeile));
-        EXPECT_EQ(b.zeile, QString::fromUtf8(f.zeile));
-        EXPECT_EQ((std::array<QString, 4>{b.datum, b.vorgang, b.einzahlung, b.abheben}), f.felder);
-        EXPECT_EQ(b.felder, f.anzahl);
+        EXPECT_EQ(b.zeile(), QString::fromUtf8(f.zeile));
+        EXPECT_EQ((std::array<QString, 4>{b.datum().toString(), b.vorgang().toString(), b.einzahlung().toString(),
+                                          b.abheben().toString()}),
+                  f.felder);
+        EXPECT_EQ(b.felder(), f.anzahl);
         ASSERT_EQ(b.gueltig(), f.gueltig);
         if (f.gueltig) {
-            EXPECT_FLOAT_EQ(static_cast<float>(b.betraege->einzahlung), static_cast<float>(f.einzahlung));
-            EXPECT_FLOAT_EQ(static_cast<float>(b.betraege->abheben), static_cast<float>(f.abheben));
+            EXPECT_FLOAT_EQ(static_cast<float>(b.betraege()->einzahlung), static_cast<float>(f.einzahlung));
+            EXPECT_FLOAT_EQ(static_cast<float>(b.betraege()->abheben), static_cast<float>(f.abheben));
         }
     }
     // An amount beyond single precision is no amount; the entry counts 0.
     const QString riesig = "1" + QString(40, u'0');
     EXPECT_FALSE(buchung::betrag(riesig));
     EXPECT_FALSE(Buchung::aus("05.01.2012;x;" + riesig + ";0,00").gueltig());
-    EXPECT_EQ(buchung::betrag(" "), 0.0f);
-    EXPECT_EQ(buchung::betrag("-12,5"), -12.5f);
+    EXPECT_EQ(buchung::betrag(u" "), 0.0f);
+    EXPECT_EQ(buchung::betrag(u"-12,5"), -12.5f);
 }
 
 // Only a sound entry of more than four fields is cut to four; any other keeps its line.
@@ -110,8 +112,8 @@ TEST(Buchung, AufVierFelder)
              {"5.1.2012;Spende;1,00;0,00;x", "5.1.2012;Spende;1,00;0,00;x"},
              {"kurz", "kurz"}}) {
         const Buchung b = Buchung::aus(vorher).aufVierFelder();
-        EXPECT_EQ(b.zeile, nachher);
-        EXPECT_EQ(b.felder, Buchung::aus(nachher).felder) << vorher.toStdString();
+        EXPECT_EQ(b.zeile(), nachher);
+        EXPECT_EQ(b.felder(), Buchung::aus(nachher).felder()) << vorher.toStdString();
         EXPECT_EQ(b.gueltig(), Buchung::aus(nachher).gueltig()) << vorher.toStdString();
     }
 }

@@ -990,7 +990,7 @@ TEST_F(Kontofuehrung, MarkenGrosserKontenWieDieEinfacheSuche)
             ASSERT_EQ(zeilentext(liste4, i), m.namenszeile()) << wann;
             bool erwartet = false;
             for (const Buchung& b : konten.aktive())
-                erwartet = erwartet || (b.vorgang.contains("Abrechnung") && b.vorgang.contains(m.name()));
+                erwartet = erwartet || (b.vorgang().contains(u"Abrechnung") && b.vorgang().contains(m.name()));
             EXPECT_EQ(markiert(i), erwartet) << wann << " " << i;
             gesetzt += markiert(i) ? 1 : 0;
         }

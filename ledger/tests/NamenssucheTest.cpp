@@ -235,7 +235,7 @@ TEST(Zahlungsmarken, DazuUndBezahltWieFinden)
             bool bezahlt = false;
             for (const QString& z : konto + kasse) {
                 const Buchung b = Buchung::aus(z);
-                bezahlt = bezahlt || (b.felder > 1 && b.vorgang.contains("Abrechnung") && b.vorgang.contains(name));
+                bezahlt = bezahlt || (b.felder() > 1 && b.vorgang().contains(u"Abrechnung") && b.vorgang().contains(name));
             }
             ASSERT_EQ(beide[static_cast<std::size_t>(i)], bezahlt) << "run " << lauf << " " << namen[i].toStdString();
         }

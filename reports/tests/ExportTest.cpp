@@ -65,7 +65,7 @@ TEST(Csv, DreiDateienEinesKleinenVereins)
                        QString::fromUtf8("15.03.2012;Spende \"Sommerfest\";50,00;0,00"),
                        QString::fromUtf8("16.03.2012;Eon Avacon;abc;0,00")});
     ASSERT_EQ(j.konten.buchungen(true).size(), 4);
-    ASSERT_EQ(j.konten.buchungen(true)[0].vorgang, QString::fromUtf8("Abrechnung Müller"));
+    ASSERT_EQ(j.konten.buchungen(true)[0].vorgang().toString(), QString::fromUtf8("Abrechnung Müller"));
 
     const auto dateien = csvexport::dateien(mitglieder, {{120.5f}, {-3.25f}}, j.konten);
     ASSERT_EQ(dateien.size(), 3u);
