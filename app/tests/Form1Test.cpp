@@ -121,9 +121,9 @@ TEST(Form1, NeuesKalenderjahrUebernimmtMitgliederUndZaehlerstaende)
               "Meier2;Anna;Weg 1;12345 Musterstadt;;18;300;0;12,50;0,00;0,00;0,00;;;25;\r\n");
     EXPECT_EQ(f.mitglieder().anzahl(), 2);
     EXPECT_EQ(f.mitglieder().vorjahr().size(), 2u);
-    EXPECT_EQ(f.mitglieder().mitglied(1).wasserAnfang(), "25");
+    EXPECT_EQ(f.mitglieder().mitglied(1).wasserAnfang().toString(), "25");
     ASSERT_NE(f.mitglieder().vorjahrVon(1), nullptr);
-    EXPECT_EQ(f.mitglieder().vorjahrVon(1)->wasserAnfang(), "20"); // last year's record, as read
+    EXPECT_EQ(f.mitglieder().vorjahrVon(1)->wasserAnfang().toString(), "20"); // last year's record, as read
     EXPECT_EQ(feldtext(f, "Text3_0"), QString::fromUtf8("Müller"));
     EXPECT_EQ(feldtext(f, "Text1_0"), "1121");
     EXPECT_EQ(t.meldungen.texte().filter("sind keine Daten").size(), 0);

@@ -11,19 +11,19 @@ TEST(Mitglied, SechzehnFelderNachBedeutung)
 {
     const QString satz = QStringLiteral("Muster;Erika;Gartenweg 3;12345 Musterstadt;012 3456;17;350;0;12,50;0,00;0,00;0,00;1045;1121;312;340");
     const Mitglied m = Mitglied::ausZeile(satz);
-    EXPECT_EQ(m.strasse(), "Gartenweg 3");
-    EXPECT_EQ(m.gartennummer(), "17");
-    EXPECT_EQ(m.haftpflicht(), "12,50");
-    EXPECT_EQ(m.wasserEnde(), "340");
+    EXPECT_EQ(m.strasse().toString(), "Gartenweg 3");
+    EXPECT_EQ(m.gartennummer().toString(), "17");
+    EXPECT_EQ(m.haftpflicht().toString(), "12,50");
+    EXPECT_EQ(m.wasserEnde().toString(), "340");
     EXPECT_EQ(m.zeile(), satz);
     EXPECT_EQ(Mitglied::ausFeldern(m.felder()), m);
 
     // A short record fills what it has; a long one keeps its line but means its first sixteen fields.
     const Mitglied kurz = Mitglied::ausZeile(QStringLiteral("Kurz;Karl"));
-    EXPECT_EQ(kurz.vorname(), "Karl");
+    EXPECT_EQ(kurz.vorname().toString(), "Karl");
     EXPECT_EQ(kurz.zeile(), "Kurz;Karl;;;;;;;;;;;;;;");
     const Mitglied lang = Mitglied::ausZeile(QStringLiteral(";;;;;;;;;;;;;;;16;zuviel"));
-    EXPECT_EQ(lang.wasserEnde(), "16");
+    EXPECT_EQ(lang.wasserEnde().toString(), "16");
     EXPECT_EQ(lang.zeile(), ";;;;;;;;;;;;;;;16;zuviel");
     EXPECT_EQ(Mitglied::ausFeldern(lang.felder()).zeile(), ";;;;;;;;;;;;;;;16");
 
@@ -87,7 +87,7 @@ TEST(Mitgliederbestand, SchreibenAllesOderNichts)
     Mitgliederbestand b;
     b.uebernehmen({"2012", Mitgliedsdateistand::Gelesen, mitglieder({"A;a", "B;b"}), mitglieder({"B;b;;;;;;;;;;;;1;;2"})});
     ASSERT_NE(b.vorjahrVon(1), nullptr);
-    EXPECT_EQ(b.vorjahrVon(1)->stromEnde(), "1");
+    EXPECT_EQ(b.vorjahrVon(1)->stromEnde().toString(), "1");
     EXPECT_EQ(b.vorjahrVon(0), nullptr);
 
     ASSERT_TRUE(QDir(t.ordner()).mkdir("Mitgliedsdaten2012.jb"));
@@ -108,7 +108,7 @@ TEST(Mitgliederbestand, SchreibenAllesOderNichts)
     // A file that could not be read when the year was loaded is never written over.
     b.dateiUnlesbar();
     EXPECT_FALSE(b.speichern(t.umgebung, 0, Mitglied::ausZeile("D;d")).ok);
-    EXPECT_EQ(b.mitglied(0).name(), "B");
+    EXPECT_EQ(b.mitglied(0).name().toString(), "B");
 }
 
 TEST(Mitgliederzeilen, MitSonderabrechnungDesJahres)

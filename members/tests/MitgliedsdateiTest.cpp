@@ -23,8 +23,8 @@ TEST(Mitgliedsdatei, LesenGibtDieMitgliederInDateiordnung)
     ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[0].namenszeile(), "Muster,Erika");
     EXPECT_EQ(m[1].namenszeile(), "Meier,Jr,Hans");
-    EXPECT_EQ(m[1].ratenanzahl(), "3");
-    EXPECT_EQ(m[2].ratenanzahl(), "");
+    EXPECT_EQ(m[1].ratenanzahl().toString(), "3");
+    EXPECT_EQ(m[2].ratenanzahl().toString(), "");
     EXPECT_EQ(m[2].zeile(), "Kurz;Karl;;;;;;;;;;;;;;");
 }
 
@@ -63,6 +63,6 @@ TEST(Mitgliedsdatei, SchreibenUndLesenSindByteGleich)
     ASSERT_OK(mitgliedsdatei::schreiben(t.pfad("Kopie.jb"), m));
     EXPECT_EQ(t.lies("Kopie.jb"), bytes);
     EXPECT_EQ(m[0].namenszeile(), QString::fromUtf8("Müller,Jürgen"));
-    EXPECT_EQ(m[1].wasserEnde(), "4");
-    EXPECT_EQ(m[1].groesse(), "300.5");
+    EXPECT_EQ(m[1].wasserEnde().toString(), "4");
+    EXPECT_EQ(m[1].groesse().toString(), "300.5");
 }

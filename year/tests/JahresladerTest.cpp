@@ -418,13 +418,13 @@ TEST(Jahreslader, ErsterStartImNeuenKalenderjahr)
     ASSERT_EQ(g.mitglieder.anzahl(), 2);
     const Mitglied& mueller = g.mitglieder.mitglied(0);
     EXPECT_EQ(mueller.name(), QString::fromUtf8("Müller"));
-    EXPECT_EQ(mueller.stromAnfang(), "1121");
-    EXPECT_EQ(mueller.stromEnde(), "");
-    EXPECT_EQ(mueller.wasserAnfang(), "340");
-    EXPECT_EQ(mueller.wasserEnde(), "");
-    EXPECT_EQ(mueller.gartennummer(), "17");
-    EXPECT_EQ(g.mitglieder.mitglied(1).stromAnfang(), ""); // no end reading last year: none to carry
-    EXPECT_EQ(g.mitglieder.mitglied(1).wasserAnfang(), "25");
+    EXPECT_EQ(mueller.stromAnfang().toString(), "1121");
+    EXPECT_EQ(mueller.stromEnde().toString(), "");
+    EXPECT_EQ(mueller.wasserAnfang().toString(), "340");
+    EXPECT_EQ(mueller.wasserEnde().toString(), "");
+    EXPECT_EQ(mueller.gartennummer().toString(), "17");
+    EXPECT_EQ(g.mitglieder.mitglied(1).stromAnfang().toString(), ""); // no end reading last year: none to carry
+    EXPECT_EQ(g.mitglieder.mitglied(1).wasserAnfang().toString(), "25");
     EXPECT_EQ(g.mitglieder.datei(), Mitgliedsdateistand::Gelesen);
     EXPECT_EQ(t.lies("Mitgliedsdaten2013.jb"),
               "M\xFCller;Hans;Gartenweg 3;12345 Musterstadt;012 3456;17;350;3;12,50;4,80;0,00;0,00;1121;;340;\r\n"
@@ -432,9 +432,9 @@ TEST(Jahreslader, ErsterStartImNeuenKalenderjahr)
     EXPECT_EQ(t.lies("Mitgliedsdaten2012.jb"), kMitglieder2012);
     // Last year's file gives this year's previous-year records, each member its own.
     ASSERT_NE(g.mitglieder.vorjahrVon(0), nullptr);
-    EXPECT_EQ(g.mitglieder.vorjahrVon(0)->stromEnde(), "1121");
+    EXPECT_EQ(g.mitglieder.vorjahrVon(0)->stromEnde().toString(), "1121");
     ASSERT_NE(g.mitglieder.vorjahrVon(1), nullptr);
-    EXPECT_EQ(g.mitglieder.vorjahrVon(1)->vorname(), "Anna");
+    EXPECT_EQ(g.mitglieder.vorjahrVon(1)->vorname().toString(), "Anna");
 
     // Last year's prices, the dates to be entered anew, written for the new year.
     EXPECT_EQ(g.felder.preise.stromkosten, "0,27");
