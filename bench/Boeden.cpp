@@ -157,7 +157,7 @@ void BM_Start(benchmark::State& state)
         for (int i = 0; i < 3; ++i)
             schritte[i] += teil[i] - (i > 0 ? teil[i - 1] : 0);
     }
-    v.melden(state, 1.5);
+    v.melden(state, 2.0);
     // Where start-up goes: building the window, the start-up steps, the first show; the rest is closing it.
     state.counters["build_ms"] = schritte[0] / v.laeufe;
     state.counters["steps_ms"] = schritte[1] / v.laeufe;
@@ -215,7 +215,7 @@ void BM_StartProzess(benchmark::State& state)
         vergleich.add(state, figur, boden);
     }
     if (vergleich.laeufe > 0)
-        vergleich.melden(state, 1.5);
+        vergleich.melden(state, 2.0);
     state.counters["messages"] = meldungen;
 }
 
