@@ -62,12 +62,11 @@ void Form1::aufbauen()
     zentrale->setObjectName(QStringLiteral("Zentrale"));
     setCentralWidget(zentrale);
     auto* haupt = new QVBoxLayout(zentrale);
-    auto* eltern = zentrale;
 
-    m_kopf = new Kopfzeile(eltern);
+    m_kopf = new Kopfzeile(zentrale);
     haupt->addWidget(m_kopf);
 
-    m_tabs = new QTabWidget(eltern);
+    m_tabs = new QTabWidget(zentrale);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_stammdaten = new StammdatenTab(m_mitglieder, *this, m_umgebung, m_tabs);
     m_druckvorlagen = new DruckvorlagenTab(m_abrechnungen, m_umgebung, m_tabs);
@@ -273,7 +272,6 @@ void Form1::titelSetzen()
 }
 
 void Form1::jahrfeldZeigen() { m_kopf->jahrZeigen(m_lader.jahr(), m_lader.auswahl()); }
-
 
 void Form1::jahrZeigen(const einstellungen::Einstellungsfelder& felder, bool ersterMitglied)
 {

@@ -3,6 +3,7 @@
 
 #include "Cp1252.h"
 #include "Zahlen.h"
+#include "Zahlungsmarken.h"
 
 #include <QHash>
 #include <cmath>
@@ -58,17 +59,11 @@ qint64 centAus(const QString& text)
     return std::llround(*wert * 100.0);
 }
 
-// The marking of the member list: a Vorgang with "Abrechnung" and the surname, both as written.
-bool markiert(const QString& text, const Schuldner& m)
-{
-    return text.contains(QStringLiteral("Abrechnung")) && text.contains(m.name);
-}
-
-// A text without member must not mark anyone as paid.
+// A text without member must not mark anyone as paid, by the rule the ledger marks with.
 QString entschaerft(const QString& text, const std::vector<Schuldner>& mitglieder)
 {
     for (const Schuldner& m : mitglieder)
-        if (markiert(text, m))
+        if (zahlungsmarken::markiert(text, zahlungsmarken::nachname(m.name)))
             return QString(text).replace(QStringLiteral("Abrechnung"), QStringLiteral("Abr."));
     return text;
 }

@@ -1,7 +1,6 @@
 // Names are compared as sequences of whole words, so "Roth" does not find "Rothenburg".
 #include "Zuordnung.h"
 
-#include "Felder.h"
 #include "Zahlen.h"
 
 #include <QRegularExpression>
@@ -129,8 +128,6 @@ std::vector<Schuldner> schuldnerAus(const std::vector<Mitglied>& mitglieder, con
                      i < summen.size() ? std::optional(summen[i]) : std::nullopt});
     return s;
 }
-
-QString gedruckterName(const QString& name) { return name.endsWith(u'2') ? name.chopped(1) : name; }
 
 QString vergleichsform(const QString& text) { return form(text, false).trimmed(); }
 

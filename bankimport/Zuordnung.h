@@ -22,9 +22,6 @@ struct Schuldner {
 // Item i of the result is member i with its total summen[i] (none beyond the end of summen).
 std::vector<Schuldner> schuldnerAus(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen);
 
-// The surname as the statement prints it: without a last "2" (the exemption marker).
-QString gedruckterName(const QString& name);
-
 // A text in the form names are compared in: lower case, "ä" "ö" "ü" "ß" written "ae" "oe" "ue" "ss",
 // other accents dropped ("é" -> "e"), every run of other characters one blank, and a blank between
 // letters and digits, so the words of the text stand between blanks: "Schröder2013;" -> "schroeder 2013".

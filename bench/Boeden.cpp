@@ -6,7 +6,6 @@
 #include "Abrechnung.h"
 #include "Benchverein.h"
 #include "Drucken.h"
-#include "Felder.h"
 #include "Form1.h"
 #include "SchlichtesFenster.h"
 #include "Synthetik.h"
@@ -51,7 +50,7 @@ double lesenUndTeilen(const Umgebung& u)
             QStringList zeilen;
             textdatei::lesen(u.pfad(QString::fromLatin1(name)), zeilen);
             for (const QString& z : std::as_const(zeilen))
-                felder += felder::aufteilen(z).size();
+                felder += z.split(u';').size();
         }
         benchmark::DoNotOptimize(felder);
     });

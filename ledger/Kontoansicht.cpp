@@ -31,10 +31,12 @@ QString euro(QStringView text, double wert)
 
 } // namespace
 
+QString zeilenschluessel(qsizetype i) { return QStringLiteral("Zeile ") + QString::number(i + 1); }
+
 Zeile zeile(const Buchung& b, qsizetype i, float saldoNach)
 {
     Zeile z;
-    z.schluessel = QStringLiteral("Zeile ") + QString::number(i + 1);
+    z.schluessel = zeilenschluessel(i);
     z.gueltig = b.gueltig();
     z.spalten[0] = b.datum().toString();
     z.spalten[1] = b.vorgang().toString();

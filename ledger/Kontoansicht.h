@@ -18,6 +18,9 @@ struct Zeile {
     bool gueltig = true;            // false: the entry is no sound one, shown as read and counted 0
 };
 
+// The key of row i (from 0) of the ledger view: "Zeile " + (i + 1).
+QString zeilenschluessel(qsizetype i);
+
 // Row i (from 0) of the ledger view for entry b, saldoNach being the running balance after it
 // (buchung::verbuchen). The amounts of a sound entry show by their value as a double in "#0.00 €"
 // (an empty amount stays empty); an entry that is no sound one shows its fields as they stand.

@@ -1,7 +1,6 @@
 // Ledger files are read leniently (hand-edited files must never stop the program) and written whole.
 #include "Kontodatei.h"
 
-#include "Felder.h"
 #include "Ordnung.h"
 #include "Textdatei.h"
 #include "Zahlen.h"
@@ -48,7 +47,7 @@ void normalisieren(QStringList& zeilen)
         // Past the first line only a line of more than four fields can change.
         if (i > 0 && zeilen[i].count(u';') < buchung::kFelder)
             continue;
-        const QStringList f = felder::aufteilen(zeilen[i]);
+        const QStringList f = zeilen[i].split(u';');
         if (i == 0) {
             if (f.size() < 5)
                 continue;

@@ -270,15 +270,6 @@ void KontofuehrungTab::ueberschriftSetzen()
                                                   : kontodatei::kontoUeberschrift(verein, m_einstellungen.verein().bankname));
 }
 
-QStringList KontofuehrungTab::namenszeilen() const
-{
-    QStringList namen;
-    namen.reserve(m_mitglieder.anzahl());
-    for (const Mitglied& m : m_mitglieder.mitglieder())
-        namen.append(m.namenszeile());
-    return namen;
-}
-
 void KontofuehrungTab::KontoAnzeigen()
 {
     // A posting appends one entry to the ordered ledger: it only needs placing, and it can only add
@@ -297,7 +288,7 @@ void KontofuehrungTab::KontoAnzeigen()
     farbenSetzen();
 
     // A posting under the names shown only adds to their marks.
-    const QStringList namen = namenszeilen();
+    const QStringList namen = namenszeilen(m_mitglieder.mitglieder());
     std::vector<bool> marken;
     if (eingeordnet && namen == m_namenszeilen->texte()) {
         marken = m_namenszeilen->marken();

@@ -112,8 +112,6 @@ private:
     void farbenSetzen();
     // List4 shows list4 with its marks; unchanged names keep their rows and only changed marks are set.
     void namenSetzen(const QStringList& namen, const std::vector<bool>& marken);
-    // The rows of the name list: each member's Name + "," + Vorname.
-    QStringList namenszeilen() const;
     void zeige(const std::vector<kontodatei::Meldung>& meldungen);
     std::array<QString, 4> buchungsfelder() const;
 

@@ -109,7 +109,7 @@ QVariant Kontomodell::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return spalten(zeile)[static_cast<std::size_t>(spalte)];
     case Qt::UserRole:
-        return spalte == 0 ? QVariant(QStringLiteral("Zeile ") + QString::number(zeile + 1)) : QVariant();
+        return spalte == 0 ? QVariant(kontoansicht::zeilenschluessel(zeile)) : QVariant();
     case Qt::TextAlignmentRole:
         return spalte >= 2 ? QVariant(static_cast<int>(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     case Qt::ToolTipRole:

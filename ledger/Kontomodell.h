@@ -17,9 +17,9 @@ class Kontomodell : public QAbstractTableModel {
 public:
     explicit Kontomodell(QObject* parent = nullptr);
 
-    // Shows buchungsliste. neu: another ledger or a reload, the view starts over (reset). Otherwise only the lines that differ from the shown
-    // ones are read again; rows are inserted, removed or changed in place and the running balances
-    // recomputed from the first changed row down.
+    // Shows buchungen. neu: another ledger or a reload, the view starts over (reset). Otherwise only the
+    // entries that differ from the shown ones are taken; rows are inserted, removed or changed in place
+    // and the running balances recomputed from the first changed row down.
     void setzen(const Buchungen& buchungen, bool neu);
 
     // The running balance after the last row (single precision), as "0.00 €", and whether it shows below 0.
@@ -34,7 +34,7 @@ public:
     // Red that reads on grund: plain red on a light ground, a lighter red on a dark one.
     static QColor rotAuf(const QColor& grund);
 
-    // Display: the five columns of kontoansicht::aufbauen; Qt::UserRole of column 0: "Zeile " + (row + 1);
+    // Display: the five columns of kontoansicht::zeile; Qt::UserRole of column 0: its key "Zeile " + (row + 1);
     // the three amount columns right-aligned; lines that are no sound entry grey with a tooltip; a running
     // balance shown below 0 red.
     int rowCount(const QModelIndex& parent = {}) const override;

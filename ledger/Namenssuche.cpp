@@ -23,16 +23,10 @@ Namenssuche::Namenssuche(const std::vector<QString>& namen) : m_gleich(namen.siz
             }
             k = it.value();
         }
-        // A name given twice ends at the same node: the later ones follow the first in m_gleich.
+        // A name given twice ends at the same node: the node's names form a chain through m_gleich.
         int& name = m_knoten[static_cast<std::size_t>(k)].name;
-        if (name < 0) {
-            name = static_cast<int>(n);
-        } else {
-            int letzter = name;
-            while (m_gleich[static_cast<std::size_t>(letzter)] >= 0)
-                letzter = m_gleich[static_cast<std::size_t>(letzter)];
-            m_gleich[static_cast<std::size_t>(letzter)] = static_cast<int>(n);
-        }
+        m_gleich[n] = name;
+        name = static_cast<int>(n);
     }
     // The children of every node in one array, grouped by parent, for the breadth-first walk.
     std::vector<std::pair<quint64, int>> kanten;

@@ -25,12 +25,12 @@ private:
     struct Knoten {
         int rueckfall = 0;
         int ausgabe = 0; // the nearest node on the failure chain that ends a name; 0 for none
-        int name = -1;   // the first of the names ending here
+        int name = -1;   // a name ending here (the others through m_gleich), -1 for none
     };
     static quint64 kante(int knoten, QChar c) { return (quint64(quint32(knoten)) << 16) | c.unicode(); }
     int weiter(int k, QChar c) const;
 
-    std::vector<int> m_gleich;         // per name: the next name of the same text, -1 for none
+    std::vector<int> m_gleich;         // per name: another name of the same text, -1 for none
     std::vector<Knoten> m_knoten;
     QHash<quint64, int> m_kanten;      // the trie's steps while it is built
     std::vector<std::size_t> m_ab;     // node k's steps are m_zeichen/m_ziel[m_ab[k] .. m_ab[k + 1])

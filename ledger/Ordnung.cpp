@@ -131,7 +131,6 @@ QString schluessel(QStringView datum)
     return s;
 }
 
-
 void NachDatumOrdnen(Buchungen& buchungen)
 {
     const qsizetype n = buchungen.size();

@@ -3,62 +3,64 @@
 
 #include "Namenssuche.h"
 
-#include <QHash>
-
 namespace zahlungsmarken {
 namespace {
 
 const QString kAbrechnung = QStringLiteral("Abrechnung");
 
-QString nachname(const QString& namenszeile) { return namenszeile.section(u',', 0, 0); }
+bool mitAbrechnung(QStringView vorgang) { return vorgang.contains(kAbrechnung, Qt::CaseSensitive); }
 
 } // namespace
+
+QStringView nachname(QStringView namenszeile)
+{
+    const qsizetype komma = namenszeile.indexOf(u',');
+    return komma < 0 ? namenszeile : namenszeile.left(komma);
+}
+
+bool markiert(QStringView vorgang, QStringView name) { return mitAbrechnung(vorgang) && vorgang.contains(name, Qt::CaseSensitive); }
 
 std::vector<bool> finden(const QStringList& namenszeilen, const Buchungen& buchungen)
 {
     std::vector<QStringView> abrechnungen;
     for (const Buchung& b : buchungen)
-        if (b.felder() > 1 && b.vorgang().contains(kAbrechnung, Qt::CaseSensitive))
+        if (b.felder() > 1 && mitAbrechnung(b.vorgang()))
             abrechnungen.push_back(b.vorgang());
     std::vector<bool> marken(static_cast<std::size_t>(namenszeilen.size()), false);
     if (abrechnungen.empty())
         return marken;
 
-    // Each different surname once; an empty one is in every text.
+    // An empty surname is in every text; the others are searched for at once, a surname two members
+    // share as well.
     std::vector<QString> namen;
-    QHash<QString, int> nummer;
-    std::vector<int> nameVon(static_cast<std::size_t>(namenszeilen.size()), -1);
+    std::vector<std::size_t> mitglied;
     for (qsizetype i = 0; i < namenszeilen.size(); ++i) {
-        const QString name = nachname(namenszeilen[i]);
+        const QStringView name = nachname(namenszeilen[i]);
         if (name.isEmpty()) {
             marken[static_cast<std::size_t>(i)] = true;
             continue;
         }
-        auto it = nummer.constFind(name);
-        if (it == nummer.constEnd()) {
-            it = nummer.insert(name, static_cast<int>(namen.size()));
-            namen.push_back(name);
-        }
-        nameVon[static_cast<std::size_t>(i)] = it.value();
+        namen.push_back(name.toString());
+        mitglied.push_back(static_cast<std::size_t>(i));
     }
     const Namenssuche suche(namen);
     std::vector<bool> gefunden(namen.size(), false);
     std::vector<bool> besucht(suche.knoten(), false);
     for (QStringView vorgang : abrechnungen)
         suche.suchen(vorgang, gefunden, besucht);
-    for (std::size_t i = 0; i < marken.size(); ++i)
-        if (nameVon[i] >= 0 && gefunden[static_cast<std::size_t>(nameVon[i])])
-            marken[i] = true;
+    for (std::size_t n = 0; n < namen.size(); ++n)
+        if (gefunden[n])
+            marken[mitglied[n]] = true;
     return marken;
 }
 
 void dazu(const QStringList& namenszeilen, const Buchung& neu, std::vector<bool>& marken)
 {
     // One text: the plain search, each surname in it, is cheaper than building the automaton.
-    if (neu.felder() < 2 || !neu.vorgang().contains(kAbrechnung, Qt::CaseSensitive))
+    if (neu.felder() < 2 || !mitAbrechnung(neu.vorgang()))
         return;
     for (qsizetype i = 0; i < namenszeilen.size() && i < static_cast<qsizetype>(marken.size()); ++i)
-        if (!marken[static_cast<std::size_t>(i)] && neu.vorgang().contains(nachname(namenszeilen[i]), Qt::CaseSensitive))
+        if (!marken[static_cast<std::size_t>(i)] && markiert(neu.vorgang(), nachname(namenszeilen[i])))
             marken[static_cast<std::size_t>(i)] = true;
 }
 

@@ -10,6 +10,11 @@
 
 namespace zahlungsmarken {
 
+// The surname a member's name-list row ("Name,Vorname") is looked for by: its text before the first ",".
+QStringView nachname(QStringView namenszeile);
+// The rule for one text: it contains both "Abrechnung" and the whole surname, case-sensitive.
+bool markiert(QStringView vorgang, QStringView nachname);
+
 // One mark per entry of namenszeilen ("Name,Vorname"; the surname is the text before the first ","):
 // marked when some entry of buchungen has a Vorgang that contains both the whole surname and
 // "Abrechnung". An empty surname is in every such text.

@@ -2,7 +2,6 @@
 #include "Mitglied.h"
 
 #include <QHash>
-#include <QStringList>
 
 #include <map>
 
@@ -41,6 +40,8 @@ QString Mitglied::namenszeile() const
     return z;
 }
 
+QString Mitglied::gedruckterName() const { return ::gedruckterName(name().toString()); }
+
 Mitglied Mitglied::imNeuenJahr() const
 {
     Felder f = felder();
@@ -51,12 +52,21 @@ Mitglied Mitglied::imNeuenJahr() const
     return ausFeldern(f);
 }
 
+QString gedruckterName(const QString& name) { return name.endsWith(u'2') ? name.chopped(1) : name; }
+
+QStringList namenszeilen(const std::vector<Mitglied>& mitglieder)
+{
+    QStringList zeilen;
+    zeilen.reserve(static_cast<qsizetype>(mitglieder.size()));
+    for (const Mitglied& m : mitglieder)
+        zeilen.append(m.namenszeile());
+    return zeilen;
+}
+
 Mitgliedskennung Mitgliedskennung::von(const Mitglied& m)
 {
-    QStringView name = m.name().trimmed();
-    if (name.endsWith(u'2'))
-        name.chop(1);
-    return {name.trimmed().toString(), m.vorname().trimmed().toString(), m.gartennummer().trimmed().toString()};
+    return {gedruckterName(m.name().trimmed().toString()).trimmed(), m.vorname().trimmed().toString(),
+            m.gartennummer().trimmed().toString()};
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -59,7 +60,7 @@ public:
 
     // A surname ending in "2" marks a member who pays neither fee; the statements print it without the "2".
     bool befreit() const { return name().endsWith(u'2'); }
-    QString gedruckterName() const { return (befreit() ? name().chopped(1) : name()).toString(); }
+    QString gedruckterName() const;
     // Name + "," + Vorname, as the name lists show a member.
     QString namenszeile() const;
 
@@ -74,6 +75,13 @@ private:
     std::array<qsizetype, kFelder> m_von{};
     std::array<qsizetype, kFelder> m_laenge{};
 };
+
+// The surname as the statements print it: without a last "2", the marker of a member who pays
+// neither fee ("Lehmann2" -> "Lehmann").
+QString gedruckterName(const QString& name);
+
+// The rows of the name lists: each member's Name + "," + Vorname, in the members' order.
+QStringList namenszeilen(const std::vector<Mitglied>& mitglieder);
 
 // Who a member is from one year to the next, whatever the order of the file: the printed surname and
 // the first name (blanks around them ignored), and where two members of a year share both, their

@@ -26,12 +26,16 @@ std::vector<std::optional<Mitglied>> Mitgliederbestand::vorjahrJeMitglied() cons
     return v;
 }
 
+Ergebnis Mitgliederbestand::schreibenErlaubt(const Umgebung& umgebung) const
+{
+    return mitgliedsdatei::schreibenErlaubt(umgebung.pfad(mitgliedsdatei::dateiname(m_jahrgang.jahr)), m_jahrgang.datei);
+}
+
 Ergebnis Mitgliederbestand::schreiben(const Umgebung& umgebung, std::vector<Mitglied> neu)
 {
-    const QString pfad = umgebung.pfad(mitgliedsdatei::dateiname(m_jahrgang.jahr));
-    Ergebnis e = mitgliedsdatei::schreibenErlaubt(pfad, m_jahrgang.datei);
+    Ergebnis e = schreibenErlaubt(umgebung);
     if (e)
-        e = mitgliedsdatei::schreiben(pfad, neu);
+        e = mitgliedsdatei::schreiben(umgebung.pfad(mitgliedsdatei::dateiname(m_jahrgang.jahr)), neu);
     if (!e)
         return e;
     m_jahrgang.mitglieder = std::move(neu);

@@ -42,6 +42,9 @@ public:
     // Last year's record of every member, in the year's order (nullopt where there is none).
     std::vector<std::optional<Mitglied>> vorjahrJeMitglied() const;
 
+    // Whether the year's member file may be written now (mitgliedsdatei::schreibenErlaubt); the
+    // message says why not.
+    Ergebnis schreibenErlaubt(const Umgebung& umgebung) const;
     // "Speichern" and "OK": member index becomes m, or m is appended when index names no member.
     // Returns the position of m. The member file of the year is written with the change, all or
     // nothing: when it cannot be written (or may not be, see mitgliedsdatei::schreibenErlaubt) the

@@ -222,10 +222,7 @@ QStringList zaehlerFragen(const Satzfelder& f, const Mitglied* vorjahr)
 
 QStringList mitgliederzeilen(const std::vector<Mitglied>& mitglieder, const QString& jahr, const Umgebung& umgebung)
 {
-    QStringList zeilen;
-    zeilen.reserve(static_cast<qsizetype>(mitglieder.size()));
-    for (const Mitglied& m : mitglieder)
-        zeilen.append(m.namenszeile());
+    QStringList zeilen = namenszeilen(mitglieder);
     // Files copied from Windows keep whatever case they were given there ("...2012.XLS"): the folder is
     // listed once and the names compared case-folded, as Windows compares them.
     QSet<QString> sonder;

@@ -207,8 +207,6 @@ void StammdatenTab::FelderLeeren(Gruppe gruppe)
 
 void StammdatenTab::jahrAnzeigen(bool ersterMitglied)
 {
-    FelderLeeren(Gruppe::Zaehler);
-    FelderLeeren(Gruppe::Mitgliedsdaten);
     if (ersterMitglied || m_index == -1)
         m_index = 0;
     // A reload of the same members hands over the rows the list shows already: the list keeps them
@@ -224,7 +222,7 @@ void StammdatenTab::MitgliedAnzeigen()
     zeileZeigen();
     if (!m_mitglieder.gibt(m_index))
         return;
-    const mb::Satzfelder& f = m_mitglieder.mitglied(m_index).felder();
+    const mb::Satzfelder f = m_mitglieder.mitglied(m_index).felder();
     for (std::size_t i = 0; i < m_mitgliedsfelder.size(); ++i)
         m_mitgliedsfelder[i]->setText(f[i]);
     for (std::size_t k = 0; k < kZaehlerFeld.size(); ++k)
@@ -238,6 +236,7 @@ void StammdatenTab::zeileZeigen()
     listen::zeileSetzen(m_mitgliederliste, m_mitglieder.gibt(m_index) ? m_index : -1);
     m_zeileWirdGesetzt = false;
 }
+
 void StammdatenTab::ueberschriftSetzen(const QString& text) { m_ueberschrift->setText(text); }
 
 void StammdatenTab::mitgliedGeklickt(const QModelIndex& zeile)
@@ -282,8 +281,7 @@ bool StammdatenTab::schreiben(const std::function<Ergebnis()>& aenderung, const 
 {
     // The reload after the write would discard unsaved ledger postings: their question comes first,
     // and a save the user wanted that failed stops here with nothing written.
-    Ergebnis e = mitgliedsdatei::schreibenErlaubt(m_umgebung.pfad(mitgliedsdatei::dateiname(m_mitglieder.jahr())),
-                                                  m_mitglieder.datei());
+    Ergebnis e = m_mitglieder.schreibenErlaubt(m_umgebung);
     if (e && !m_rueckfragen.ungesichertesKlaeren())
         return false;
     if (e)

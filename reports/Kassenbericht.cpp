@@ -87,9 +87,7 @@ Kontobericht kontoAuswerten(const Buchungen& buchungen)
     Buchungen geordnet_ = buchungen;
     ordnung::NachDatumOrdnen(geordnet_);
     b.saldo = buchung::saldo(geordnet_);
-    b.endbestand = zahlen::cent(static_cast<double>(zahlen::leseDouble(zahlen::format(b.saldo, zahlen::Muster::ZweiStellen))
-                                                .value_or(0.0)))
-                       .value_or(0);
+    b.endbestand = zahlen::cent(b.saldo).value_or(0);
 
     const QStringList wiederkehrend = kontoansicht::wiederkehrendeVorgaenge();
     std::map<QString, Posten> ein, aus;
@@ -126,10 +124,7 @@ Kontobericht kontoAuswerten(const Buchungen& buchungen)
 
 std::vector<bool> bezahlt(const std::vector<Mitglied>& mitglieder, const Buchungen& konto, const Buchungen& kasse)
 {
-    QStringList namen;
-    for (const Mitglied& m : mitglieder)
-        namen << m.namenszeile();
-    return zahlungsmarken::bezahlt(namen, konto, kasse);
+    return zahlungsmarken::bezahlt(namenszeilen(mitglieder), konto, kasse);
 }
 
 Mitgliederbericht mitgliederAuswerten(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen,
@@ -167,7 +162,7 @@ Bericht auswerten(const Konten& konten, const std::vector<Mitglied>& mitglieder,
     b.bankname = verein.bankname;
     b.kassenwart = verein.kassenwartName;
     b.stand = heute;
-    b.ungespeichert = konten.stand().ungespeichert(false) || konten.stand().ungespeichert(true);
+    b.ungespeichert = konten.KontoGeaendert();
     b.kontoUnlesbar = konten.stand().unlesbar(false);
     b.kasseUnlesbar = konten.stand().unlesbar(true);
     b.konto = kontoAuswerten(konten.buchungen(false));

@@ -133,10 +133,10 @@ EinstellungenTab::EinstellungenTab(Einstellungsstand& stand, const Umgebung& umg
     daten->addWidget(m_ueberweiskalender, 1, 1);
     preise->addLayout(daten);
 
-    m_preiseSpeichern = new QPushButton(QStringLiteral("Speichern"), einstellungen);
-    m_preiseSpeichern->setObjectName(QStringLiteral("Command5"));
+    m_preiseSpeichernKnopf = new QPushButton(QStringLiteral("Speichern"), einstellungen);
+    m_preiseSpeichernKnopf->setObjectName(QStringLiteral("Command5"));
     auto* preisKnopf = new QHBoxLayout;
-    preisKnopf->addWidget(m_preiseSpeichern);
+    preisKnopf->addWidget(m_preiseSpeichernKnopf);
     preisKnopf->addStretch(1);
     preise->addSpacing(6);
     preise->addLayout(preisKnopf);
@@ -177,14 +177,14 @@ EinstellungenTab::EinstellungenTab(Einstellungsstand& stand, const Umgebung& umg
     vereinsLayout->addWidget(bank);
     vereinsLayout->addWidget(ansprech);
     vereinsLayout->addWidget(kasse);
-    m_vereinsdatenSpeichern = new QPushButton(QStringLiteral("Speichern"), verein);
-    m_vereinsdatenSpeichern->setObjectName(QStringLiteral("Command7"));
+    m_vereinsdatenSpeichernKnopf = new QPushButton(QStringLiteral("Speichern"), verein);
+    m_vereinsdatenSpeichernKnopf->setObjectName(QStringLiteral("Command7"));
     // The code box beside the button: it is saved with the club data and takes no line of its own.
     m_giroCode = new QCheckBox(QStringLiteral("GiroCode auf den Abrechnungen"), verein);
     m_giroCode->setObjectName(QStringLiteral("GiroCode"));
     m_giroCode->setChecked(true);
     auto* vereinKnopf = new QHBoxLayout;
-    vereinKnopf->addWidget(m_vereinsdatenSpeichern);
+    vereinKnopf->addWidget(m_vereinsdatenSpeichernKnopf);
     vereinKnopf->addSpacing(18);
     vereinKnopf->addWidget(m_giroCode);
     vereinKnopf->addStretch(1);
@@ -208,8 +208,8 @@ EinstellungenTab::EinstellungenTab(Einstellungsstand& stand, const Umgebung& umg
         connect(m_abrechnungskalender, signal, this, &EinstellungenTab::abrechnungsdatumGewaehlt);
         connect(m_ueberweiskalender, signal, this, &EinstellungenTab::ueberweisdatumGewaehlt);
     }
-    connect(m_preiseSpeichern, &QPushButton::clicked, this, [this] { PreiseSpeichern(); });
-    connect(m_vereinsdatenSpeichern, &QPushButton::clicked, this, [this] { VereinsdatenSpeichern(); });
+    connect(m_preiseSpeichernKnopf, &QPushButton::clicked, this, [this] { PreiseSpeichern(); });
+    connect(m_vereinsdatenSpeichernKnopf, &QPushButton::clicked, this, [this] { VereinsdatenSpeichern(); });
 }
 
 einstellungen::Einstellungsfelder EinstellungenTab::felderLesen() const

@@ -81,10 +81,10 @@ private:
     QCalendarWidget* m_ueberweiskalender = nullptr;
     QCheckBox* m_vorauszahlungStrom = nullptr;
     QCheckBox* m_vorauszahlungWasser = nullptr;
-    QPushButton* m_preiseSpeichern = nullptr;
+    QPushButton* m_preiseSpeichernKnopf = nullptr;
     std::array<QLineEdit*, 6> m_vereinsfelder{};
     QCheckBox* m_giroCode = nullptr; // "GiroCode auf den Abrechnungen", saved with the club data
     QComboBox* m_anrede = nullptr;
-    QPushButton* m_vereinsdatenSpeichern = nullptr;
+    QPushButton* m_vereinsdatenSpeichernKnopf = nullptr;
     QWidget* m_sicherungsplatz = nullptr;
 };

@@ -39,15 +39,6 @@ Ergebnis inhaltLesen(const QString& pfad, QByteArray& inhalt)
     return Ergebnis::erfolg();
 }
 
-// The prices and dates the statements use take those of the fields; last year's prices stay.
-void preiseUebernehmen(Preise& ziel, const Preise& felder)
-{
-    for (std::size_t i = 0; i < Preise::kAnzahl; ++i)
-        ziel[i] = felder[i];
-    ziel.abrechnungsdatum = felder.abrechnungsdatum;
-    ziel.ueberweisdatum = felder.ueberweisdatum;
-}
-
 // The keys of the carry-over and of the save, in the order they are written.
 QList<IniEintrag> preiseintraege(const Preise& p)
 {
@@ -131,10 +122,9 @@ Ergebnis Einstellungsstand::laden(const Umgebung& umgebung, const QString& jahr,
         }
     }
 
-    m_preise.vorauszahlungStrom = f.preise.vorauszahlungStrom = vorauszahlungStrom == u"1";
-    m_preise.vorauszahlungWasser = f.preise.vorauszahlungWasser = vorauszahlungWasser == u"1";
-    preiseUebernehmen(m_preise, f.preise);
-    m_altePreise = m_preise;
+    f.preise.vorauszahlungStrom = vorauszahlungStrom == u"1";
+    f.preise.vorauszahlungWasser = vorauszahlungWasser == u"1";
+    preiseUebernehmen(f.preise);
 
     if (!textdatei::existiert(vereinsPfad)) {
         for (std::size_t i = 0; i < Vereinsdaten::kAnzahl; ++i)
@@ -175,10 +165,7 @@ Ergebnis Einstellungsstand::preiseSpeichern(const Umgebung& umgebung, const Eins
     if (Ergebnis e = IniSchreibenMehrere(m_jahr, eintraege, umgebung.pfad(kPreisdatei)); !e)
         return e;
 
-    m_preise.vorauszahlungStrom = f.preise.vorauszahlungStrom;
-    m_preise.vorauszahlungWasser = f.preise.vorauszahlungWasser;
-    preiseUebernehmen(m_preise, f.preise);
-    m_altePreise = m_preise;
+    preiseUebernehmen(f.preise);
     return Ergebnis::erfolg();
 }
 
@@ -230,6 +217,16 @@ bool Einstellungsstand::vereinsdatenGeaendert(const Einstellungsfelder& f) const
 {
     return ersteGeaenderteVereinsangabe(f) >= 0 || f.verein.kassenwartAnrede != m_alteVerein.kassenwartAnrede
         || f.verein.giroCode != m_verein.giroCode;
+}
+
+void Einstellungsstand::preiseUebernehmen(const Preise& felder)
+{
+    const QString stromVorjahr = m_preise.stromkostenVorjahr;
+    const QString wasserVorjahr = m_preise.wasserkostenVorjahr;
+    m_preise = felder;
+    m_preise.stromkostenVorjahr = stromVorjahr;
+    m_preise.wasserkostenVorjahr = wasserVorjahr;
+    m_altePreise = m_preise;
 }
 
 void Einstellungsstand::abrechnungsdatumGewaehlt(const QString& datum)

@@ -83,6 +83,9 @@ signals:
 
 private:
     void gespeichertSetzen(bool gespeichert);
+    // The prices, dates and switches the statements use, and their snapshot, take those of the fields;
+    // last year's prices stay.
+    void preiseUebernehmen(const Preise& felder);
     // Before anything is loaded: the salutation the settings tab shows then.
     static Vereinsdaten anfangsschnappschuss()
     {

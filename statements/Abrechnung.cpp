@@ -471,11 +471,13 @@ void eintragen(const Eingaben& e, const Preiswerte& pw, const Mitglied& m, const
     zeichne(618, ZeilenY, [&] { return betrag(VersicherungSumme); });
     addiere(Gesamtsumme, VersicherungSumme);
 
-    // A23: grand total; its plain text is the member's line of the statement-total list.
+    // A23: grand total, drawn from its plain text (Gesamtsumme::text).
     ZeilenY += 24;
-    const QString summe = zahlen::text(Gesamtsumme);
     summen.push_back({Gesamtsumme});
-    zeichne(630, ZeilenY, [&] { return zahlen::leseDouble(summe) ? imMuster(summe, Muster::EuroZweiLeer) : QString(); });
+    zeichne(630, ZeilenY, [&] {
+        const QString summe = summen.back().text();
+        return zahlen::leseDouble(summe) ? imMuster(summe, Muster::EuroZweiLeer) : QString();
+    });
 }
 
 } // namespace

@@ -109,7 +109,7 @@ DruckvorlagenTab::DruckvorlagenTab(const abrechnung::Seitenlauf& lauf, const Umg
     m_seitenRollbalken->setObjectName(QStringLiteral("VScroll1"));
     m_seitenRollbalken->setRange(0, 0);
     m_seitenRollbalken->setSingleStep(1);
-    connect(m_seitenRollbalken, &QScrollBar::valueChanged, this, &DruckvorlagenTab::gerollt);
+    connect(m_seitenRollbalken, &QScrollBar::valueChanged, this, &DruckvorlagenTab::lageAnwenden);
 
     m_vorschau = new Vorschauflaeche(m_seitenRollbalken, this);
     m_vorschau->setObjectName(QStringLiteral("Vorschau"));
@@ -301,7 +301,7 @@ void DruckvorlagenTab::rollbereichSetzen()
 void DruckvorlagenTab::lageAnwenden()
 {
     // The scroll area stops where the page's lower edge reaches the viewport's.
-    m_vorschau->verticalScrollBar()->setValue(-m_scrollversatz);
+    m_vorschau->verticalScrollBar()->setValue(10 * m_seitenRollbalken->value());
 }
 
 void DruckvorlagenTab::groesseAnwenden(double faktor)
@@ -371,12 +371,6 @@ void DruckvorlagenTab::seiteZeigen()
     m_angezeigteSeite->setText(QString::number(m_aktuelleSeite));
 }
 
-void DruckvorlagenTab::gerollt(int wert)
-{
-    m_scrollversatz = -10 * wert;
-    lageAnwenden();
-}
-
 bool DruckvorlagenTab::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == m_sichtfenster && ereignis->type() == QEvent::Resize) {
@@ -405,7 +399,6 @@ bool DruckvorlagenTab::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void DruckvorlagenTab::allesGewaehlt(bool alles)
 {
-    m_allesDrucken = alles;
     // "Alles" prints every page: the range belongs to "Seiten" alone.
     for (QWidget* w : {static_cast<QWidget*>(m_vonSeite), static_cast<QWidget*>(m_bisSeite),
                        static_cast<QWidget*>(m_seiteLabel), static_cast<QWidget*>(m_bisLabel)})
@@ -440,7 +433,7 @@ void DruckvorlagenTab::drucken()
     const int n = seitenzahl();
     int erste = 0;
     int letzte = n - 1;
-    if (!m_allesDrucken) {
+    if (!m_alles->isChecked()) {
         const auto von = zahlen::leseInt16(m_vonSeite->text());
         const auto bis = zahlen::leseInt16(m_bisSeite->text());
         if (!von || !bis || *von - 1 < -32768 || *bis - 1 < -32768)

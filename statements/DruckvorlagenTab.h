@@ -66,9 +66,9 @@ private:
     void naechsteSeite();
     void vorigeSeite();
     void seiteZeigen();
-    void gerollt(int wert);
     void rollbereichSetzen();
-    // Moves the page in the scroll area to Scrollversatz (as far as the page reaches).
+    // Moves the page in the scroll area to where VScroll1 stands, 10 screen pixels a step (as far as
+    // the page reaches).
     void lageAnwenden();
     void groesseAnwenden(double faktor);
     void allesGewaehlt(bool alles);
@@ -77,8 +77,6 @@ private:
     const abrechnung::Seitenlauf& m_lauf; // pages made when first shown or printed
     const Umgebung& m_umgebung;
     int m_aktuelleSeite = 1;  // AktuelleSeite: the page shown, from 1
-    int m_scrollversatz = 0;  // Scrollversatz: 0 or negative, pixels
-    bool m_allesDrucken = true; // the "Alles"/"Seiten" option: every page, or the range "Seite" to "bis"
 
     QScrollArea* m_vorschau = nullptr;      // holds the page
     QWidget* m_sichtfenster = nullptr;      // its viewport (P1)

@@ -1,7 +1,6 @@
 // The fast paths give exactly what the plain rules give: on random clubs with a fixed seed the date order
 // and the payment marks of the fast code equal those of the plain code.
 #include "Buchung.h"
-#include "Felder.h"
 #include "Ordnung.h"
 #include "Zahlungsmarken.h"
 
@@ -27,9 +26,8 @@ QStringList einfachGeordnet(const QStringList& liste)
     };
     std::vector<Paar> paare;
     for (const QString& zeile : liste) {
-        const QStringList f = felder::aufteilen(zeile);
-        const QString vergleich = ordnung::schluessel(f[0]) + u';' + felder::feld(f, 1) + u';' + felder::feld(f, 2)
-                                  + u';' + felder::feld(f, 3);
+        const QStringList f = zeile.split(u';');
+        const QString vergleich = ordnung::schluessel(f[0]) + u';' + f.value(1) + u';' + f.value(2) + u';' + f.value(3);
         const bool gesund = Buchung::aus(zeile).gueltig();
         paare.push_back({vergleich, gesund ? QStringList(f.mid(0, 4)).join(u';') : zeile});
     }
@@ -57,7 +55,7 @@ std::vector<bool> einfachMarkiert(const QStringList& list4, const QStringList& b
         const QString name = eintrag.section(u',', 0, 0);
         bool gefunden = false;
         for (const QString& zeile : buchungen) {
-            const QString vorgang = felder::feld(felder::aufteilen(zeile), 1);
+            const QString vorgang = zeile.split(u';').value(1);
             gefunden = gefunden || (vorgang.contains(QStringLiteral("Abrechnung")) && vorgang.contains(name));
         }
         marken.push_back(gefunden);

@@ -93,6 +93,12 @@ QString demoOrdner()
     return demo.exists(QStringLiteral("V.dat")) ? demo.absolutePath() : QString();
 }
 
+bool Testumgebung::unlesbarMachen(const QString& name) const
+{
+    QFile::remove(pfad(name));
+    return QFile::link(QStringLiteral("/proc/self/mem"), pfad(name));
+}
+
 bool Testumgebung::demoKopieren() const
 {
     const QString quelle = demoOrdner();

@@ -112,6 +112,9 @@ public:
     QByteArray lies(const QString& name) const;
     QStringList liesZeilen(const QString& name) const;
     bool gibt(const QString& name) const;
+    // Makes name a file that exists and that no read succeeds on, whatever rights the test runs with
+    // (a link to /proc/self/mem); false when the link could not be made.
+    bool unlesbarMachen(const QString& name) const;
     // Copies the demo club into the data folder when the shared demo folder can be found.
     bool demoKopieren() const;
 

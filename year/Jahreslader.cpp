@@ -24,20 +24,21 @@ void Jahreslader::keineDatenMelden(const QString& jahr) const
                      QStringLiteral("Datenfehler"));
 }
 
+QString Jahreslader::mitgliederPfad(const QString& jahr) const { return m_umgebung.pfad(mitgliedsdatei::dateiname(jahr)); }
+
+void Jahreslader::vorjahrLesen(Jahrgang& j) const
+{
+    hinweis::warnen(m_umgebung, mitgliedsdatei::vorjahrLesen(mitgliederPfad(zahlen::jahrPlus(j.jahr, -1)), j.vorjahr));
+}
+
 std::optional<Jahrgang> Jahreslader::jahrgangLesen(const QString& jahr) const
 {
-    const QString datei = m_umgebung.pfad(mitgliedsdatei::dateiname(jahr));
-    if (!textdatei::existiert(datei)) {
-        keineDatenMelden(jahr);
-        return std::nullopt;
-    }
     Jahrgang j;
     j.jahr = jahr;
-    if (!hinweis::warnen(m_umgebung, mitgliedsdatei::lesen(datei, j.mitglieder)))
+    if (!hinweis::warnen(m_umgebung, mitgliedsdatei::lesen(mitgliederPfad(jahr), j.mitglieder)))
         return std::nullopt;
     j.datei = Mitgliedsdateistand::Gelesen;
-    hinweis::warnen(m_umgebung, mitgliedsdatei::vorjahrLesen(m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(jahr, -1))),
-                                                             j.vorjahr));
+    vorjahrLesen(j);
     return j;
 }
 
@@ -49,15 +50,15 @@ void Jahreslader::starten(einstellungen::Einstellungsfelder& felder, bool& verei
     m_auswahl = m_jahr;
     m_aktuellesJahr = heute.year();
 
-    const QString jetzt = m_umgebung.pfad(mitgliedsdatei::dateiname(m_jahr));
-    const QString vorher = m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(m_jahr, -1)));
+    const QString jetzt = mitgliederPfad(m_jahr);
+    const QString vorher = mitgliederPfad(zahlen::jahrPlus(m_jahr, -1));
     Jahrgang j;
     j.jahr = m_jahr;
     if (textdatei::existiert(jetzt)) {
         const Ergebnis e = mitgliedsdatei::lesen(jetzt, j.mitglieder);
         j.datei = e ? Mitgliedsdateistand::Gelesen : Mitgliedsdateistand::Unlesbar;
         hinweis::warnen(m_umgebung, e);
-        hinweis::warnen(m_umgebung, mitgliedsdatei::vorjahrLesen(vorher, j.vorjahr));
+        vorjahrLesen(j);
     } else if (textdatei::existiert(vorher)) {
         // First start in a new calendar year: last year's members carry their end readings over, and
         // last year's file gives this year's previous-year records.
@@ -70,19 +71,24 @@ void Jahreslader::starten(einstellungen::Einstellungsfelder& felder, bool& verei
                 j.datei = Mitgliedsdateistand::Fehlt; // the first save creates the file
         }
     }
+    // Without the file, read or carried over, the year is there to be started by its first member.
+    const bool ohneDaten = j.datei == Mitgliedsdateistand::Fehlt;
     laden({std::move(j), false}, felder);
-    if (!textdatei::existiert(jetzt))
+    if (ohneDaten)
         keineDatenMelden(m_jahr);
 }
 
 bool Jahreslader::neuLaden(einstellungen::Einstellungsfelder& felder)
 {
     // Read first, so a missing or unreadable file leaves everything loaded before in place.
+    if (!textdatei::existiert(mitgliederPfad(m_jahr))) {
+        keineDatenMelden(m_jahr);
+        return false;
+    }
     std::optional<Jahrgang> j = jahrgangLesen(m_jahr);
     if (!j) {
         // The members in memory no longer match a file that is there but unreadable: never write them over it.
-        if (textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(m_jahr))))
-            m_bestand.mitglieder.dateiUnlesbar();
+        m_bestand.mitglieder.dateiUnlesbar();
         return false;
     }
     laden({std::move(*j), false}, felder);
@@ -95,7 +101,7 @@ std::optional<Jahreslader::Ladung> Jahreslader::vorbereiten()
     // The member file decides first whether there is anything to load; only then may the window offer
     // the unsaved edits, which loading discards, for saving.
     std::optional<Ladung> ladung;
-    if (!textdatei::existiert(m_umgebung.pfad(mitgliedsdatei::dateiname(jahr)))) {
+    if (!textdatei::existiert(mitgliederPfad(jahr))) {
         keineDatenMelden(jahr);
         // The loaded year itself is started already (its first save creates the file): asking again
         // could only throw away members carried over into it.
@@ -104,8 +110,7 @@ std::optional<Jahreslader::Ladung> Jahreslader::vorbereiten()
             // A new year starts without members; its member file is created by the first save.
             Jahrgang j;
             j.jahr = jahr;
-            hinweis::warnen(m_umgebung, mitgliedsdatei::vorjahrLesen(
-                                            m_umgebung.pfad(mitgliedsdatei::dateiname(zahlen::jahrPlus(jahr, -1))), j.vorjahr));
+            vorjahrLesen(j);
             ladung = Ladung{std::move(j), true};
         }
     } else if (std::optional<Jahrgang> j = jahrgangLesen(jahr)) {

@@ -68,7 +68,12 @@ public:
     void abrechnungenBerechnen();
 
 private:
+    QString mitgliederPfad(const QString& jahr) const;
+    // The members of jahr from its file, which is there, and last year's records; nullopt after the
+    // message when the file cannot be read.
     std::optional<Jahrgang> jahrgangLesen(const QString& jahr) const;
+    // Last year's records of j's year, with the message of a file that cannot be read.
+    void vorjahrLesen(Jahrgang& j) const;
     void keineDatenMelden(const QString& jahr) const;
 
     Jahresbestand m_bestand;

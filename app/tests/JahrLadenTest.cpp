@@ -92,7 +92,7 @@ TEST(JahrLaden, UnlesbareMitgliedsdateiWirdNieUeberschrieben)
              unlesbar(t, "Mitgliedsdaten2012.jb");
          }},
         // A file whose reading fails with an input/output error, for any user.
-        {"Lesefehler", [](const Testumgebung& t) { QFile::link("/proc/self/mem", t.pfad("Mitgliedsdaten2012.jb")); }},
+        {"Lesefehler", [](const Testumgebung& t) { t.unlesbarMachen("Mitgliedsdaten2012.jb"); }},
     };
     for (const Art& art : arten) {
         SCOPED_TRACE(art.name);

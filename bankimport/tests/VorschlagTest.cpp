@@ -169,6 +169,21 @@ TEST(Vorschlag, VorschlaegeGegenMitgliederUndKonto)
     EXPECT_EQ(zahlungsmarken::finden(namen, buchung::aus(mitMitglied)), (std::vector<bool>{true, false, false, true, true}));
 }
 
+// The ledger marks a member by the surname before the first "," of its name-list row; a text the
+// import books without member is defused by that same rule, so "Meier, Dr." is not marked by a text
+// that holds "Abrechnung Meier" only.
+TEST(Vorschlag, TextOhneMitgliedMarkiertAuchEinenNamenMitKommaNicht)
+{
+    Kontext k;
+    k.jahr = "2013";
+    k.mitglieder = {{"Meier, Dr.", "Hans", summe(100.0f)}};
+    const std::vector<Vorschlag> v = vorschlaegeBilden({umsatz(dez(3), -5000, "Stadtwerke", "Abrechnung Meier Strom")}, k);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].mitglied, -1);
+    EXPECT_EQ(zahlungsmarken::finden({"Meier, Dr.,Hans"}, buchung::aus({zeile(v[0])})), std::vector<bool>{false})
+        << zeile(v[0]).toStdString();
+}
+
 TEST(Vorschlag, MitgliedWaehlen)
 {
     const Kontext k = kontext();

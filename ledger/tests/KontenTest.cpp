@@ -11,7 +11,6 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
-
 namespace {
 
 using Stand = buchungsstand::Stand;
@@ -21,13 +20,6 @@ QStringList geordnet(const QStringList& zeilen)
     Buchungen b = buchung::aus(zeilen);
     ordnung::NachDatumOrdnen(b);
     return buchung::zeilen(b);
-}
-
-// A file that exists and that no read succeeds on, whatever rights the test runs with.
-void unlesbarMachen(const Testumgebung& t, const QString& name)
-{
-    QFile::remove(t.pfad(name));
-    ASSERT_TRUE(QFile::link("/proc/self/mem", t.pfad(name)));
 }
 
 QStringList texte(const std::vector<kontodatei::Meldung>& meldungen)
@@ -609,7 +601,7 @@ TEST_F(KontenImJahr, UebertragsdateiNichtSchreibbarBehaeltDieZeile)
 
 TEST_F(KontenImJahr, UnlesbaresVorjahrLegtNichtsAn)
 {
-    unlesbarMachen(t, "Konto2011.jb");
+    ASSERT_TRUE(t.unlesbarMachen("Konto2011.jb"));
     konten.beginnen("2012");
     const auto meldungen = konten.laden(t.umgebung);
     ASSERT_EQ(meldungen.size(), 1u);
@@ -632,7 +624,7 @@ TEST_F(KontenImJahr, UnlesbareJahresdateiWirdNieUeberschrieben)
         const QString datei = kontodatei::dateiname(kasse, "2012");
         const QString andere = kontodatei::dateiname(!kasse, "2012");
         t.schreibeZeilen(andere, {"01.01.2012;Start;5,00;0,00"});
-        unlesbarMachen(t, datei);
+        ASSERT_TRUE(t.unlesbarMachen(datei));
         const auto laden = [&] {
             k.beginnen("2012");
             std::vector<kontodatei::Meldung> m = k.kassendateiAnhaengen(t.umgebung);

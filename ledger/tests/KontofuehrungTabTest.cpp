@@ -657,12 +657,6 @@ protected:
         if (kasse())
             klicke("Command15");
     }
-    // A file that exists and that no read succeeds on, whatever rights the test runs with.
-    void unlesbarMachen(const QString& name)
-    {
-        QFile::remove(t.pfad(name));
-        ASSERT_TRUE(QFile::link("/proc/self/mem", t.pfad(name)));
-    }
 };
 
 } // namespace
@@ -689,7 +683,7 @@ TEST_P(BeideKonten, UnlesbareJahresdateiWirdNieUeberschrieben)
 {
     const QString andere = kasse() ? "Konto2012.jb" : "HandKasse2012.jb";
     t.schreibeZeilen(andere, {"01.01.2012;Start;5,00;0,00"});
-    unlesbarMachen(datei());
+    ASSERT_TRUE(t.unlesbarMachen(datei()));
     zeigen();
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u) << t.meldungen.texte().join(" | ").toStdString();
     EXPECT_TRUE(t.meldungen.gezeigt[0].text.contains("\"" + datei() + "\""));
