@@ -44,7 +44,7 @@ constexpr int kReiterEinstellungen = 3;
 
 Form1::Form1(const Umgebung& umgebung, QWidget* parent)
     : QMainWindow(parent), m_umgebung(umgebung),
-      m_lader(Jahresbestand{m_mitglieder, m_einstellungsstand, m_konten, m_abrechnungen}, umgebung)
+      m_lader(Jahresbestand{m_mitglieder, m_einstellungsstand, m_konten, m_abrechnungen, m_mitgliedskonten}, umgebung)
 {
     setObjectName(QStringLiteral("Form1"));
     aufbauen();
@@ -70,7 +70,7 @@ void Form1::aufbauen()
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_stammdaten = new StammdatenTab(m_mitglieder, *this, m_umgebung, m_tabs);
     m_druckvorlagen = new DruckvorlagenTab(m_abrechnungen, m_umgebung, m_tabs);
-    m_konto = new KontofuehrungTab(m_konten, m_mitglieder, m_abrechnungen, m_einstellungsstand, m_umgebung, m_tabs);
+    m_konto = new KontofuehrungTab(m_konten, m_mitglieder, m_abrechnungen, m_mitgliedskonten, m_einstellungsstand, m_umgebung, m_tabs);
     m_einstellungen = new EinstellungenTab(m_einstellungsstand, m_umgebung, m_tabs);
     m_sicherung = new SicherungsRahmen(*this, m_umgebung, m_einstellungen);
     m_einstellungen->setzeSicherungsrahmen(m_sicherung);
@@ -84,10 +84,10 @@ void Form1::aufbauen()
     connect(m_stammdaten, &StammdatenTab::mitgliederGeschrieben, this, &Form1::JahrLaden);
     connect(m_sicherung, &SicherungsRahmen::wiederhergestellt, this, &Form1::JahrLaden);
     connect(m_einstellungen, &EinstellungenTab::seitenZeichnen, this, &Form1::einstellungenGespeichert);
-    m_jahresabschluss = new Jahresabschluss(m_konten, m_mitglieder, m_abrechnungen, m_einstellungsstand, m_umgebung, this);
+    m_jahresabschluss = new Jahresabschluss(m_konten, m_mitglieder, m_abrechnungen, m_mitgliedskonten, m_einstellungsstand, m_umgebung, this);
     connect(m_konto, &KontofuehrungTab::kassenbericht, m_jahresabschluss, &Jahresabschluss::kassenbericht);
     connect(m_konto, &KontofuehrungTab::exportieren, m_jahresabschluss, &Jahresabschluss::exportieren);
-    m_kontoauszug = new Kontoauszugimport(m_konten, m_mitglieder, m_abrechnungen, m_umgebung, this);
+    m_kontoauszug = new Kontoauszugimport(m_konten, m_mitglieder, m_abrechnungen, m_mitgliedskonten, m_umgebung, this);
     connect(m_kontoauszug, &Kontoauszugimport::gebucht, m_konto, [this] {
         m_konto->BuchungsfelderLeeren();
         m_konto->KontoAnzeigen();

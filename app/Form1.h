@@ -49,6 +49,7 @@ public:
     const Einstellungsstand& einstellungsstand() const { return m_einstellungsstand; }
     const Konten& konten() const { return m_konten; }
     const abrechnung::Seitenlauf& abrechnungen() const { return m_abrechnungen; }
+    const Mitgliedskonten& mitgliedskonten() const { return m_mitgliedskonten; }
 
     StammdatenTab* stammdaten() const { return m_stammdaten; }
     DruckvorlagenTab* druckvorlagen() const { return m_druckvorlagen; }
@@ -101,6 +102,7 @@ private:
     Einstellungsstand m_einstellungsstand;
     Konten m_konten;
     abrechnung::Seitenlauf m_abrechnungen;
+    Mitgliedskonten m_mitgliedskonten{m_mitglieder, m_konten, m_abrechnungen};
     Jahreslader m_lader;
 
     Kopfzeile* m_kopf = nullptr;

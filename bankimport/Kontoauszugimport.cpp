@@ -40,8 +40,10 @@ QString zusammenfassung(const std::vector<Vorschlag>& v, int dateien, int doppel
 } // namespace
 
 Kontoauszugimport::Kontoauszugimport(Konten& konten, const Mitgliederbestand& mitglieder,
-                                     const abrechnung::Seitenlauf& abrechnungen, const Umgebung& umgebung, QWidget* fenster)
-    : QObject(fenster), m_konten(konten), m_mitglieder(mitglieder), m_abrechnungen(abrechnungen), m_umgebung(umgebung),
+                                     const abrechnung::Seitenlauf& abrechnungen, const Mitgliedskonten& mitgliedskonten,
+                                     const Umgebung& umgebung, QWidget* fenster)
+    : QObject(fenster), m_konten(konten), m_mitglieder(mitglieder), m_abrechnungen(abrechnungen),
+      m_mitgliedskonten(mitgliedskonten), m_umgebung(umgebung),
       m_fenster(fenster)
 {
 }

@@ -5,6 +5,7 @@
 #include "Abrechnung.h"
 #include "Konten.h"
 #include "Mitgliederbestand.h"
+#include "Mitgliedskonten.h"
 #include "Referenzen.h"
 #include "Umgebung.h"
 
@@ -20,7 +21,7 @@ public:
     // Books into konten, matching against the members and their statement totals. The references must
     // outlive the object. fenster is the parent of the dialogs.
     Kontoauszugimport(Konten& konten, const Mitgliederbestand& mitglieder, const abrechnung::Seitenlauf& abrechnungen,
-                      const Umgebung& umgebung, QWidget* fenster);
+                      const Mitgliedskonten& mitgliedskonten, const Umgebung& umgebung, QWidget* fenster);
 
 signals:
     // Rows were booked: the window refreshes the ledger tab (order, balance, marks).
@@ -42,6 +43,7 @@ private:
     Konten& m_konten;
     const Mitgliederbestand& m_mitglieder;
     const abrechnung::Seitenlauf& m_abrechnungen;
+    const Mitgliedskonten& m_mitgliedskonten;
     const Umgebung& m_umgebung;
     QWidget* m_fenster;
     std::vector<kontoauszug::Vormerkung> m_vorgemerkt;

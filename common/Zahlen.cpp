@@ -350,6 +350,17 @@ std::optional<qint64> cent(float wert)
     return centAusMuster(format(wert, Muster::ZweiStellen));
 }
 
+QString euro(qint64 c)
+{
+    const bool negativ = c < 0;
+    const quint64 betrag = negativ ? static_cast<quint64>(-(c + 1)) + 1 : static_cast<quint64>(c);
+    QString ganz = QString::number(betrag / 100);
+    for (qsizetype i = ganz.size() - 3; i > 0; i -= 3)
+        ganz.insert(i, u'.');
+    return (negativ ? QStringLiteral("-") : QString()) + ganz + u',' +
+           QStringLiteral("%1").arg(betrag % 100, 2, 10, QLatin1Char('0')) + QStringLiteral(" €");
+}
+
 QString jahrPlus(const QString& jahr, int schritt)
 {
     bool ok = false;

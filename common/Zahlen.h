@@ -44,6 +44,9 @@ QString format(const QString& text, Muster muster);
 std::optional<qint64> cent(double wert);
 std::optional<qint64> cent(float wert);
 
+// Cents in the German form with thousands points and "€": 123456 -> "1.234,56 €", -5 -> "-0,05 €".
+QString euro(qint64 cent);
+
 // The statements' rounding on the binary value: an exact half goes to the even neighbour.
 float round0(float wert);
 double round0(double wert);

@@ -75,6 +75,18 @@ void verbuchen(float& saldo, const Buchung& b)
     saldo = saldo - static_cast<float>(betraege->abheben);
 }
 
+std::optional<qint64> centSaldo(const Buchung& buchung)
+{
+    const auto& b = buchung.betraege();
+    if (!b)
+        return std::nullopt;
+    const auto e = zahlen::cent(b->einzahlung);
+    const auto a = zahlen::cent(b->abheben);
+    if (!e || !a)
+        return std::nullopt;
+    return *e - *a;
+}
+
 float saldo(const Buchungen& buchungen)
 {
     float s = 0.0f;

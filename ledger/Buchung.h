@@ -27,6 +27,19 @@ struct Betraege {
 
 } // namespace buchung
 
+// Whose statement an entry pays, kept beside the ledger (never in its file): the member by who they are
+// (surname as stored, first name, garden number) and the year of the statement. An assignment without
+// member says the treasurer decided the entry pays no member's statement.
+struct Zahlungsbezug {
+    QString name;
+    QString vorname;
+    QString gartennummer;
+    QString abrechnungsjahr;
+
+    bool ohneMitglied() const { return name.isEmpty() && vorname.isEmpty() && gartennummer.isEmpty(); }
+    bool operator==(const Zahlungsbezug&) const = default;
+};
+
 // The line is kept whole; the fields are views of it, so an entry costs one text however many fields
 // its line has.
 class Buchung {
@@ -52,8 +65,12 @@ public:
     // four fields. Any other entry as it is.
     Buchung aufVierFelder() const;
 
-    // Entries are the same when their lines are.
-    bool operator==(const Buchung& andere) const { return m_zeile == andere.m_zeile; }
+    // The statement payment the entry was assigned to, if it was.
+    const std::optional<Zahlungsbezug>& bezug() const { return m_bezug; }
+    void bezugSetzen(std::optional<Zahlungsbezug> bezug) { m_bezug = std::move(bezug); }
+
+    // Entries are the same when their lines and their assignments are.
+    bool operator==(const Buchung& andere) const { return m_zeile == andere.m_zeile && m_bezug == andere.m_bezug; }
 
 private:
     QStringView feld(std::size_t i) const { return QStringView(m_zeile).mid(m_von[i], m_laenge[i]); }
@@ -63,6 +80,7 @@ private:
     std::array<qsizetype, buchung::kFelder> m_von{};
     std::array<qsizetype, buchung::kFelder> m_laenge{};
     std::optional<buchung::Betraege> m_betraege;
+    std::optional<Zahlungsbezug> m_bezug;
 };
 
 // The entries of one ledger, in the ledger's order.
@@ -74,6 +92,10 @@ namespace buchung {
 Buchungen aus(const QStringList& zeilen);
 // Their lines, as the ledger file holds them.
 QStringList zeilen(const Buchungen& buchungen);
+
+// The amount of a sound entry in cents, deposit minus withdrawal, each rounded as the ledger view shows
+// it; nullopt for any other entry.
+std::optional<qint64> centSaldo(const Buchung& buchung);
 
 // The running balance, the one rule for it: adds the deposit and then subtracts the withdrawal of a
 // sound entry, each step in single precision; any other entry leaves saldo as it is.

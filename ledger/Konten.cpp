@@ -22,6 +22,10 @@ void Konten::beginnen(const QString& jahr, bool nichtsAnlegen)
     m_nichtsAnlegen = nichtsAnlegen;
     m_bearbeitung = false;
     m_geordnet[0] = m_geordnet[1] = -1;
+    m_zahlungenGelesen = false;
+    m_zahlungenUnlesbar = false;
+    m_zahlungszeilen[0].clear();
+    m_zahlungszeilen[1].clear();
     m_stand.neuGeladen();
     emit standGeaendert();
 }
@@ -52,9 +56,30 @@ std::vector<kontodatei::Meldung> Konten::kassendateiAnhaengen(const Umgebung& um
         return meldungen;
     }
     Buchungen gelesen;
-    if (jahresdateiGelesen(true, pfad, kontodatei::buchungenLesen(pfad, false, gelesen), meldungen))
+    if (jahresdateiGelesen(true, pfad, kontodatei::buchungenLesen(pfad, false, gelesen), meldungen)) {
+        zahlungsdateiLesen(umgebung, meldungen);
+        zahlungsdatei::anheften(gelesen, true, m_zahlungszeilen[1]);
         m_kasse.append(gelesen);
+    }
     return meldungen;
+}
+
+void Konten::zahlungsdateiLesen(const Umgebung& umgebung, std::vector<kontodatei::Meldung>& meldungen)
+{
+    if (m_zahlungenGelesen)
+        return;
+    m_zahlungenGelesen = true;
+    std::vector<zahlungsdatei::Zeile> zeilen;
+    const QString pfad = umgebung.pfad(zahlungsdatei::dateiname(m_jahr));
+    if (const Ergebnis e = zahlungsdatei::dateiLesen(pfad, zeilen); !e) {
+        m_zahlungenUnlesbar = true;
+        meldungen.push_back({e.meldung
+                                 + QStringLiteral(" Welche Zahlung zu welchem Mitglied gehört, wird bis dahin nach dem "
+                                                  "Buchungstext bestimmt, und die Datei wird nicht überschrieben."),
+                             Symbol::Fehler});
+    }
+    for (zahlungsdatei::Zeile& z : zeilen)
+        m_zahlungszeilen[z.kasse].push_back(std::move(z));
 }
 
 std::vector<kontodatei::Meldung> Konten::laden(const Umgebung& umgebung)
@@ -72,6 +97,8 @@ std::vector<kontodatei::Meldung> Konten::laden(const Umgebung& umgebung)
     if (textdatei::existiert(pfad)) {
         Buchungen gelesen;
         if (jahresdateiGelesen(kasse, pfad, kontodatei::buchungenLesen(pfad, true, gelesen), meldungen)) {
+            zahlungsdateiLesen(umgebung, meldungen);
+            zahlungsdatei::anheften(gelesen, kasse, m_zahlungszeilen[kasse]);
             l = std::move(gelesen);
             m_geordnet[kasse] = l.size();
         }
@@ -113,7 +140,7 @@ std::vector<kontodatei::Meldung> Konten::laden(const Umgebung& umgebung)
     return meldungen;
 }
 
-buchen::Ergebnis Konten::ok(const buchen::Felder& felder)
+buchen::Ergebnis Konten::ok(const buchen::Felder& felder, std::optional<Zahlungsbezug> bezug)
 {
     using buchen::Ausgang;
     if (felder[0].isEmpty() || felder[1].isEmpty())
@@ -125,9 +152,12 @@ buchen::Ergebnis Konten::ok(const buchen::Felder& felder)
 
     Buchungen& l = liste(m_kasseAktiv);
     m_stand.schrittMerken(m_kasseAktiv, l);
-    const Buchung neu = Buchung::aus(buchen::zeile(felder));
+    Buchung neu = Buchung::aus(buchen::zeile(felder));
+    neu.bezugSetzen(std::move(bezug));
     const qsizetype gewaehlt = qsizetype(m_gewaehlteZeile) - 1;
     if (m_bearbeitung && gewaehlt >= 0 && gewaehlt < l.size()) {
+        if (!neu.bezug())
+            neu.bezugSetzen(l[gewaehlt].bezug());
         for (qsizetype i = 0; i < l.size(); ++i)
             l[i] = i == gewaehlt ? neu : l[i].aufVierFelder();
         m_geordnet[m_kasseAktiv] = -1;
@@ -156,6 +186,24 @@ buchen::Ergebnis Konten::loeschen(const buchen::Felder& felder)
     m_stand.geaendert(m_kasseAktiv);
     emit standGeaendert();
     return {Ausgang::Gebucht, {}};
+}
+
+void Konten::zuweisen(const std::vector<Zuweisung>& zuweisungen)
+{
+    bool gemerkt[2] = {false, false};
+    for (const Zuweisung& z : zuweisungen) {
+        Buchungen& l = liste(z.kasse);
+        if (z.eintrag < 0 || z.eintrag >= l.size() || l[z.eintrag].bezug() == z.bezug)
+            continue;
+        if (!gemerkt[z.kasse]) {
+            m_stand.schrittMerken(z.kasse, l);
+            gemerkt[z.kasse] = true;
+        }
+        l[z.eintrag].bezugSetzen(z.bezug);
+        m_stand.geaendert(z.kasse);
+    }
+    if (gemerkt[0] || gemerkt[1])
+        emit standGeaendert();
 }
 
 bool Konten::rueckgaengig()
@@ -202,11 +250,35 @@ Ergebnis Konten::ledgerSpeichern(const Umgebung& umgebung, bool kasse)
     if (const QString& datei = m_stand.unlesbar(kasse); !datei.isEmpty())
         return Ergebnis::fehler(kontodatei::gesperrtText(datei));
     const Ergebnis e = textdatei::schreiben(umgebung.pfad(kontodatei::dateiname(kasse, m_jahr)), buchung::zeilen(liste(kasse)));
-    if (e) {
-        m_stand.gespeichert(kasse);
-        emit standGeaendert();
-    }
+    if (!e)
+        return e;
+    if (const Ergebnis z = zahlungenSchreiben(umgebung, kasse); !z)
+        return Ergebnis::fehler(QStringLiteral("Die Buchungen sind gespeichert, die Zuordnung der Zahlungen zu den "
+                                               "Mitgliedern aber nicht: ")
+                                + z.meldung);
+    m_stand.gespeichert(kasse);
+    emit standGeaendert();
     return e;
+}
+
+Ergebnis Konten::zahlungenSchreiben(const Umgebung& umgebung, bool kasse)
+{
+    std::vector<kontodatei::Meldung> gemeldet; // an unreadable file was reported at the load
+    zahlungsdateiLesen(umgebung, gemeldet);
+    if (m_zahlungenUnlesbar)
+        return Ergebnis::erfolg(); // the file's lines are not known: it keeps them
+    std::vector<zahlungsdatei::Zeile> eigene = zahlungsdatei::zeilenAus(liste(kasse), kasse);
+    if (eigene == m_zahlungszeilen[kasse])
+        return Ergebnis::erfolg();
+    const QString pfad = umgebung.pfad(zahlungsdatei::dateiname(m_jahr));
+    QStringList zeilen;
+    for (const bool k : {false, true})
+        for (const zahlungsdatei::Zeile& z : k == kasse ? eigene : m_zahlungszeilen[k])
+            zeilen << zahlungsdatei::text(z);
+    if (const Ergebnis e = textdatei::schreiben(pfad, zeilen); !e)
+        return e;
+    m_zahlungszeilen[kasse] = std::move(eigene);
+    return Ergebnis::erfolg();
 }
 
 Ergebnis Konten::speichern(const Umgebung& umgebung) { return ledgerSpeichern(umgebung, m_kasseAktiv); }

@@ -8,6 +8,7 @@
 #include "Buchungsstand.h"
 #include "Ergebnis.h"
 #include "Kontodatei.h"
+#include "Zahlungsdatei.h"
 #include "Umgebung.h"
 
 #include <QObject>
@@ -62,8 +63,9 @@ public:
     // "OK": appends the entry of felder to the active ledger, or replaces the picked entry while one is
     // picked (then ends the pick); every other sound entry keeps only its first four fields. Refused
     // while the active ledger's year file could not be read (its entries are not in memory and it
-    // cannot be saved).
-    buchen::Ergebnis ok(const buchen::Felder& felder);
+    // cannot be saved). The entry is assigned to bezug when one is given; a replaced entry otherwise
+    // keeps the assignment it had.
+    buchen::Ergebnis ok(const buchen::Felder& felder, std::optional<Zahlungsbezug> bezug = std::nullopt);
     // "Löschen": removes the picked entry when date and Vorgang are not empty and an entry is picked.
     // Both record an undo step for the change they make.
     buchen::Ergebnis loeschen(const buchen::Felder& felder);
@@ -75,6 +77,15 @@ public:
     // The postings between gruppeBeginnen and gruppeBeenden (an import of many rows) are undone as one step.
     void gruppeBeginnen() { m_stand.gruppeBeginnen(m_kasseAktiv); }
     void gruppeBeenden() { m_stand.gruppeBeenden(m_kasseAktiv); }
+
+    // Assigns entries to statement payments (nullopt: the assignment is taken away): entry `eintrag` of
+    // the bank account or the cash box. Each ledger changed gets one undo step and counts as changed.
+    struct Zuweisung {
+        bool kasse = false;
+        qsizetype eintrag = 0;
+        std::optional<Zahlungsbezug> bezug;
+    };
+    void zuweisen(const std::vector<Zuweisung>& zuweisungen);
 
     // Picking row `zeile` (from 1) of the ledger view: the entry is picked for editing (Bearbeitungsmodus)
     // and its fields 0 to 3 returned (missing fields empty). nullopt, and nothing changed, when there
@@ -93,9 +104,12 @@ public:
 
     // ---- Saving ----
 
-    // "Speichern": writes only the active ledger, whole and atomically, to its file of the year. On
-    // failure the message names the file; the old file and the entries in memory stay as they were. A
-    // ledger whose year's file could not be read is refused with kontodatei::gesperrtText.
+    // "Speichern": writes only the active ledger, whole and atomically, to its file of the year, and then
+    // the assignments of its entries to the year's assignment file (zahlungsdatei), the other ledger's
+    // lines as that file held them. On failure the message names the file; the old file and the
+    // entries in memory stay as they were. A ledger whose year's file could not be read is refused with
+    // kontodatei::gesperrtText. When only the assignment file cannot be written, the ledger stays
+    // changed, so the save question comes again.
     Ergebnis speichern(const Umgebung& umgebung);
     // Writes every ledger with unsaved postings (bank account, then cash box), stopping at the first
     // failure; the answer "Yes" to the save question uses it, so no ledger's postings are lost unasked.
@@ -115,6 +129,9 @@ private:
     // Records the reading of a year's file in the edit state; false when it failed (the message, the
     // first time only, goes to meldungen).
     bool jahresdateiGelesen(bool kasse, const QString& pfad, const Ergebnis& e, std::vector<kontodatei::Meldung>& meldungen);
+    Ergebnis zahlungenSchreiben(const Umgebung& umgebung, bool kasse);
+    // The year's assignment file read, once per year load.
+    void zahlungsdateiLesen(const Umgebung& umgebung, std::vector<kontodatei::Meldung>& meldungen);
 
     QString m_jahr;
     Buchungen m_konto; // bank account entries
@@ -126,4 +143,8 @@ private:
     // How many leading entries of each ledger are in the order the last ordering left; -1 unknown.
     qsizetype m_geordnet[2] = {-1, -1};
     Buchungsstand m_stand;
+    // The assignment file of the year: read at this load, its lines per ledger as the file holds them.
+    bool m_zahlungenGelesen = false;
+    bool m_zahlungenUnlesbar = false; // it could not be read: it is not written either, so nothing in it is lost
+    std::vector<zahlungsdatei::Zeile> m_zahlungszeilen[2];
 };

@@ -46,8 +46,10 @@ QLabel* beschriftung(const QString& text, QWidget* fuer)
 } // namespace
 
 KontofuehrungTab::KontofuehrungTab(Konten& konten, const Mitgliederbestand& mitglieder, const abrechnung::Seitenlauf& abrechnungen,
-                                   const Einstellungsstand& einstellungen, const Umgebung& umgebung, QWidget* parent)
-    : QWidget(parent), m_konten(konten), m_mitglieder(mitglieder), m_abrechnungen(abrechnungen), m_einstellungen(einstellungen),
+                                   const Mitgliedskonten& mitgliedskonten, const Einstellungsstand& einstellungen,
+                                   const Umgebung& umgebung, QWidget* parent)
+    : QWidget(parent), m_konten(konten), m_mitglieder(mitglieder), m_abrechnungen(abrechnungen),
+      m_mitgliedskonten(mitgliedskonten), m_einstellungen(einstellungen),
       m_umgebung(umgebung)
 {
     auto* rahmen = new QGroupBox(QStringLiteral("Kontoführung Gartensparte"));

@@ -16,9 +16,10 @@
 #include <QWidget>
 
 Jahresabschluss::Jahresabschluss(const Konten& konten, const Mitgliederbestand& mitglieder,
-                                 const abrechnung::Seitenlauf& abrechnungen, const Einstellungsstand& einstellungen,
-                                 const Umgebung& umgebung, QWidget* fenster)
-    : QObject(fenster), m_konten(konten), m_mitglieder(mitglieder), m_abrechnungen(abrechnungen), m_einstellungen(einstellungen),
+                                 const abrechnung::Seitenlauf& abrechnungen, const Mitgliedskonten& mitgliedskonten,
+                                 const Einstellungsstand& einstellungen, const Umgebung& umgebung, QWidget* fenster)
+    : QObject(fenster), m_konten(konten), m_mitglieder(mitglieder), m_abrechnungen(abrechnungen),
+      m_mitgliedskonten(mitgliedskonten), m_einstellungen(einstellungen),
       m_umgebung(umgebung), m_fenster(fenster)
 {
 }

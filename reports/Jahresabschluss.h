@@ -6,6 +6,7 @@
 #include "Einstellungsstand.h"
 #include "Konten.h"
 #include "Mitgliederbestand.h"
+#include "Mitgliedskonten.h"
 #include "Umgebung.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ public:
     // Reads the ledgers, the members, their statement totals and the club data of the loaded year; the
     // references must outlive the object. fenster is the parent of the dialogs.
     Jahresabschluss(const Konten& konten, const Mitgliederbestand& mitglieder, const abrechnung::Seitenlauf& abrechnungen,
-                    const Einstellungsstand& einstellungen, const Umgebung& umgebung, QWidget* fenster);
+                    const Mitgliedskonten& mitgliedskonten, const Einstellungsstand& einstellungen, const Umgebung& umgebung, QWidget* fenster);
 
 public slots:
     // "Kassenbericht…": the report of the loaded year on A4, printed through the print dialog (or into
@@ -34,6 +35,7 @@ private:
     const Konten& m_konten;
     const Mitgliederbestand& m_mitglieder;
     const abrechnung::Seitenlauf& m_abrechnungen;
+    const Mitgliedskonten& m_mitgliedskonten;
     const Einstellungsstand& m_einstellungen;
     const Umgebung& m_umgebung;
     QWidget* m_fenster;

@@ -132,6 +132,7 @@ void Jahreslader::laden(Ladung ladung, einstellungen::Einstellungsfelder& felder
     abrechnungenBerechnen();
     zeigen(m_umgebung, m_bestand.konten.kassendateiAnhaengen(m_umgebung));
     zeigen(m_umgebung, m_bestand.konten.laden(m_umgebung));
+    m_bestand.mitgliedskonten.laden(m_umgebung);
 }
 
 void Jahreslader::auswahlSchritt(int schritt)

@@ -8,6 +8,7 @@
 #include "Einstellungsstand.h"
 #include "Konten.h"
 #include "Mitgliederbestand.h"
+#include "Mitgliedskonten.h"
 #include "Umgebung.h"
 
 #include <QString>
@@ -20,6 +21,7 @@ struct Jahresbestand {
     Einstellungsstand& einstellungen;
     Konten& konten;
     abrechnung::Seitenlauf& abrechnungen;
+    Mitgliedskonten& mitgliedskonten;
 };
 
 class Jahreslader {

@@ -79,7 +79,7 @@ Mitgliederbestand mitglieder()
 
 // The ledger tab with everything it reads, the bank account of the year loaded and shown.
 struct Reiter {
-    explicit Reiter(int n) : ordner(n), bestand(mitglieder()), tab(konten, bestand, abrechnungen, einstellungen, ordner.umgebung)
+    explicit Reiter(int n) : ordner(n), bestand(mitglieder()), tab(konten, bestand, abrechnungen, mitgliedskonten, einstellungen, ordner.umgebung)
     {
         tab.resize(1280, 720);
         tab.show();
@@ -96,6 +96,7 @@ struct Reiter {
     Konten konten;
     Mitgliederbestand bestand;
     abrechnung::Seitenlauf abrechnungen;
+    Mitgliedskonten mitgliedskonten{bestand, konten, abrechnungen};
     Einstellungsstand einstellungen;
     KontofuehrungTab tab;
 };

@@ -81,7 +81,8 @@ protected:
     Konten konten;
     Mitgliederbestand bestand;
     abrechnung::Seitenlauf abrechnungen;
+    Mitgliedskonten mitgliedskonten{bestand, konten, abrechnungen};
     Einstellungsstand einstellungen;
     std::unique_ptr<KontofuehrungTab> tab =
-        std::make_unique<KontofuehrungTab>(konten, bestand, abrechnungen, einstellungen, t.umgebung);
+        std::make_unique<KontofuehrungTab>(konten, bestand, abrechnungen, mitgliedskonten, einstellungen, t.umgebung);
 };

@@ -7,6 +7,7 @@
 #include "Einstellungsstand.h"
 #include "Konten.h"
 #include "Mitgliederbestand.h"
+#include "Mitgliedskonten.h"
 #include "Testumgebung.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ public:
     Einstellungsstand einstellungen;
     Konten konten;
     abrechnung::Seitenlauf abrechnungen;
+    Mitgliedskonten mitgliedskonten{mitglieder, konten, abrechnungen};
 
 private:
     const Testumgebung& m_t;

@@ -21,7 +21,7 @@ protected:
     void exportieren()
     {
         QWidget fenster;
-        Jahresabschluss abschluss(j.konten, j.mitglieder, j.abrechnungen, j.einstellungen, t.umgebung, &fenster);
+        Jahresabschluss abschluss(j.konten, j.mitglieder, j.abrechnungen, j.mitgliedskonten, j.einstellungen, t.umgebung, &fenster);
         abschluss.exportieren();
     }
     QStringList dateien() const { return QDir(ziel).entryList(QDir::Files | QDir::Hidden, QDir::Name); }

@@ -21,7 +21,7 @@ namespace {
 void drucken(Drucktestumgebung& t, const Berichtsjahr& j)
 {
     QWidget fenster;
-    Jahresabschluss abschluss(j.konten, j.mitglieder, j.abrechnungen, j.einstellungen, t.umgebung, &fenster);
+    Jahresabschluss abschluss(j.konten, j.mitglieder, j.abrechnungen, j.mitgliedskonten, j.einstellungen, t.umgebung, &fenster);
     abschluss.kassenbericht();
 }
 

@@ -52,7 +52,10 @@ QStringList dateien(const Testumgebung& t) { return QDir(t.ordner()).entryList(Q
 
 // The state of every subsystem a year load fills, and its loader, as the window holds them.
 struct Geladen {
-    explicit Geladen(const Testumgebung& t) : lader({mitglieder, einstellungsstand, konten, abrechnungen}, t.umgebung) {}
+    explicit Geladen(const Testumgebung& t)
+        : lader({mitglieder, einstellungsstand, konten, abrechnungen, mitgliedskonten}, t.umgebung)
+    {
+    }
     void starten() { lader.starten(felder, vereinsnameDa); }
     bool neuLaden() { return lader.neuLaden(felder); }
     // "Laden" of the year in the year field, as the window does it; false when there was nothing to load.
@@ -74,6 +77,7 @@ struct Geladen {
     Einstellungsstand einstellungsstand;
     Konten konten;
     abrechnung::Seitenlauf abrechnungen;
+    Mitgliedskonten mitgliedskonten{mitglieder, konten, abrechnungen};
     einstellungen::Einstellungsfelder felder;
     bool vereinsnameDa = false;
     Jahreslader lader;

@@ -1,0 +1,332 @@
+// Names are compared as whole words, case as written: "Schulze" never pays for "Schulz", nor "Großmann"
+// for "Groß". A text that could mean several members is assigned to none of them.
+#include "Mitgliedskonto.h"
+
+#include "Kontoansicht.h"
+#include "Zahlen.h"
+
+#include <QSet>
+
+namespace mitgliedskonto {
+namespace {
+
+const QString kAbrechnung = QStringLiteral("Abrechnung");
+
+QString schluessel(const QString& name, const QString& vorname) { return name + u'\n' + vorname; }
+
+bool istJahr(QStringView wort)
+{
+    if (wort.size() != 4)
+        return false;
+    for (const QChar c : wort)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// Whether teil stands in worte as consecutive words.
+bool stehtIn(const QStringList& teil, const QStringList& worte)
+{
+    if (teil.isEmpty() || teil.size() > worte.size())
+        return false;
+    for (qsizetype i = 0; i + teil.size() <= worte.size(); ++i) {
+        qsizetype k = 0;
+        while (k < teil.size() && worte[i + k] == teil[k])
+            ++k;
+        if (k == teil.size())
+            return true;
+    }
+    return false;
+}
+
+bool alleIn(const QStringList& teil, const QStringList& worte)
+{
+    if (teil.isEmpty())
+        return false;
+    for (const QString& w : teil)
+        if (!worte.contains(w))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString zustandText(Zustand zustand)
+{
+    switch (zustand) {
+    case Zustand::Bezahlt:
+        return QStringLiteral("bezahlt");
+    case Zustand::TeilweiseBezahlt:
+        return QStringLiteral("teilweise bezahlt");
+    case Zustand::Offen:
+        return QStringLiteral("offen");
+    case Zustand::Guthaben:
+        return QStringLiteral("Guthaben");
+    }
+    return {};
+}
+
+Zustand Konto::zustand() const
+{
+    const qint64 o = offen();
+    if (o == 0)
+        return Zustand::Bezahlt;
+    if (o < 0)
+        return Zustand::Guthaben;
+    return bezahlt > 0 ? Zustand::TeilweiseBezahlt : Zustand::Offen;
+}
+
+QString Konto::beschreibung() const
+{
+    const qint64 s = soll.value_or(0);
+    switch (zustand()) {
+    case Zustand::Bezahlt:
+        if (zahlungen.empty())
+            return s == 0 ? QStringLiteral("nichts zu zahlen") : QStringLiteral("bezahlt");
+        return QStringLiteral("bezahlt %1").arg(zahlen::euro(bezahlt));
+    case Zustand::TeilweiseBezahlt:
+        return QStringLiteral("bezahlt %1 von %2").arg(zahlen::euro(bezahlt), zahlen::euro(s));
+    case Zustand::Offen:
+        return QStringLiteral("offen %1").arg(zahlen::euro(offen()));
+    case Zustand::Guthaben:
+        return zahlungen.empty() ? QStringLiteral("Guthaben %1").arg(zahlen::euro(-offen()))
+                                 : QStringLiteral("Guthaben %1 (bezahlt %2 von %3)")
+                                       .arg(zahlen::euro(-offen()), zahlen::euro(bezahlt), zahlen::euro(s));
+    }
+    return {};
+}
+
+qint64 Kontenstand::summeOffen() const
+{
+    qint64 summe = 0;
+    for (const Konto& k : konten)
+        if (k.offen() > 0)
+            summe += k.offen();
+    return summe;
+}
+
+qint64 Kontenstand::summeGuthaben() const
+{
+    qint64 summe = 0;
+    for (const Konto& k : konten)
+        if (k.offen() < 0)
+            summe += k.offen();
+    return summe;
+}
+
+QStringList worte(QStringView text)
+{
+    QStringList w;
+    qsizetype anfang = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool trenner = i == text.size() || text[i] == u',' || text[i].isSpace();
+        if (trenner) {
+            if (anfang >= 0)
+                w << text.mid(anfang, i - anfang).toString();
+            anfang = -1;
+        } else if (anfang < 0) {
+            anfang = i;
+        }
+    }
+    return w;
+}
+
+std::optional<Textangabe> textLesen(QStringView vorgang, const QString& kontojahr)
+{
+    static const QStringList wiederkehrend = kontoansicht::wiederkehrendeVorgaenge();
+    QStringList w = worte(vorgang);
+    const qsizetype stelle = w.indexOf(kAbrechnung);
+    if (stelle < 0)
+        return std::nullopt;
+    for (const QString& payee : wiederkehrend)
+        if (vorgang.contains(payee, Qt::CaseSensitive))
+            return std::nullopt;
+    Textangabe t;
+    t.worte = w.mid(stelle + 1);
+    t.abrechnungsjahr = kontojahr;
+    if (!t.worte.isEmpty() && istJahr(t.worte.last())) {
+        t.abrechnungsjahr = t.worte.last();
+        t.worte.removeLast();
+    }
+    return t;
+}
+
+Mitgliederverzeichnis::Mitgliederverzeichnis(const std::vector<Mitglied>& mitglieder)
+{
+    m_personen.reserve(mitglieder.size());
+    for (qsizetype i = 0; i < static_cast<qsizetype>(mitglieder.size()); ++i) {
+        const Mitglied& m = mitglieder[static_cast<std::size_t>(i)];
+        Person p{Mitgliedskennung::von(m), {}, worte(m.name()), worte(m.vorname())};
+        p.nachname = worte(p.kennung.name);
+        m_nachNamen[schluessel(p.kennung.name, p.kennung.vorname)].push_back(i);
+        if (!p.nachname.isEmpty())
+            m_nachNachname[p.nachname.join(u' ')].push_back(i);
+        if (!p.gespeichert.isEmpty() && p.gespeichert != p.nachname)
+            m_nachNachname[p.gespeichert.join(u' ')].push_back(i);
+        m_personen.push_back(std::move(p));
+    }
+}
+
+qsizetype Mitgliederverzeichnis::finden(const Zahlungsbezug& bezug) const
+{
+    if (bezug.ohneMitglied())
+        return -1;
+    const auto it = m_nachNamen.constFind(schluessel(bezug.name, bezug.vorname));
+    if (it == m_nachNamen.constEnd())
+        return -1;
+    if (it->size() == 1)
+        return it->front();
+    qsizetype gefunden = -1;
+    for (const qsizetype i : *it) {
+        if (m_personen[static_cast<std::size_t>(i)].kennung.gartennummer != bezug.gartennummer)
+            continue;
+        if (gefunden >= 0)
+            return -1;
+        gefunden = i;
+    }
+    return gefunden;
+}
+
+qsizetype Mitgliederverzeichnis::ausWorten(const QStringList& w, std::vector<qsizetype>* kandidaten) const
+{
+    // The members whose surname stands in the words: every run of consecutive words looked up.
+    std::vector<qsizetype> moegliche;
+    QSet<qsizetype> gesehen;
+    for (qsizetype von = 0; von < w.size(); ++von) {
+        for (qsizetype bis = von + 1; bis <= w.size(); ++bis) {
+            const auto it = m_nachNachname.constFind(w.mid(von, bis - von).join(u' '));
+            if (it == m_nachNachname.constEnd())
+                continue;
+            for (const qsizetype i : *it)
+                if (!gesehen.contains(i)) {
+                    gesehen.insert(i);
+                    moegliche.push_back(i);
+                }
+        }
+    }
+    std::sort(moegliche.begin(), moegliche.end());
+    if (kandidaten)
+        *kandidaten = moegliche;
+
+    qsizetype nurName = -1;
+    int mitNurName = 0;
+    qsizetype mitVorname = -1;
+    int mitVornamen = 0;
+    for (const qsizetype i : moegliche) {
+        const Person& p = m_personen[static_cast<std::size_t>(i)];
+        if (w == p.nachname || w == p.gespeichert) {
+            nurName = i;
+            ++mitNurName;
+        }
+        if ((stehtIn(p.nachname, w) || stehtIn(p.gespeichert, w)) && alleIn(p.vorname, w)) {
+            mitVorname = i;
+            ++mitVornamen;
+        }
+    }
+    if (mitNurName == 1)
+        return nurName;
+    if (mitVornamen == 1)
+        return mitVorname;
+    return -1;
+}
+
+Zahlungsbezug Mitgliederverzeichnis::bezug(qsizetype i, const QString& abrechnungsjahr) const
+{
+    const Mitgliedskennung& k = m_personen[static_cast<std::size_t>(i)].kennung;
+    return {k.name, k.vorname, k.gartennummer, abrechnungsjahr};
+}
+
+Kontenstand berechnen(const Eingaben& e)
+{
+    static const std::vector<Mitglied> keine;
+    static const Buchungen leer;
+    const std::vector<Mitglied>& mitglieder = e.mitglieder ? *e.mitglieder : keine;
+    const Mitgliederverzeichnis dieses(mitglieder);
+    const Mitgliederverzeichnis letztes(e.vorjahr ? *e.vorjahr : keine);
+    const QString vorjahr = zahlen::jahrPlus(e.jahr, -1);
+    const QString folgejahr = zahlen::jahrPlus(e.jahr, 1);
+
+    Kontenstand k;
+    k.jahr = e.jahr;
+    k.konten.resize(mitglieder.size());
+    for (std::size_t i = 0; i < mitglieder.size(); ++i) {
+        k.konten[i].mitglied = static_cast<qsizetype>(i);
+        if (e.summen && i < e.summen->size())
+            k.konten[i].soll = (*e.summen)[i].cent();
+    }
+    auto gutschreiben = [&k](Zahlung z) {
+        Konto& konto = k.konten[static_cast<std::size_t>(z.mitglied)];
+        konto.bezahlt += z.cent;
+        konto.zahlungen.push_back(std::move(z));
+    };
+
+    // An entry of the loaded year: this year's statement, last year's, or one nobody's yet.
+    auto eintragen = [&](const Buchung& b, bool kasse, qsizetype eintrag) {
+        const auto cent = buchung::centSaldo(b);
+        if (!cent)
+            return;
+        Zahlung z{kasse, e.jahr, eintrag, b.datum().toString(), b.vorgang().toString(), *cent, {}, -1, Herkunft::Zugeordnet};
+        std::vector<qsizetype> kandidaten;
+        if (const auto& bezug = b.bezug()) {
+            if (bezug->ohneMitglied())
+                return;
+            z.abrechnungsjahr = bezug->abrechnungsjahr;
+            const Mitgliederverzeichnis* v = z.abrechnungsjahr == e.jahr ? &dieses : z.abrechnungsjahr == vorjahr ? &letztes : nullptr;
+            if (v) {
+                z.mitglied = v->finden(*bezug);
+                if (z.mitglied < 0)
+                    v->ausWorten(worte(bezug->name), &kandidaten);
+            }
+        } else {
+            const auto t = textLesen(b.vorgang(), e.jahr);
+            if (!t)
+                return;
+            z.herkunft = Herkunft::Buchungstext;
+            z.abrechnungsjahr = t->abrechnungsjahr;
+            if (z.abrechnungsjahr == e.jahr)
+                z.mitglied = dieses.ausWorten(t->worte, &kandidaten);
+            else if (z.abrechnungsjahr == vorjahr)
+                z.mitglied = letztes.ausWorten(t->worte, &kandidaten);
+        }
+        if (z.mitglied < 0)
+            k.unzugeordnet.push_back({std::move(z), std::move(kandidaten)});
+        else if (z.abrechnungsjahr == e.jahr)
+            gutschreiben(std::move(z));
+        else
+            k.vorjahr.push_back(std::move(z));
+    };
+    for (const bool kasse : {false, true}) {
+        const Buchungen& l = kasse ? (e.kasse ? *e.kasse : leer) : (e.konto ? *e.konto : leer);
+        for (qsizetype j = 0; j < l.size(); ++j)
+            eintragen(l[j], kasse, j);
+    }
+
+    // Next year's ledgers: what they pay of this year's statements (a January payment).
+    for (const bool kasse : {false, true}) {
+        const Buchungen* l = kasse ? e.folgeKasse : e.folgeKonto;
+        if (!l)
+            continue;
+        for (const Buchung& b : *l) {
+            const auto cent = buchung::centSaldo(b);
+            if (!cent)
+                continue;
+            Zahlung z{kasse, folgejahr, -1, b.datum().toString(), b.vorgang().toString(), *cent, e.jahr, -1, Herkunft::Zugeordnet};
+            if (const auto& bezug = b.bezug()) {
+                if (bezug->abrechnungsjahr != e.jahr)
+                    continue;
+                z.mitglied = dieses.finden(*bezug);
+            } else {
+                const auto t = textLesen(b.vorgang(), folgejahr);
+                if (!t || t->abrechnungsjahr != e.jahr)
+                    continue;
+                z.herkunft = Herkunft::Buchungstext;
+                z.mitglied = dieses.ausWorten(t->worte);
+            }
+            if (z.mitglied >= 0)
+                gutschreiben(std::move(z));
+        }
+    }
+    return k;
+}
+
+} // namespace mitgliedskonto

@@ -1,0 +1,3 @@
+#include "Mitgliedskonto.h"
+
+#include <gtest/gtest.h>
