@@ -6,6 +6,7 @@
 #include "Hinweis.h"
 #include "Jahresabschluss.h"
 #include "Kontoauszugimport.h"
+#include "ZahlungenZuordnenDialog.h"
 #include "Kopfzeile.h"
 #include "KontofuehrungTab.h"
 #include "SicherungsRahmen.h"
@@ -94,6 +95,7 @@ void Form1::aufbauen()
     });
     connect(m_konto, &KontofuehrungTab::kontoauszugAngefragt, m_kontoauszug, &Kontoauszugimport::einlesen);
     connect(m_konto, &KontofuehrungTab::nachDemSpeichern, m_kontoauszug, &Kontoauszugimport::nachDemSpeichern);
+    connect(m_konto, &KontofuehrungTab::zahlungenZuordnenAngefragt, this, &Form1::zahlungenZuordnen);
     // The title's unsaved marker follows the ledgers' and the settings' edit state.
     connect(&m_konten, &Konten::standGeaendert, this, &Form1::aenderungsmarkeSetzen);
     connect(&m_einstellungsstand, &Einstellungsstand::geaendert, this, &Form1::aenderungsmarkeSetzen);
@@ -116,6 +118,32 @@ void Form1::aufbauen()
     if (const QScreen* bildschirm = screen())
         groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(0, 37));
     resize(groesse);
+}
+
+void Form1::zahlungenZuordnen()
+{
+    std::vector<mitgliedskonto::OffeneZahlung> offen = m_mitgliedskonten.stand().unzugeordnet;
+    // Only entries of the loaded year's ledgers can be given an assignment here.
+    std::erase_if(offen, [](const mitgliedskonto::OffeneZahlung& z) { return z.zahlung.eintrag < 0; });
+    if (offen.empty()) {
+        hinweis::warnen(m_umgebung,
+                        QStringLiteral("Jede Buchung mit \"Abrechnung\" im Buchungstext ist einem Mitglied zugeordnet."),
+                        Symbol::Information);
+        return;
+    }
+    ZahlungenZuordnenDialog dialog(std::move(offen), m_konten.jahr(),
+                                   [this](const QString& jahr) { return m_mitgliedskonten.mitgliederVon(jahr); }, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::vector<Konten::Zuweisung> zuweisungen = dialog.zuweisungen();
+    if (zuweisungen.empty())
+        return;
+    m_konten.zuweisen(zuweisungen);
+    m_konto->zuordnungenGeaendert();
+    statusBar()->showMessage(zuweisungen.size() == 1 ? QStringLiteral("1 Zahlung zugeordnet – bitte das Konto speichern")
+                                                     : QStringLiteral("%1 Zahlungen zugeordnet – bitte das Konto speichern")
+                                                           .arg(zuweisungen.size()),
+                             10000);
 }
 
 QAction* Form1::neueAktion(const QString& text, const QString& name, const QKeySequence& taste)
@@ -148,6 +176,9 @@ void Form1::menuesAufbauen()
     QAction* auszug = neueAktion(QStringLiteral("Konto&auszug einlesen…"), QStringLiteral("Aktion_Kontoauszug"), {});
     connect(auszug, &QAction::triggered, m_konto, &KontofuehrungTab::kontoauszugEinlesen);
     datei->addAction(auszug);
+    QAction* zuordnen = neueAktion(QStringLiteral("&Zahlungen zuordnen…"), QStringLiteral("Aktion_ZahlungenZuordnen"), {});
+    connect(zuordnen, &QAction::triggered, this, &Form1::zahlungenZuordnen);
+    datei->addAction(zuordnen);
     QAction* bericht = neueAktion(QStringLiteral("&Kassenbericht…"), QStringLiteral("Aktion_Kassenbericht"), {});
     connect(bericht, &QAction::triggered, m_jahresabschluss, &Jahresabschluss::kassenbericht);
     QAction* export_ = neueAktion(QStringLiteral("&Exportieren…"), QStringLiteral("Aktion_Exportieren"), {});

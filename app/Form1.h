@@ -42,6 +42,8 @@ public:
     // The "Laden" button: checks the member file of the year in the year field, offers to start that
     // year anew when it has none, then asks about unsaved edits and loads it.
     void ladenGeklickt();
+    // "Zahlungen zuordnen…": the payments no text names for certain, assigned in a dialog.
+    void zahlungenZuordnen();
 
     // The state of the subsystems, for reading.
     const Jahreslader& jahr() const { return m_lader; }

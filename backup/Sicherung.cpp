@@ -70,7 +70,16 @@ bool passt(const QString& name)
         if (name.endsWith(endung, Qt::CaseInsensitive))
             return true;
     }
-    return false;
+    // The assignments of the year's payments to the members belong to its ledgers: "Zahlungen2013.txt".
+    const QString anfang = QStringLiteral("Zahlungen");
+    const QString endung = QStringLiteral(".txt");
+    if (!name.startsWith(anfang, Qt::CaseInsensitive) || !name.endsWith(endung, Qt::CaseInsensitive)
+        || name.size() <= anfang.size() + endung.size())
+        return false;
+    for (qsizetype i = anfang.size(); i < name.size() - endung.size(); ++i)
+        if (name[i] < u'0' || name[i] > u'9')
+            return false;
+    return true;
 }
 
 Ergebnis dateienListen(const QString& ordner, QStringList& namen)

@@ -10,7 +10,7 @@
 namespace sicherung {
 
 // The pattern of the file list: the files that are backed up and restored.
-inline const QString Muster = QStringLiteral("*.jb;*.ini;*.xls");
+inline const QString Muster = QStringLiteral("*.jb;*.ini;*.xls;Zahlungen<Jahr>.txt");
 
 // The backup folder on a medium: mount point + "/Gartolan/" (with a trailing separator).
 QString ordnerAuf(const QString& einhaengepunkt);

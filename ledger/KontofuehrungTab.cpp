@@ -8,7 +8,6 @@
 #include "Kontomodell.h"
 #include "Textdatei.h"
 #include "Textliste.h"
-#include "Zahlungsmarken.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -181,6 +180,11 @@ KontofuehrungTab::KontofuehrungTab(Konten& konten, const Mitgliederbestand& mitg
     namenSpalte->addWidget(m_namensliste, 1);
     namenSpalte->addWidget(beschriftung(QStringLiteral("Raten Vereinbarung"), m_ratenAnzeige));
     namenSpalte->addWidget(m_ratenAnzeige);
+    auto* zuordnen = new QPushButton(QStringLiteral("Zahlungen zuordnen…"));
+    zuordnen->setObjectName(QStringLiteral("ZahlungenZuordnen"));
+    zuordnen->setToolTip(QStringLiteral("Zahlungen, deren Buchungstext kein Mitglied eindeutig nennt, einem Mitglied zuordnen"));
+    connect(zuordnen, &QPushButton::clicked, this, &KontofuehrungTab::zahlungenZuordnenAngefragt);
+    namenSpalte->addWidget(zuordnen);
 
     auto* links = new QVBoxLayout;
     links->addWidget(m_ueberschrift);
@@ -276,7 +280,7 @@ void KontofuehrungTab::KontoAnzeigen()
 {
     // A posting appends one entry to the ordered ledger: it only needs placing, and it can only add
     // marks. Anything else (an edit, a removal, another ledger) is ordered in full.
-    const std::optional<Buchung> eingeordnet = m_konten.ordnen();
+    m_konten.ordnen();
 
     // A reload or the other ledger starts the view over; a posting changes it in place.
     const bool neu = m_andereListe;
@@ -289,27 +293,32 @@ void KontofuehrungTab::KontoAnzeigen()
     m_saldoAnzeige->setText(m_kontomodell->saldoText());
     farbenSetzen();
 
-    // A posting under the names shown only adds to their marks.
-    const QStringList namen = namenszeilen(m_mitglieder.mitglieder());
-    std::vector<bool> marken;
-    if (eingeordnet && namen == m_namenszeilen->texte()) {
-        marken = m_namenszeilen->marken();
-        zahlungsmarken::dazu(namen, *eingeordnet, marken);
-    } else {
-        marken = zahlungsmarken::finden(namen, m_konten.aktive());
-    }
-    namenSetzen(namen, marken);
-    const bool markiert = std::find(marken.begin(), marken.end(), true) != marken.end();
-    if (markiert)
-        BuchungsfelderLeeren();
+    kontenstandZeigen();
 }
 
-void KontofuehrungTab::namenSetzen(const QStringList& namen, const std::vector<bool>& marken)
+void KontofuehrungTab::kontenstandZeigen()
 {
+    // A member's mark is the state of the account: ticked when paid in full, half ticked when paid in
+    // part; the tooltip tells the amounts.
+    const mitgliedskonto::Kontenstand stand = m_mitgliedskonten.stand();
+    std::vector<Qt::CheckState> marken;
+    QStringList tipps;
+    marken.reserve(stand.konten.size());
+    bool markiert = false;
+    for (const mitgliedskonto::Konto& k : stand.konten) {
+        const auto z = k.zustand();
+        const bool voll = !k.zahlungen.empty() && (z == mitgliedskonto::Zustand::Bezahlt || z == mitgliedskonto::Zustand::Guthaben);
+        const bool teil = z == mitgliedskonto::Zustand::TeilweiseBezahlt;
+        marken.push_back(voll ? Qt::Checked : teil ? Qt::PartiallyChecked : Qt::Unchecked);
+        tipps << k.beschreibung();
+        markiert = markiert || voll || teil;
+    }
     // A posting changes a mark or two, not the names: only those rows change. As after a rebuild, no
     // name stays picked.
-    m_namenszeilen->texteSetzen(namen, marken);
+    m_namenszeilen->texteSetzen(namenszeilen(m_mitglieder.mitglieder()), marken, tipps);
     listen::zeileSetzen(m_namensliste, -1);
+    if (markiert)
+        BuchungsfelderLeeren();
 }
 
 void KontofuehrungTab::farbenSetzen()
@@ -373,6 +382,7 @@ void KontofuehrungTab::BuchungsfelderLeeren()
         feld->clear();
     m_buchungsfelder[2]->setText(QStringLiteral("0,00"));
     m_buchungsfelder[3]->setText(QStringLiteral("0,00"));
+    m_namensbezug.reset();
 }
 
 void KontofuehrungTab::bearbeitungBeenden()
@@ -494,7 +504,11 @@ void KontofuehrungTab::okGeklickt()
                                                        "in das Konto %2 eingetragen werden?")
                                             .arg(eingaben[0], jahr)))
         return;
-    const buchen::Ergebnis e = m_konten.ok(eingaben);
+    // A member picked in the name list is whom the entry pays, while the text still names that member.
+    std::optional<Zahlungsbezug> bezug;
+    if (m_namensbezug && eingaben[1].startsWith(m_namensvorgang))
+        bezug = m_namensbezug;
+    const buchen::Ergebnis e = m_konten.ok(eingaben, bezug);
     if (e.ausgang == buchen::Ausgang::Abgelehnt) {
         hinweis::warnen(m_umgebung, e.meldung, Symbol::Warnung);
         return;
@@ -504,6 +518,8 @@ void KontofuehrungTab::okGeklickt()
         KontoAnzeigen();
     }
 }
+
+void KontofuehrungTab::zuordnungenGeaendert() { kontenstandZeigen(); }
 
 void KontofuehrungTab::loeschenGeklickt()
 {
@@ -553,9 +569,24 @@ void KontofuehrungTab::namenGewaehlt(const QModelIndex& zeile)
         return;
     const int i = zeile.row();
     const std::optional<abrechnung::Gesamtsumme> summe = m_abrechnungen.summe(i);
-    const kontoansicht::Ratenauswahl r =
+    kontoansicht::Ratenauswahl r =
         kontoansicht::namenAuswahl(m_namenszeilen->texte().value(i), summe ? std::optional(summe->wert) : std::nullopt,
                                    m_mitglieder.gibt(i) ? m_mitglieder.mitglied(i).ratenanzahl().toString() : QString());
+    m_namensbezug.reset();
+    if (m_mitglieder.gibt(i)) {
+        const mitgliedskonto::Mitgliederverzeichnis verzeichnis(m_mitglieder.mitglieder());
+        m_namensbezug = verzeichnis.bezug(i, m_konten.jahr());
+        // Two members of one surname: the text names the first name too, so it stays readable and unique.
+        const Mitglied& m = m_mitglieder.mitglied(i);
+        const QString name = Mitgliedskennung::von(m).name;
+        const auto& alle = m_mitglieder.mitglieder();
+        if (!name.isEmpty() && std::count_if(alle.begin(), alle.end(), [&name](const Mitglied& a) {
+                                   return Mitgliedskennung::von(a).name == name;
+                               }) > 1)
+            r.vorgang = QStringLiteral("Abrechnung ") + m.name().trimmed().toString() + QStringLiteral(", ")
+                        + m.vorname().trimmed().toString();
+    }
+    m_namensvorgang = r.vorgang;
     m_buchungsfelder[1]->setText(r.vorgang);
     m_buchungsfelder[2]->setText(r.einzahlung);
     m_ratenAnzeige->setText(r.raten);

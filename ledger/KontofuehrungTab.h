@@ -80,12 +80,16 @@ signals:
     void exportieren();
     // "Kontoauszug einlesen…" was pressed; the window connects it to the statement import.
     void kontoauszugAngefragt();
+    // "Zahlungen zuordnen…" beside the name list was pressed; the window opens the dialog.
+    void zahlungenZuordnenAngefragt();
     // Emitted after every save that wrote a ledger file (the statement import remembers what it booked).
     void nachDemSpeichern();
 
 public slots:
     // The command "Kontoauszug einlesen…", for the button and the window's menu.
     void kontoauszugEinlesen() { emit kontoauszugAngefragt(); }
+    // Payments were assigned outside the tab: the name list's marks follow.
+    void zuordnungenGeaendert();
 
 signals:
     // A short confirmation for the status bar.
@@ -111,8 +115,9 @@ private:
     void spaltenbreitenSetzen();
     // The grey and red of the rows and the balance label's colour, from the tab's palette.
     void farbenSetzen();
-    // List4 shows list4 with its marks; unchanged names keep their rows and only changed marks are set.
-    void namenSetzen(const QStringList& namen, const std::vector<bool>& marken);
+    // List4 shows the members with the state of their accounts; unchanged names keep their rows and
+    // only changed marks are set.
+    void kontenstandZeigen();
     void zeige(const std::vector<kontodatei::Meldung>& meldungen);
     std::array<QString, 4> buchungsfelder() const;
 
@@ -141,5 +146,9 @@ private:
     QListView* m_namensliste = nullptr;
     listen::Textliste* m_namenszeilen = nullptr; // its rows and marks
     QLineEdit* m_ratenAnzeige = nullptr;
+    // The member last picked in the name list, whom the next "OK" assigns the entry to while its
+    // Vorgang still begins with the text the pick wrote.
+    std::optional<Zahlungsbezug> m_namensbezug;
+    QString m_namensvorgang;
     QAction* m_rueckgaengigAktion = nullptr;
 };

@@ -81,7 +81,8 @@ TEST(Sicherung, ListetNurGewoehnlicheDateienDesMusters)
     Ordner o;
     for (const char* name : {"Mitgliedsdaten2012.jb", "Config.ini", "CONFIG1.INI", "SonderAbrechnungNowak2013.xls",
                              "V.dat", "notiz.txt", ".versteckt.jb", "Konto2012.jb.bak", "Config.ini.Ab12Cd",
-                             "Konto2012.jbx"})
+                             "Konto2012.jbx", "Zahlungen2012.txt", "Zahlungen.txt", "Zahlungen2012.txt.tmp",
+                             "Zahlungen20x2.txt"})
         datei(o.daten + u'/' + QString::fromLatin1(name), "x");
     datei(o.daten + "/HandKasse2012.jb", "");
     QDir(o.daten).mkdir("Ordner.jb");
@@ -91,7 +92,8 @@ TEST(Sicherung, ListetNurGewoehnlicheDateienDesMusters)
     QStringList namen;
     ASSERT_OK(sicherung::dateienListen(o.daten, namen));
     EXPECT_EQ(text(namen),
-              "Config.ini | CONFIG1.INI | HandKasse2012.jb | Mitgliedsdaten2012.jb | SonderAbrechnungNowak2013.xls");
+              "Config.ini | CONFIG1.INI | HandKasse2012.jb | Mitgliedsdaten2012.jb | SonderAbrechnungNowak2013.xls | "
+              "Zahlungen2012.txt");
     namen = {"alt"};
     const Ergebnis fehlt = sicherung::dateienListen(o.daten + "/gibtsnicht", namen);
     EXPECT_FALSE(fehlt.ok);

@@ -15,7 +15,7 @@ class Textliste : public QAbstractListModel {
 public:
     struct Art {
         QString kopf {};        // the column heading a tree view shows; empty: none asked for
-        bool marken = false;    // each row shows a check mark (Qt::CheckStateRole) the user cannot change
+        bool marken = false;    // each row shows a check mark (Qt::CheckStateRole) the user cannot change, and a tooltip
         bool schluessel = false; // Qt::UserRole of row i is "Zeile " + (i + 1)
     };
 
@@ -25,13 +25,17 @@ public:
     // rows as they are (current row, selection, where the view is scrolled to), change only the marks
     // and return false; other texts reset the model and return true.
     bool texteSetzen(const QStringList& texte, const std::vector<bool>& marken = {});
-    // The marks of the rows, one per row (missing ones unmarked); only rows whose mark changes are
-    // reported to the view.
+    // The same with marks that may be partial and a tooltip per row (missing ones none).
+    bool texteSetzen(const QStringList& texte, const std::vector<Qt::CheckState>& marken, const QStringList& tipps);
+    // The marks of the rows, one per row (missing ones unmarked); only rows whose mark or tooltip
+    // changes are reported to the view.
     void markenSetzen(const std::vector<bool>& marken);
+    void markenSetzen(const std::vector<Qt::CheckState>& marken, const QStringList& tipps = {});
 
     const QStringList& texte() const { return m_texte; }
-    // One mark per row; all unmarked for a list without marks.
-    const std::vector<bool>& marken() const { return m_marken; }
+    // One mark per row, true for a full check mark; all unmarked for a list without marks.
+    std::vector<bool> marken() const;
+    const std::vector<Qt::CheckState>& zustaende() const { return m_marken; }
     bool markiert(int zeile) const;
 
     int rowCount(const QModelIndex& eltern = {}) const override;
@@ -42,7 +46,8 @@ public:
 private:
     Art m_art;
     QStringList m_texte;
-    std::vector<bool> m_marken;
+    std::vector<Qt::CheckState> m_marken;
+    QStringList m_tipps;
 };
 
 } // namespace listen

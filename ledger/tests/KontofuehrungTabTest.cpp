@@ -57,6 +57,11 @@ protected:
     void waehleZeile(int zeile) { emit ansicht()->clicked(ansicht()->model()->index(zeile - 1, 0)); }
 
     bool markiert(int i) { return angehakt(kind<QAbstractItemView>("List4"), i); }
+    Qt::CheckState marke(int i)
+    {
+        return kind<QAbstractItemView>("List4")->model()->index(i, 0).data(Qt::CheckStateRole).value<Qt::CheckState>();
+    }
+    QString tipp(int i) { return kind<QAbstractItemView>("List4")->model()->index(i, 0).data(Qt::ToolTipRole).toString(); }
     // The lines of the bank account (false) or the cash box (true) in memory.
     QStringList liste(bool kasse = false) const { return buchung::zeilen(konten.buchungen(kasse)); }
 
@@ -338,27 +343,63 @@ TEST_F(Kontofuehrung, NamenUndWiederkehrendeVorgaengeFuellenDieFelder)
     EXPECT_EQ(kind<QLineEdit>("Text11")->text(), "");
 }
 
-TEST_F(Kontofuehrung, MarkenFolgenDemAktivenKonto)
+// The marks are the members' accounts: what both ledgers hold for a member's statement, a part payment
+// half ticked with the amounts in its tooltip, whichever ledger is shown.
+TEST_F(Kontofuehrung, MarkenFolgenDenMitgliedskonten)
 {
     mitglieder({"Müller,Hans", "Meier,Anna"}, {"3", "0"}, {"123,4", "50"});
     t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
-    t.schreibeZeilen("HandKasse2012.jb", {"01.01.2012;Abrechnung Meier;50,00;0,00"});
+    t.schreibeZeilen("HandKasse2012.jb", {"01.01.2012;Abrechnung Meier;20,00;0,00"});
     jahrLaden();
-    EXPECT_FALSE(markiert(0));
+    EXPECT_EQ(marke(0), Qt::Unchecked);
+    EXPECT_EQ(tipp(0), "offen 123,40 €");
+    EXPECT_EQ(marke(1), Qt::PartiallyChecked);
+    EXPECT_EQ(tipp(1), "bezahlt 20,00 € von 50,00 €");
     buche("01.12.2012", "abrechnung Müller", "123,40", "0,00");
     EXPECT_FALSE(markiert(0));
     buche("01.12.2012", "Abrechnung Müller", "123,40", "0,00");
     EXPECT_TRUE(markiert(0));
-    EXPECT_FALSE(markiert(1));
+    EXPECT_EQ(tipp(0), "bezahlt 123,40 €");
     // Marking is no click: the fields are only emptied.
     EXPECT_EQ(feld(1)->text(), "");
-    // A later posting keeps the marks found before and adds its own.
-    buche("02.12.2012", "Abrechnung Meier", "50,00", "0,00");
-    EXPECT_TRUE(markiert(0));
+    buche("02.12.2012", "Abrechnung Meier", "30,00", "0,00");
     EXPECT_TRUE(markiert(1));
     klicke("Command15");
-    EXPECT_FALSE(markiert(0));
+    EXPECT_TRUE(markiert(0));
     EXPECT_TRUE(markiert(1));
+    // A refund booked as a withdrawal counts against the payment.
+    buche("03.12.2012", "Abrechnung Meier", "0,00", "30,00");
+    EXPECT_EQ(marke(1), Qt::PartiallyChecked);
+}
+
+// Namesakes: a pick writes the first name into the text and assigns the entry to that member, so only
+// the one who paid is marked; nothing is assigned by a name that only contains another.
+TEST_F(Kontofuehrung, NamensvetternUndAehnlicheNamen)
+{
+    mitglieder({"Schulz,Eva", "Schulz,Hans", "Schulze,Karl", "Groß,Uwe", "Großmann,Ida"}, {"0", "0", "0", "0", "0"},
+               {"100", "200", "300", "40", "50"});
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
+    jahrLaden();
+    auto* namen = kind<QListView>("List4");
+    emit namen->clicked(namen->model()->index(0, 0));
+    EXPECT_EQ(feld(1)->text(), "Abrechnung Schulz, Eva");
+    feld(0)->setText("05.12.2012");
+    klicke("Command12_0");
+    ASSERT_TRUE(konten.buchungen(false).last().bezug().has_value());
+    EXPECT_EQ(konten.buchungen(false).last().bezug()->vorname, "Eva");
+    EXPECT_TRUE(markiert(0));
+    EXPECT_FALSE(markiert(1));
+
+    // Typed by hand: a surname two members share assigns nobody, a longer surname never the shorter one.
+    buche("06.12.2012", "Abrechnung Schulz", "200,00", "0,00");
+    buche("07.12.2012", "Abrechnung Großmann", "50,00", "0,00");
+    EXPECT_FALSE(markiert(1));
+    EXPECT_FALSE(markiert(2));
+    EXPECT_FALSE(markiert(3));
+    EXPECT_TRUE(markiert(4));
+    // A single Schulze: the pick keeps the plain text.
+    emit namen->clicked(namen->model()->index(2, 0));
+    EXPECT_EQ(feld(1)->text(), "Abrechnung Schulze");
 }
 
 // The name list shows each member as Name,Vorname (a special statement's file changes nothing here);

@@ -81,10 +81,10 @@ TEST(Textliste, GleicheTexteBehaltenDieZeilenAndereErsetzenSie)
     ASSERT_EQ(s.geaendert.count(), 2);
     EXPECT_EQ(s.geaendert[0][0].toModelIndex().row(), 3);
     EXPECT_EQ(s.geaendert[0][1].toModelIndex().row(), 5);
-    EXPECT_EQ(s.geaendert[0][2].value<QList<int>>(), QList<int>{Qt::CheckStateRole});
+    EXPECT_EQ(s.geaendert[0][2].value<QList<int>>(), QList<int>({Qt::CheckStateRole, Qt::ToolTipRole}));
     EXPECT_EQ(s.geaendert[1][0].toModelIndex().row(), 10);
     EXPECT_EQ(s.geaendert[1][1].toModelIndex().row(), 10);
-    EXPECT_EQ(s.geaendert[1][2].value<QList<int>>(), QList<int>{Qt::CheckStateRole});
+    EXPECT_EQ(s.geaendert[1][2].value<QList<int>>(), QList<int>({Qt::CheckStateRole, Qt::ToolTipRole}));
     EXPECT_EQ(modell.index(4).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(modell.index(6).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(modell.marken(), marken);
@@ -148,7 +148,7 @@ TEST_P(Marken, NurGeaenderteZeilenInLaeufenGemeldet)
         std::vector<std::pair<int, int>> gemeldet;
         for (const QList<QVariant>& signal : std::as_const(s.geaendert)) {
             gemeldet.emplace_back(signal[0].toModelIndex().row(), signal[1].toModelIndex().row());
-            EXPECT_EQ(signal[2].value<QList<int>>(), QList<int>{Qt::CheckStateRole});
+            EXPECT_EQ(signal[2].value<QList<int>>(), QList<int>({Qt::CheckStateRole, Qt::ToolTipRole}));
         }
         EXPECT_EQ(gemeldet, f.gemeldet);
         EXPECT_EQ(modell.marken(), f.danach);
@@ -172,6 +172,30 @@ INSTANTIATE_TEST_SUITE_P(
         Markenfall{"LetzteZeile", {false, false, false}, {false, false, true}, {{2, 2}}, {false, false, true}},
         Markenfall{"LeereListe", {}, {true}, {}, {}}),
     nachName);
+
+// A member paid in part is half ticked; the tooltip tells the amounts. A changed tooltip alone is a
+// changed row, an unchanged one is not reported again.
+TEST(Textliste, TeilmarkenUndTooltips)
+{
+    listen::Textliste modell({.marken = true});
+    Modellpruefung pruefung(&modell);
+    const QStringList texte{QStringLiteral("Schulz,Eva"), QStringLiteral("Schulz,Hans"), QStringLiteral("Meier,Ali")};
+    modell.texteSetzen(texte, {Qt::Checked, Qt::PartiallyChecked}, {QStringLiteral("bezahlt 10,00 €"), QStringLiteral("bezahlt 5,00 € von 10,00 €")});
+    EXPECT_EQ(modell.index(0).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    EXPECT_EQ(modell.index(1).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::PartiallyChecked);
+    EXPECT_EQ(modell.index(2).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+    EXPECT_EQ(modell.index(1).data(Qt::ToolTipRole).toString(), QString::fromUtf8("bezahlt 5,00 € von 10,00 €"));
+    EXPECT_FALSE(modell.index(2).data(Qt::ToolTipRole).isValid());
+    EXPECT_EQ(modell.marken(), (std::vector<bool>{true, false, false})); // only a full tick counts as marked
+    EXPECT_FALSE(modell.markiert(1));
+
+    Signale s(modell);
+    modell.texteSetzen(texte, {Qt::Checked, Qt::PartiallyChecked}, {QStringLiteral("bezahlt 10,00 €"), QStringLiteral("bezahlt 6,00 € von 10,00 €")});
+    ASSERT_EQ(s.geaendert.count(), 1);
+    EXPECT_EQ(s.geaendert[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(s.geaendert[0][1].toModelIndex().row(), 1);
+    EXPECT_EQ(modell.index(1).data(Qt::ToolTipRole).toString(), QString::fromUtf8("bezahlt 6,00 € von 10,00 €"));
+}
 
 // A list without marks and keys: no check mark role, no key role, marks handed over are dropped.
 TEST(Textliste, OhneMarkenUndSchluessel)
