@@ -68,6 +68,8 @@ QString zustandText(Zustand zustand)
 
 Zustand Konto::zustand() const
 {
+    if (!soll)
+        return zahlungen.empty() ? Zustand::Offen : Zustand::Bezahlt;
     const qint64 o = offen();
     if (o == 0)
         return Zustand::Bezahlt;
@@ -79,10 +81,15 @@ Zustand Konto::zustand() const
 QString Konto::beschreibung() const
 {
     const qint64 s = soll.value_or(0);
+    if (!soll)
+        return zahlungen.empty() ? QStringLiteral("ohne Abrechnungssumme")
+                                 : QStringLiteral("bezahlt %1, ohne Abrechnungssumme").arg(zahlen::euro(bezahlt));
     switch (zustand()) {
     case Zustand::Bezahlt:
         if (zahlungen.empty())
             return s == 0 ? QStringLiteral("nichts zu zahlen") : QStringLiteral("bezahlt");
+        if (s < 0)
+            return QStringLiteral("Guthaben %1 ausgezahlt").arg(zahlen::euro(-s));
         return QStringLiteral("bezahlt %1").arg(zahlen::euro(bezahlt));
     case Zustand::TeilweiseBezahlt:
         return QStringLiteral("bezahlt %1 von %2").arg(zahlen::euro(bezahlt), zahlen::euro(s));
@@ -134,6 +141,8 @@ QStringList worte(QStringView text)
 std::optional<Textangabe> textLesen(QStringView vorgang, const QString& kontojahr)
 {
     static const QStringList wiederkehrend = kontoansicht::wiederkehrendeVorgaenge();
+    if (!vorgang.contains(kAbrechnung, Qt::CaseSensitive))
+        return std::nullopt; // most entries: no words to split
     QStringList w = worte(vorgang);
     const qsizetype stelle = w.indexOf(kAbrechnung);
     if (stelle < 0)
@@ -262,14 +271,16 @@ Kontenstand berechnen(const Eingaben& e)
 
     // An entry of the loaded year: this year's statement, last year's, or one nobody's yet.
     auto eintragen = [&](const Buchung& b, bool kasse, qsizetype eintrag) {
+        const auto& bezug = b.bezug();
+        std::optional<Textangabe> t;
+        if (bezug ? bezug->ohneMitglied() : !(t = textLesen(b.vorgang(), e.jahr)))
+            return;
         const auto cent = buchung::centSaldo(b);
         if (!cent)
             return;
         Zahlung z{kasse, e.jahr, eintrag, b.datum().toString(), b.vorgang().toString(), *cent, {}, -1, Herkunft::Zugeordnet};
         std::vector<qsizetype> kandidaten;
-        if (const auto& bezug = b.bezug()) {
-            if (bezug->ohneMitglied())
-                return;
+        if (bezug) {
             z.abrechnungsjahr = bezug->abrechnungsjahr;
             const Mitgliederverzeichnis* v = z.abrechnungsjahr == e.jahr ? &dieses : z.abrechnungsjahr == vorjahr ? &letztes : nullptr;
             if (v) {
@@ -278,9 +289,6 @@ Kontenstand berechnen(const Eingaben& e)
                     v->ausWorten(worte(bezug->name), &kandidaten);
             }
         } else {
-            const auto t = textLesen(b.vorgang(), e.jahr);
-            if (!t)
-                return;
             z.herkunft = Herkunft::Buchungstext;
             z.abrechnungsjahr = t->abrechnungsjahr;
             if (z.abrechnungsjahr == e.jahr)
@@ -307,23 +315,22 @@ Kontenstand berechnen(const Eingaben& e)
         if (!l)
             continue;
         for (const Buchung& b : *l) {
-            const auto cent = buchung::centSaldo(b);
-            if (!cent)
-                continue;
-            Zahlung z{kasse, folgejahr, -1, b.datum().toString(), b.vorgang().toString(), *cent, e.jahr, -1, Herkunft::Zugeordnet};
+            qsizetype mitglied = -1;
+            Herkunft herkunft = Herkunft::Zugeordnet;
             if (const auto& bezug = b.bezug()) {
                 if (bezug->abrechnungsjahr != e.jahr)
                     continue;
-                z.mitglied = dieses.finden(*bezug);
+                mitglied = dieses.finden(*bezug);
             } else {
                 const auto t = textLesen(b.vorgang(), folgejahr);
                 if (!t || t->abrechnungsjahr != e.jahr)
                     continue;
-                z.herkunft = Herkunft::Buchungstext;
-                z.mitglied = dieses.ausWorten(t->worte);
+                herkunft = Herkunft::Buchungstext;
+                mitglied = dieses.ausWorten(t->worte);
             }
-            if (z.mitglied >= 0)
-                gutschreiben(std::move(z));
+            const auto cent = buchung::centSaldo(b);
+            if (mitglied >= 0 && cent)
+                gutschreiben({kasse, folgejahr, -1, b.datum().toString(), b.vorgang().toString(), *cent, e.jahr, mitglied, herkunft});
         }
     }
     return k;

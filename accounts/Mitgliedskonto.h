@@ -51,7 +51,8 @@ struct Konto {
     qint64 bezahlt = 0;
     std::vector<Zahlung> zahlungen; // in the ledgers' order, bank account first
 
-    qint64 offen() const { return soll.value_or(0) - bezahlt; }
+    // Without a total nothing is reckoned open, nor in credit.
+    qint64 offen() const { return soll ? *soll - bezahlt : 0; }
     Zustand zustand() const;
     // "bezahlt 350,00 € von 485,32 €", "Guthaben 12,00 €", "offen 485,32 €".
     QString beschreibung() const;
@@ -67,7 +68,7 @@ struct OffeneZahlung {
 struct Kontenstand {
     QString jahr;
     std::vector<Konto> konten;                // one per member of the year, in the members' order
-    std::vector<OffeneZahlung> unzugeordnet;  // of the year's ledgers, for this year's or last year's statements
+    std::vector<OffeneZahlung> unzugeordnet;  // of the year's ledgers, for this year's statements or any other year's
     std::vector<Zahlung> vorjahr;             // of the year's ledgers, assigned to a member of last year's statements
 
     qint64 summeOffen() const;     // of the accounts with something open

@@ -85,7 +85,7 @@ void Form1::aufbauen()
     connect(m_stammdaten, &StammdatenTab::mitgliederGeschrieben, this, &Form1::JahrLaden);
     connect(m_sicherung, &SicherungsRahmen::wiederhergestellt, this, &Form1::JahrLaden);
     connect(m_einstellungen, &EinstellungenTab::seitenZeichnen, this, &Form1::einstellungenGespeichert);
-    m_jahresabschluss = new Jahresabschluss(m_konten, m_mitglieder, m_abrechnungen, m_mitgliedskonten, m_einstellungsstand, m_umgebung, this);
+    m_jahresabschluss = new Jahresabschluss(m_konten, m_mitglieder, m_mitgliedskonten, m_einstellungsstand, m_umgebung, this);
     connect(m_konto, &KontofuehrungTab::kassenbericht, m_jahresabschluss, &Jahresabschluss::kassenbericht);
     connect(m_konto, &KontofuehrungTab::exportieren, m_jahresabschluss, &Jahresabschluss::exportieren);
     m_kontoauszug = new Kontoauszugimport(m_konten, m_mitglieder, m_abrechnungen, m_mitgliedskonten, m_umgebung, this);

@@ -28,7 +28,7 @@ struct Betraege {
 } // namespace buchung
 
 // Whose statement an entry pays, kept beside the ledger (never in its file): the member by who they are
-// (surname as stored, first name, garden number) and the year of the statement. An assignment without
+// (Mitgliedskennung: printed surname, first name, garden number) and the year of the statement. An assignment without
 // member says the treasurer decided the entry pays no member's statement.
 struct Zahlungsbezug {
     QString name;

@@ -265,11 +265,19 @@ Ergebnis Konten::zahlungenSchreiben(const Umgebung& umgebung, bool kasse)
 {
     std::vector<kontodatei::Meldung> gemeldet; // an unreadable file was reported at the load
     zahlungsdateiLesen(umgebung, gemeldet);
-    if (m_zahlungenUnlesbar)
-        return Ergebnis::erfolg(); // the file's lines are not known: it keeps them
     std::vector<zahlungsdatei::Zeile> eigene = zahlungsdatei::zeilenAus(liste(kasse), kasse);
     if (eigene == m_zahlungszeilen[kasse])
         return Ergebnis::erfolg();
+    if (m_zahlungenUnlesbar) {
+        // The file's lines are not known, so it is not replaced; the assignments made since are said to
+        // be lost rather than reported saved.
+        m_stand.gespeichert(kasse);
+        emit standGeaendert();
+        return Ergebnis::fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden; sie wird nicht "
+                                               "überschrieben, und die Zuordnungen dieser Sitzung gehen beim "
+                                               "nächsten Laden verloren.")
+                                    .arg(zahlungsdatei::dateiname(m_jahr)));
+    }
     const QString pfad = umgebung.pfad(zahlungsdatei::dateiname(m_jahr));
     QStringList zeilen;
     for (const bool k : {false, true})

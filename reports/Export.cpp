@@ -55,7 +55,7 @@ QString zweiStellen(qint64 cent)
 
 } // namespace
 
-QByteArray mitglieder(const std::vector<Mitglied>& liste, const std::vector<abrechnung::Gesamtsumme>& summen, const Konten& konten)
+QByteArray mitglieder(const std::vector<Mitglied>& liste, const mitgliedskonto::Kontenstand& stand)
 {
     std::vector<QStringList> zeilen;
     QStringList kopf;
@@ -66,9 +66,9 @@ QByteArray mitglieder(const std::vector<Mitglied>& liste, const std::vector<abre
          << QStringLiteral("Strom Anfangsstand (KWh)") << QStringLiteral("Strom Endstand (KWh)")
          << QStringLiteral("Wasser Anfangsstand (m³)") << QStringLiteral("Wasser Endstand (m³)")
          << QStringLiteral("Stromverbrauch (KWh)") << QStringLiteral("Wasserverbrauch (m³)")
-         << QStringLiteral("Abrechnungsbetrag (€)") << QStringLiteral("Bezahlt");
+         << QStringLiteral("Abrechnungsbetrag (€)") << QStringLiteral("Bezahlt (€)") << QStringLiteral("Offen (€)")
+         << QStringLiteral("Stand");
     zeilen.push_back(kopf);
-    const std::vector<bool> marken = kassenbericht::bezahlt(liste, konten.buchungen(false), konten.buchungen(true));
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const Mitglied& m = liste[i];
         QStringList zeile;
@@ -76,9 +76,12 @@ QByteArray mitglieder(const std::vector<Mitglied>& liste, const std::vector<abre
             zeile << textfeld(x);
         zeile << mitgliedsbearbeitung::verbrauch(m.stromAnfang().toString(), m.stromEnde().toString())
               << mitgliedsbearbeitung::verbrauch(m.wasserAnfang().toString(), m.wasserEnde().toString());
-        const auto cent = i < summen.size() ? summen[i].cent() : std::nullopt;
-        zeile << (cent ? zweiStellen(*cent) : QString());
-        zeile << (i < marken.size() && marken[i] ? QStringLiteral("ja") : QStringLiteral("nein"));
+        const mitgliedskonto::Konto* konto = i < stand.konten.size() ? &stand.konten[i] : nullptr;
+        if (konto && konto->soll)
+            zeile << zweiStellen(*konto->soll) << zweiStellen(konto->bezahlt) << zweiStellen(konto->offen())
+                  << mitgliedskonto::zustandText(konto->zustand());
+        else
+            zeile << QString() << QString() << QString() << QString();
         zeilen.push_back(zeile);
     }
     return datei(zeilen);
@@ -109,11 +112,11 @@ QByteArray buchungen(const Buchungen& buchungsliste)
     return datei(zeilen);
 }
 
-std::vector<Datei> dateien(const std::vector<Mitglied>& liste, const std::vector<abrechnung::Gesamtsumme>& summen,
+std::vector<Datei> dateien(const std::vector<Mitglied>& liste, const mitgliedskonto::Kontenstand& stand,
                            const Konten& konten)
 {
     const QString& jahr = konten.jahr();
-    return {{QStringLiteral("Mitglieder%1.csv").arg(jahr), mitglieder(liste, summen, konten)},
+    return {{QStringLiteral("Mitglieder%1.csv").arg(jahr), mitglieder(liste, stand)},
             {QStringLiteral("Konto%1.csv").arg(jahr), buchungen(konten.buchungen(false))},
             {QStringLiteral("HandKasse%1.csv").arg(jahr), buchungen(konten.buchungen(true))}};
 }

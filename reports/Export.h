@@ -2,11 +2,11 @@
 // German spreadsheet opens with a double click (UTF-8 with BOM, ";", CR LF, decimal comma).
 #pragma once
 
-#include "Abrechnung.h"
 #include "Buchung.h"
 #include "Ergebnis.h"
 #include "Konten.h"
 #include "Mitglied.h"
+#include "Mitgliedskonto.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,10 +25,10 @@ QString textfeld(const QString& text);
 QByteArray datei(const std::vector<QStringList>& zeilen);
 
 // Mitglieder<Jahr>.csv: a header row, then per member its sixteen fields as stored, the power and
-// water consumption (as the members tab shows them), the statement total ("0.00", empty when there
-// is none) and the paid mark ("ja"/"nein", from either ledger).
-QByteArray mitglieder(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen,
-                      const Konten& konten);
+// water consumption (as the members tab shows them), and from the member's account (stand.konten[i] for
+// member i) the statement total, what is paid of it and what is open ("0.00") and its state
+// (mitgliedskonto::zustandText); the four are empty for a member without total.
+QByteArray mitglieder(const std::vector<Mitglied>& mitglieder, const mitgliedskonto::Kontenstand& stand);
 // Konto<Jahr>.csv and HandKasse<Jahr>.csv: a header row, then the entries in date order as the ledger
 // view lists them: date, Vorgang, deposit and withdrawal ("0.00") and the running balance reckoned in
 // cents. A line that is no sound entry keeps its texts and leaves the balance unchanged.
@@ -39,7 +39,7 @@ struct Datei {
     QByteArray bytes;
 };
 // The three files of the loaded year of konten, in the order Mitglieder, Konto, HandKasse.
-std::vector<Datei> dateien(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen,
+std::vector<Datei> dateien(const std::vector<Mitglied>& mitglieder, const mitgliedskonto::Kontenstand& stand,
                            const Konten& konten);
 
 } // namespace csvexport

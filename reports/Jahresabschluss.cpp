@@ -16,10 +16,9 @@
 #include <QWidget>
 
 Jahresabschluss::Jahresabschluss(const Konten& konten, const Mitgliederbestand& mitglieder,
-                                 const abrechnung::Seitenlauf& abrechnungen, const Mitgliedskonten& mitgliedskonten,
-                                 const Einstellungsstand& einstellungen, const Umgebung& umgebung, QWidget* fenster)
-    : QObject(fenster), m_konten(konten), m_mitglieder(mitglieder), m_abrechnungen(abrechnungen),
-      m_mitgliedskonten(mitgliedskonten), m_einstellungen(einstellungen),
+                                 const Mitgliedskonten& mitgliedskonten, const Einstellungsstand& einstellungen,
+                                 const Umgebung& umgebung, QWidget* fenster)
+    : QObject(fenster), m_konten(konten), m_mitglieder(mitglieder), m_mitgliedskonten(mitgliedskonten), m_einstellungen(einstellungen),
       m_umgebung(umgebung), m_fenster(fenster)
 {
 }
@@ -34,8 +33,9 @@ void Jahresabschluss::kassenbericht()
         return;
     }
     const QDate heute = m_umgebung.heute ? m_umgebung.heute() : QDate::currentDate();
-    kassenbericht::Bericht bericht = kassenbericht::auswerten(m_konten, m_mitglieder.mitglieder(), m_abrechnungen.summen(),
-                                                              m_einstellungen.vereinsname(), m_einstellungen.verein(), heute);
+    kassenbericht::Bericht bericht =
+        kassenbericht::auswerten(m_konten, m_mitgliedskonten.stand(), m_mitglieder.mitglieder(), m_mitglieder.vorjahr(),
+                                 m_einstellungen.vereinsname(), m_einstellungen.verein(), heute);
     for (const bool kasse : {false, true}) {
         const QString datei = kontodatei::dateiname(kasse, jahr);
         if (!textdatei::existiert(m_umgebung.pfad(datei)))
@@ -73,7 +73,7 @@ void Jahresabschluss::exportieren()
         return; // cancelled
 
     // Every question first, then the writing: nothing is written while a question is open.
-    std::vector<csvexport::Datei> dateien = csvexport::dateien(m_mitglieder.mitglieder(), m_abrechnungen.summen(), m_konten);
+    std::vector<csvexport::Datei> dateien = csvexport::dateien(m_mitglieder.mitglieder(), m_mitgliedskonten.stand(), m_konten);
     std::vector<csvexport::Datei> zuSchreiben;
     QStringList behalten;
     for (auto& d : dateien) {

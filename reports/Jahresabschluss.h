@@ -17,10 +17,10 @@ class QWidget;
 class Jahresabschluss : public QObject {
     Q_OBJECT
 public:
-    // Reads the ledgers, the members, their statement totals and the club data of the loaded year; the
-    // references must outlive the object. fenster is the parent of the dialogs.
-    Jahresabschluss(const Konten& konten, const Mitgliederbestand& mitglieder, const abrechnung::Seitenlauf& abrechnungen,
-                    const Mitgliedskonten& mitgliedskonten, const Einstellungsstand& einstellungen, const Umgebung& umgebung, QWidget* fenster);
+    // Reads the ledgers, the members, their accounts (the statement totals come with them) and the club
+    // data of the loaded year; the references must outlive the object. fenster is the parent of the dialogs.
+    Jahresabschluss(const Konten& konten, const Mitgliederbestand& mitglieder, const Mitgliedskonten& mitgliedskonten,
+                    const Einstellungsstand& einstellungen, const Umgebung& umgebung, QWidget* fenster);
 
 public slots:
     // "Kassenbericht…": the report of the loaded year on A4, printed through the print dialog (or into
@@ -34,7 +34,6 @@ public slots:
 private:
     const Konten& m_konten;
     const Mitgliederbestand& m_mitglieder;
-    const abrechnung::Seitenlauf& m_abrechnungen;
     const Mitgliedskonten& m_mitgliedskonten;
     const Einstellungsstand& m_einstellungen;
     const Umgebung& m_umgebung;

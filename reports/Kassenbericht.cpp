@@ -5,11 +5,7 @@
 #include "Kontoansicht.h"
 #include "Ordnung.h"
 #include "Zahlen.h"
-#include "Zahlungsmarken.h"
-
-#include <QFont>
-#include <QFontMetricsF>
-#include <QImage>
+#include "Zeichnen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,39 +109,78 @@ Kontobericht kontoAuswerten(const Buchungen& buchungen)
     return b;
 }
 
-std::vector<bool> bezahlt(const std::vector<Mitglied>& mitglieder, const Buchungen& konto, const Buchungen& kasse)
+namespace {
+
+QString anzeigename(const Mitglied& m) { return (m.vorname().toString() + u' ' + m.gedruckterName()).trimmed(); }
+
+Zahlungsposten zahlungsposten(const mitgliedskonto::Zahlung& z)
 {
-    return zahlungsmarken::bezahlt(namenszeilen(mitglieder), konto, kasse);
+    return {z.kasse, z.datum, z.vorgang, z.cent, {}, {}};
 }
 
-Mitgliederbericht mitgliederAuswerten(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen,
-                                      const std::vector<bool>& bezahltListe)
+} // namespace
+
+Mitgliederbericht mitgliederAuswerten(const mitgliedskonto::Kontenstand& stand, const std::vector<Mitglied>& mitglieder,
+                                      const std::vector<Mitglied>& vorjahr)
 {
+    const QString letztesJahr = zahlen::jahrPlus(stand.jahr, -1);
+    // The member list a payment's member index refers to.
+    const auto liste = [&](const QString& abrechnungsjahr) -> const std::vector<Mitglied>* {
+        if (abrechnungsjahr == stand.jahr)
+            return &mitglieder;
+        if (!letztesJahr.isEmpty() && abrechnungsjahr == letztesJahr)
+            return &vorjahr;
+        return nullptr;
+    };
+    const auto mitglied = [](const std::vector<Mitglied>* l, qsizetype i) -> const Mitglied* {
+        return l && i >= 0 && i < static_cast<qsizetype>(l->size()) ? &(*l)[static_cast<std::size_t>(i)] : nullptr;
+    };
+
     Mitgliederbericht m;
-    for (std::size_t i = 0; i < mitglieder.size(); ++i) {
-        const Mitglied& mitglied = mitglieder[i];
-        const auto summe = i < summen.size() ? summen[i].cent() : std::nullopt;
-        if (!summe) {
+    for (const mitgliedskonto::Konto& k : stand.konten) {
+        const Mitglied* person = mitglied(&mitglieder, k.mitglied);
+        if (!person)
+            continue;
+        if (!k.soll) {
             ++m.ohneBetrag;
             continue;
         }
-        Mitgliedsposten p{mitglied.gartennummer().toString(), (mitglied.vorname().toString() + u' ' + mitglied.gedruckterName()).trimmed(),
-                           *summe};
-        const bool markiert = i < bezahltListe.size() && bezahltListe[i];
-        if (*summe >= 1 && !markiert) {
-            m.summeOffen += *summe;
+        for (const mitgliedskonto::Zahlung& z : k.zahlungen)
+            if (z.kontojahr != stand.jahr) {
+                ++m.folgejahrAnzahl;
+                m.summeFolgejahr += z.cent;
+            }
+        const Mitgliedsposten p{person->gartennummer().toString(), anzeigename(*person), *k.soll, k.bezahlt, k.offen(),
+                                k.zustand()};
+        if (p.offen > 0) {
+            m.summeOffen += p.offen;
             m.offen.push_back(p);
-        } else if (*summe < 0) {
-            m.summeGuthaben += *summe;
+        } else if (p.offen < 0) {
+            m.summeGuthaben += p.offen;
             m.guthaben.push_back(p);
         }
+    }
+    for (const mitgliedskonto::OffeneZahlung& o : stand.unzugeordnet) {
+        Zahlungsposten p = zahlungsposten(o.zahlung);
+        const std::vector<Mitglied>* l = liste(o.zahlung.abrechnungsjahr);
+        for (const qsizetype i : o.kandidaten)
+            if (const Mitglied* k = mitglied(l, i))
+                p.kandidaten << QStringLiteral("%1 (%2)").arg(anzeigename(*k), k->gartennummer().toString());
+        m.summeUnzugeordnet += p.cent;
+        m.unzugeordnet.push_back(std::move(p));
+    }
+    for (const mitgliedskonto::Zahlung& z : stand.vorjahr) {
+        Zahlungsposten p = zahlungsposten(z);
+        if (const Mitglied* k = mitglied(liste(z.abrechnungsjahr), z.mitglied))
+            p.mitglied = anzeigename(*k);
+        m.summeVorjahr += p.cent;
+        m.vorjahr.push_back(std::move(p));
     }
     return m;
 }
 
-Bericht auswerten(const Konten& konten, const std::vector<Mitglied>& mitglieder,
-                  const std::vector<abrechnung::Gesamtsumme>& summen, const QString& vereinsname,
-                  const Vereinsdaten& verein, QDate heute)
+Bericht auswerten(const Konten& konten, const mitgliedskonto::Kontenstand& stand, const std::vector<Mitglied>& mitglieder,
+                  const std::vector<Mitglied>& vorjahr, const QString& vereinsname, const Vereinsdaten& verein, QDate heute)
 {
     Bericht b;
     b.verein = vereinsname;
@@ -158,7 +193,7 @@ Bericht auswerten(const Konten& konten, const std::vector<Mitglied>& mitglieder,
     b.kasseUnlesbar = konten.stand().unlesbar(true);
     b.konto = kontoAuswerten(konten.buchungen(false));
     b.kasse = kontoAuswerten(konten.buchungen(true));
-    b.mitglieder = mitgliederAuswerten(mitglieder, summen, bezahlt(mitglieder, konten.buchungen(false), konten.buchungen(true)));
+    b.mitglieder = mitgliederAuswerten(stand, mitglieder, vorjahr);
     return b;
 }
 
@@ -174,21 +209,42 @@ constexpr float kAnzahlRechts = 560;
 constexpr float kOben = 90;
 constexpr float kUnten = 1040; // the last line ends above this; the foot stands below
 
-// Width of a text in page pixels as the painter draws it: the page font at its size on a 96-dpi page.
+// Width of a text in page pixels as the painter draws it, so a right-aligned text ends on its edge.
 float breite(const QString& text, quint8 groesse, bool fett)
 {
-    QImage flaeche(1, 1, QImage::Format_RGB32);
-    flaeche.setDotsPerMeterX(3780);
-    flaeche.setDotsPerMeterY(3780);
-    QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans"), schriftname(Schrift::Arial)});
-    f.setPointSizeF(groesse);
-    f.setBold(fett);
-    f.setKerning(false);
-    return static_cast<float>(QFontMetricsF(f, &flaeche).horizontalAdvance(text));
+    Zeichenschritt schritt;
+    schritt.text = text;
+    schritt.groesse = groesse;
+    schritt.fett = fett;
+    return static_cast<float>(zeichnen::textbreite(schritt));
+}
+
+// The text, shortened with "…" where it is wider than maxBreite, so it keeps clear of the next column.
+QString passend(const QString& text, float maxBreite, quint8 groesse, bool fett)
+{
+    if (breite(text, groesse, fett) <= maxBreite)
+        return text;
+    const QString ellipse = QStringLiteral("…");
+    qsizetype passt = 0;
+    qsizetype zuviel = text.size();
+    while (zuviel - passt > 1) {
+        const qsizetype mitte = (passt + zuviel) / 2;
+        if (breite(text.left(mitte).trimmed() + ellipse, groesse, fett) <= maxBreite)
+            passt = mitte;
+        else
+            zuviel = mitte;
+    }
+    return text.left(passt).trimmed() + ellipse;
 }
 
 QString anzahlText(int n) { return n == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(n); }
+
+// A column of a table: a left-aligned text begins at x and ends before bis; a right-aligned one ends at x.
+struct Spalte {
+    float x = 0;
+    float bis = 0;
+    bool rechts = false;
+};
 
 // Lays lines out from the top of a page downwards and begins a new page where one is full.
 class Satz {
@@ -222,11 +278,26 @@ public:
             seite().text(kRechts - breite(betrag, kGroesse, fett), m_y, betrag, kGroesse, fett);
         m_y += kZeile;
     }
-    // A thin line over the amount column, as under a column of figures before its sum.
-    void summenstrich()
+    // One line of a table: each cell in its column, a left-aligned one shortened to its column's width.
+    void zellen(const std::vector<Spalte>& spalten, const QStringList& texte, quint8 groesse, bool fett, float hoehe)
     {
-        seite().linie(static_cast<int>(kRechts - 130), static_cast<int>(m_y + 1), static_cast<int>(kRechts),
-                      static_cast<int>(m_y + 1));
+        platz(hoehe);
+        for (qsizetype i = 0; i < texte.size() && i < static_cast<qsizetype>(spalten.size()); ++i) {
+            const Spalte& sp = spalten[static_cast<std::size_t>(i)];
+            const QString& t = texte[i];
+            if (t.isEmpty())
+                continue;
+            if (sp.rechts)
+                seite().text(sp.x - breite(t, groesse, fett), m_y, t, groesse, fett);
+            else
+                seite().text(sp.x, m_y, passend(t, sp.bis - sp.x, groesse, fett), groesse, fett);
+        }
+        m_y += hoehe;
+    }
+    // A thin line over the amount columns from von, as under a column of figures before its sum.
+    void summenstrich(float von = kRechts - 130)
+    {
+        seite().linie(static_cast<int>(von), static_cast<int>(m_y + 1), static_cast<int>(kRechts), static_cast<int>(m_y + 1));
         m_y += 4;
     }
     Seite& seite() { return m_seiten.back(); }
@@ -326,29 +397,134 @@ void kontoteil(Satz& s, const QString& titel, const Kontobericht& k, const QStri
                 QString(), QString(), false, 12);
 }
 
-void mitgliederteil(Satz& s, const QString& titel, const std::vector<Mitgliedsposten>& posten, qint64 summe,
-                    const QString& leer, const QString& summentext)
+// The columns of the member tables: garden number, name, state, then due, paid and open on the right.
+constexpr float kNummer = kLinks + 12;
+constexpr float kName = kLinks + 48;
+constexpr float kBetragsbreite = 96; // room of an amount column ("1.234.567,89 €"), a gap before it included
+constexpr float kSollRechts = kRechts - 2 * kBetragsbreite;
+constexpr float kBezahltRechts = kRechts - kBetragsbreite;
+constexpr float kBetraege = kSollRechts - kBetragsbreite; // where the amount columns begin
+constexpr float kZustand = kBetraege - 104;               // "teilweise bezahlt" and a gap
+const std::vector<Spalte> kMitgliedsspalten = {
+    {kNummer, kName - 6, false}, {kName, kZustand - 8, false}, {kZustand, kBetraege, false},
+    {kSollRechts, 0, true},      {kBezahltRechts, 0, true},    {kRechts, 0, true}};
+
+// The columns of the entries listed by themselves: date, ledger, member or Vorgang, Vorgang, amount.
+constexpr float kBuch = kLinks + 88;
+constexpr float kVorgang = kLinks + 156;
+constexpr float kVorjahrVorgang = kLinks + 320;
+constexpr float kBetragLinks = kRechts - 130;
+const std::vector<Spalte> kZahlungsspalten = {
+    {kNummer, kBuch - 6, false}, {kBuch, kVorgang - 8, false}, {kVorgang, kBetragLinks, false}, {kRechts, 0, true}};
+const std::vector<Spalte> kVorjahrsspalten = {{kNummer, kBuch - 6, false},
+                                              {kBuch, kVorgang - 8, false},
+                                              {kVorgang, kVorjahrVorgang - 8, false},
+                                              {kVorjahrVorgang, kBetragLinks, false},
+                                              {kRechts, 0, true}};
+
+constexpr quint8 kKopfgroesse = 8;
+constexpr float kKopfzeile = 14;
+
+struct Tabellenzeile {
+    QStringList zellen;
+    QString zusatz; // a line of its own under the third column, kept on the page with its row
+};
+
+// A table under its heading, its column heads repeated where it runs on to the next page, closed by a
+// sum line whose label stands left of the first amount column.
+void tabelle(Satz& s, const QString& titel, const std::vector<Spalte>& spalten, const QStringList& kopf,
+             const std::vector<Tabellenzeile>& zeilen, const QStringList& summe, float betraegeAb)
 {
-    s.ueberschrift(titel);
-    if (posten.empty()) {
-        s.zeile(leer, QString(), QString(), false, 12);
-        return;
-    }
     // A list that runs on to the next page says there what it is, so no page holds names and amounts
     // (or their sum) without their heading.
     const QString fortsetzung = titel + QStringLiteral(" (Fortsetzung)");
-    for (const Mitgliedsposten& p : posten) {
-        if (s.platz(Satz::kZeile))
+    const auto weiter = [&](float hoehe) {
+        if (s.platz(hoehe)) {
             s.ueberschrift(fortsetzung);
-        const float y = s.y();
-        s.seite().text(kLinks + 12, y, p.gartennummer, Satz::kGroesse, false);
-        s.zeile(p.name, QString(), euro(p.summe), false, 70);
+            s.zellen(spalten, kopf, kKopfgroesse, false, kKopfzeile);
+        }
+    };
+    s.ueberschrift(titel);
+    s.zellen(spalten, kopf, kKopfgroesse, false, kKopfzeile);
+    const std::vector<Spalte> zusatzspalte = {{spalten[2].x, kRechts, false}};
+    for (const Tabellenzeile& z : zeilen) {
+        weiter(z.zusatz.isEmpty() ? Satz::kZeile : 2 * Satz::kZeile);
+        s.zellen(spalten, z.zellen, Satz::kGroesse, false, Satz::kZeile);
+        if (!z.zusatz.isEmpty())
+            s.zellen(zusatzspalte, {z.zusatz}, Satz::kGroesse, false, Satz::kZeile);
     }
-    if (s.platz(Satz::kZeile + 4))
-        s.ueberschrift(fortsetzung);
-    s.summenstrich();
-    const QString anzahl = posten.size() == 1 ? QStringLiteral("1 Mitglied") : QStringLiteral("%1 Mitglieder").arg(posten.size());
-    s.zeile(summentext.arg(anzahl), QString(), euro(summe), true);
+    weiter(Satz::kZeile + 4);
+    s.summenstrich(betraegeAb);
+    std::vector<Spalte> summenspalten = {{kLinks, betraegeAb - 8, false}};
+    for (const Spalte& sp : spalten)
+        if (sp.rechts)
+            summenspalten.push_back(sp);
+    s.zellen(summenspalten, summe, Satz::kGroesse, true, Satz::kZeile);
+}
+
+QString mitgliederText(std::size_t n) { return n == 1 ? QStringLiteral("1 Mitglied") : QStringLiteral("%1 Mitglieder").arg(n); }
+QString buchungenText(std::size_t n) { return anzahlText(static_cast<int>(n)); }
+QString buch(bool kasse) { return kasse ? QStringLiteral("Kasse") : QStringLiteral("Bank"); }
+
+void mitgliederteil(Satz& s, const QString& titel, const std::vector<Mitgliedsposten>& posten, bool mitZustand,
+                    const QString& letzteSpalte, const QString& leer, const QString& summentext)
+{
+    if (posten.empty()) {
+        s.ueberschrift(titel);
+        s.zeile(leer, QString(), QString(), false, 12);
+        return;
+    }
+    std::vector<Tabellenzeile> zeilen;
+    qint64 soll = 0, bezahlt = 0, offen = 0;
+    for (const Mitgliedsposten& p : posten) {
+        zeilen.push_back({{p.gartennummer, p.name, mitZustand ? mitgliedskonto::zustandText(p.zustand) : QString(),
+                           euro(p.soll), euro(p.bezahlt), euro(p.offen)},
+                          {}});
+        soll += p.soll;
+        bezahlt += p.bezahlt;
+        offen += p.offen;
+    }
+    tabelle(s, titel, kMitgliedsspalten,
+            {QStringLiteral("Nr."), QStringLiteral("Mitglied"), mitZustand ? QStringLiteral("Stand") : QString(),
+             QStringLiteral("Abrechnung"), QStringLiteral("Bezahlt"), letzteSpalte},
+            zeilen, {summentext.arg(mitgliederText(posten.size())), euro(soll), euro(bezahlt), euro(offen)}, kBetraege);
+}
+
+// The entries that read as statement payments but count for nobody: the auditors see each of them.
+void unzugeordnetTeil(Satz& s, const Mitgliederbericht& m)
+{
+    const QString titel = QStringLiteral("Nicht zugeordnete Zahlungen");
+    if (m.unzugeordnet.empty()) {
+        s.ueberschrift(titel);
+        s.zeile(QStringLiteral("Jede Zahlung einer Abrechnung ist einem Mitglied zugeordnet."), QString(), QString(), false, 12);
+        return;
+    }
+    std::vector<Tabellenzeile> zeilen;
+    for (const Zahlungsposten& p : m.unzugeordnet)
+        zeilen.push_back({{p.datum, buch(p.kasse), p.vorgang, euro(p.cent)},
+                          p.kandidaten.isEmpty() ? QString()
+                                                 : QStringLiteral("Möglich: ") + p.kandidaten.join(QStringLiteral(", "))});
+    tabelle(s, titel, kZahlungsspalten,
+            {QStringLiteral("Datum"), QStringLiteral("Bank/Kasse"), QStringLiteral("Vorgang"), QStringLiteral("Betrag")},
+            zeilen,
+            {QStringLiteral("Summe nicht zugeordnete Zahlungen (%1)").arg(buchungenText(m.unzugeordnet.size())),
+             euro(m.summeUnzugeordnet)},
+            kBetragLinks);
+}
+
+// This year's income that pays last year's statements.
+void vorjahrTeil(Satz& s, const Mitgliederbericht& m, const QString& vorjahr)
+{
+    if (m.vorjahr.empty())
+        return;
+    std::vector<Tabellenzeile> zeilen;
+    for (const Zahlungsposten& p : m.vorjahr)
+        zeilen.push_back({{p.datum, buch(p.kasse), p.mitglied, p.vorgang, euro(p.cent)}, {}});
+    tabelle(s, QStringLiteral("Zahlungen für Abrechnungen %1").arg(vorjahr), kVorjahrsspalten,
+            {QStringLiteral("Datum"), QStringLiteral("Bank/Kasse"), QStringLiteral("Mitglied"), QStringLiteral("Vorgang"),
+             QStringLiteral("Betrag")},
+            zeilen, {QStringLiteral("Summe für %1 (%2)").arg(vorjahr, buchungenText(m.vorjahr.size())), euro(m.summeVorjahr)},
+            kBetragLinks);
 }
 
 void unterschriften(Satz& s, const Bericht& b)
@@ -405,14 +581,20 @@ std::vector<Seite> seiten(const Bericht& b)
     pruefung(s, uebertrag + einnahmen - ausgaben, endbestand);
 
     const Mitgliederbericht& m = b.mitglieder;
-    mitgliederteil(s, QStringLiteral("Offene Posten"), m.offen, m.summeOffen,
-                   QStringLiteral("Keine offenen Posten."),
-                   QStringLiteral("Summe offene Posten (%1)"));
-    mitgliederteil(s, QStringLiteral("Guthaben der Mitglieder"), m.guthaben, m.summeGuthaben,
+    mitgliederteil(s, QStringLiteral("Offene Posten"), m.offen, true, QStringLiteral("Offen"),
+                   QStringLiteral("Keine offenen Posten."), QStringLiteral("Summe offene Posten (%1)"));
+    mitgliederteil(s, QStringLiteral("Guthaben der Mitglieder"), m.guthaben, false, QStringLiteral("Guthaben"),
                    QStringLiteral("Keine Guthaben."), QStringLiteral("Summe Guthaben (%1)"));
     if (m.ohneBetrag > 0)
         s.zeile(QStringLiteral("Für %1 Mitglied(er) liegt kein Abrechnungsbetrag vor.").arg(m.ohneBetrag), QString(),
                 QString(), false, 12);
+    if (m.folgejahrAnzahl > 0)
+        s.zeile(QStringLiteral("Bezahlt enthält %1 aus Bankkonto und Handkasse %2: %3.")
+                    .arg(m.folgejahrAnzahl == 1 ? QStringLiteral("1 Zahlung") : QStringLiteral("%1 Zahlungen").arg(m.folgejahrAnzahl),
+                         zahlen::jahrPlus(b.jahr, 1), euro(m.summeFolgejahr)),
+                QString(), QString(), false, 12);
+    unzugeordnetTeil(s, m);
+    vorjahrTeil(s, m, vorjahr);
 
     unterschriften(s, b);
     return s.fertig();

@@ -1,18 +1,17 @@
-// The figures of the year's cash report as plain values computed from the ledgers and the members,
+// The figures of the year's cash report as plain values computed from the ledgers and the member accounts,
 // and the report pages as drawing lists for the one painter of the statements.
 #pragma once
 
-#include "Abrechnung.h"
 #include "Buchung.h"
 #include "Konten.h"
 #include "Mitglied.h"
+#include "Mitgliedskonto.h"
 #include "Preise.h"
 #include "Seite.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 namespace kassenbericht {
@@ -66,27 +65,50 @@ struct Kontobericht {
 // copy in date order, exactly as the ledger view does it.
 Kontobericht kontoAuswerten(const Buchungen& buchungen);
 
-// The paid marks of the members: member i is marked when the bank account or the cash box marks it
-// (zahlungsmarken::bezahlt, the ledger's rule).
-std::vector<bool> bezahlt(const std::vector<Mitglied>& mitglieder, const Buchungen& konto, const Buchungen& kasse);
-
+// A member of the open items or the credits, from the member's account.
 struct Mitgliedsposten {
     QString gartennummer;
     QString name; // "Vorname Name", the surname without the exemption mark "2" as the statement prints it
-    qint64 summe = 0;
+    qint64 soll = 0;    // the statement total
+    qint64 bezahlt = 0; // the payments assigned to it, from both ledgers of this year and of next year
+    qint64 offen = 0;   // soll − bezahlt; below 0 a credit
+    mitgliedskonto::Zustand zustand = mitgliedskonto::Zustand::Offen;
+};
+
+// A ledger entry the report lists by itself: one paying nobody's statement, or last year's statement.
+struct Zahlungsposten {
+    bool kasse = false;
+    QString datum;
+    QString vorgang;
+    qint64 cent = 0;        // deposit minus withdrawal
+    QString mitglied;       // last year's member it pays, "Vorname Name"
+    QStringList kandidaten; // the members an unassigned text could mean, "Vorname Name (Gartennummer)"
 };
 
 struct Mitgliederbericht {
-    std::vector<Mitgliedsposten> offen;    // statement total at least 0,01 € and no paid mark
-    std::vector<Mitgliedsposten> guthaben; // statement total below 0
-    qint64 summeOffen = 0;
-    qint64 summeGuthaben = 0;
+    std::vector<Mitgliedsposten> offen;    // something open: "offen" or "teilweise bezahlt"
+    std::vector<Mitgliedsposten> guthaben; // more paid than due, or a credit not paid out
+    qint64 summeOffen = 0;    // of offen[i].offen
+    qint64 summeGuthaben = 0; // of guthaben[i].offen (below 0)
     int ohneBetrag = 0; // members whose statement total is missing or unreadable
+    // Entries of this year's ledgers that read as statement payments but are assigned to nobody: they
+    // count for no member until the treasurer assigns them.
+    std::vector<Zahlungsposten> unzugeordnet;
+    qint64 summeUnzugeordnet = 0;
+    // Entries of this year's ledgers that pay last year's statements: income of this year, but in no
+    // account of this year.
+    std::vector<Zahlungsposten> vorjahr;
+    qint64 summeVorjahr = 0;
+    // Payments of this year's statements booked in next year's ledgers (a January payment): in the
+    // accounts, not in this year's income.
+    int folgejahrAnzahl = 0;
+    qint64 summeFolgejahr = 0;
 };
 
-// Open items and credits from the statement totals (item i for member i) and the marks.
-Mitgliederbericht mitgliederAuswerten(const std::vector<Mitglied>& mitglieder, const std::vector<abrechnung::Gesamtsumme>& summen,
-                                      const std::vector<bool>& bezahlt);
+// The members part from the accounts of the year (stand.konten[i] for member i of mitglieder); vorjahr
+// holds last year's members, whom payments of last year's statements and their candidates name.
+Mitgliederbericht mitgliederAuswerten(const mitgliedskonto::Kontenstand& stand, const std::vector<Mitglied>& mitglieder,
+                                      const std::vector<Mitglied>& vorjahr);
 
 struct Bericht {
     QString verein;
@@ -105,10 +127,10 @@ struct Bericht {
 };
 
 // The whole report of the loaded year: both ledgers as they stand in memory (what the ledger tab
-// shows), the members, the statement totals, the club's name and data.
-Bericht auswerten(const Konten& konten, const std::vector<Mitglied>& mitglieder,
-                  const std::vector<abrechnung::Gesamtsumme>& summen, const QString& vereinsname,
-                  const Vereinsdaten& verein, QDate heute);
+// shows), the member accounts as they stand with them (Mitgliedskonten::stand), this year's and last
+// year's members, the club's name and data.
+Bericht auswerten(const Konten& konten, const mitgliedskonto::Kontenstand& stand, const std::vector<Mitglied>& mitglieder,
+                  const std::vector<Mitglied>& vorjahr, const QString& vereinsname, const Vereinsdaten& verein, QDate heute);
 
 // The report on A4 pages (794 x 1123 page pixels, 96 per inch), each with "Seite n von m" at its
 // foot. Needs a running QGuiApplication (the texts are measured in the page font).

@@ -139,6 +139,8 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     klicke(f, "Command13");
     EXPECT_EQ(t.lies("Konto2013.jb"),
               cp("10.01.2013;Übertrag Saldo 2012;1877,85;0,00\r\n12.12.2013;Abrechnung Bäcker;363,82;0,00") + "\r\n");
+    // The pick assigned the payment to her; the assignment is kept beside the ledger.
+    EXPECT_EQ(t.lies("Zahlungen2013.txt"), cp("Konto;12.12.2013;363,82;Abrechnung Bäcker;Bäcker;Anna;1;2013") + "\r\n");
 
     // Backup to the stick, then a restore after the member file was damaged.
     QTemporaryDir stick;
@@ -150,7 +152,8 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     EXPECT_EQ(t.meldungen.gezeigt.back().text, QString::fromUtf8("Daten auf ") + ziel + " gesichert!");
     EXPECT_EQ(t.meldungen.gezeigt.back().titel, "Datensicherug");
     QStringList gesichert = QDir(ziel).entryList(QDir::Files);
-    EXPECT_EQ(gesichert, (QStringList{"Config.ini", "Config1.ini", "Konto2012.jb", "Konto2013.jb", "Mitgliedsdaten2012.jb", "Mitgliedsdaten2013.jb"}));
+    EXPECT_EQ(gesichert, (QStringList{"Config.ini", "Config1.ini", "Konto2012.jb", "Konto2013.jb", "Mitgliedsdaten2012.jb",
+                                      "Mitgliedsdaten2013.jb", "Zahlungen2013.txt"}));
     for (const QString& name : gesichert) {
         QFile kopie(ziel + name);
         ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));

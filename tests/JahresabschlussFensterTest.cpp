@@ -51,10 +51,13 @@ TEST_F(JahresabschlussFenster, KassenberichtStimmtMitDerKontoansicht)
                               "Sonstige Ausgaben 2 Buchungen 38,49 €"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n---\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Differenz")));
-    // The three members whose payment is booked are no open item.
-    for (const char* bezahlt : {"Jürgen Schröder", "Monika Weiß", "Sophie von Haller"})
-        EXPECT_FALSE(text.contains(QString::fromUtf8(bezahlt))) << bezahlt;
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Anna Bäcker")));
+    // The three booked payments count for their members, each for the amount booked: two pay part of
+    // the statement, one more than it.
+    for (const char* zeile : {"5 Monika Weiß teilweise bezahlt 485,32 € 455,90 € 29,42 €",
+                              "7 Sophie von Haller teilweise bezahlt 627,33 € 498,00 € 129,33 €",
+                              "2 Jürgen Schröder 296,14 € 603,10 € -306,96 €", "1 Anna Bäcker offen 363,82 € 0,00 € 363,82 €",
+                              "Jede Zahlung einer Abrechnung ist einem Mitglied zugeordnet."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n---\n" << text.toStdString();
     EXPECT_TRUE(t.meldungen.gezeigt.empty());
 }
 
@@ -71,8 +74,8 @@ TEST_F(JahresabschlussFenster, ExportierenInDenGewaehltenOrdner)
     // The header, every member, the empty text after the last line end.
     ASSERT_EQ(zeilen.size(), fenster->mitglieder().anzahl() + 2);
     EXPECT_TRUE(zeilen[2].startsWith(QString::fromUtf8("Schröder;Jürgen;Am Teich 2;"))) << zeilen[2].toStdString();
-    EXPECT_TRUE(zeilen[2].endsWith(QStringLiteral(";ja")));
-    EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral(";nein")));
+    EXPECT_TRUE(zeilen[2].endsWith(QStringLiteral(";296,14;603,10;-306,96;Guthaben"))) << zeilen[2].toStdString();
+    EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral(";363,82;0,00;363,82;offen"))) << zeilen[1].toStdString();
     EXPECT_TRUE(t.lies("stick/HandKasse2013.csv").endsWith("20.06.2013;Spende Sommerfest;50,00;0,00;95,71\r\n"));
     EXPECT_TRUE(t.gibt("stick/Konto2013.csv"));
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);

@@ -788,3 +788,290 @@ TEST(KontenDemo, DemoKontoUndSeinUebertrag)
     ASSERT_EQ(konten.laden(t.umgebung).size(), 1u);
     EXPECT_EQ(t.liesZeilen("HandKasse2014.jb"), QStringList{"02.01.2014;Übertrag Saldo 2013;95,71;0,00"});
 }
+
+// ---- Assignments of statement payments ----
+
+namespace {
+
+const Zahlungsbezug kJuergen{QString::fromUtf8("Müller"), QString::fromUtf8("Jürgen"), "3a", "2012"};
+const Zahlungsbezug kEva{"Schulz", "Eva", "1", "2012"};
+const Zahlungsbezug kHans{"Schulz", "Hans", "2", "2012"};
+const Zahlungsbezug kGerda{"Meier", "Gerda", "6", "2012"};
+
+std::vector<std::optional<Zahlungsbezug>> bezuege(const Buchungen& buchungen)
+{
+    std::vector<std::optional<Zahlungsbezug>> b;
+    for (const Buchung& e : buchungen)
+        b.push_back(e.bezug());
+    return b;
+}
+
+using Bezuege = std::vector<std::optional<Zahlungsbezug>>;
+
+} // namespace
+
+// An assignment lives beside the ledger: the ledger file keeps its four fields, "Zahlungen2012.txt" gets
+// a line per assigned entry of both ledgers, and the next load gives every entry its assignment back.
+TEST_F(KontenImJahr, ZuordnungNebenDenKontenGespeichertUndWiederGelesen)
+{
+    t.schreibeZeilen("HandKasse2012.jb", {"02.01.2012;Kasse;10,00;0,00"});
+    konto({"01.01.2012;Übertrag Saldo 2011;100,00;0,00"});
+    ASSERT_EQ(konten.ok({"05.03.2012", "Abrechnung Müller", "485,32", "0,00"}, kJuergen).ausgang, buchen::Ausgang::Gebucht);
+    ASSERT_EQ(konten.ok({"06.03.2012", "Rückzahlung", "0,00", "20,00"}, kJuergen).ausgang, buchen::Ausgang::Gebucht);
+    ASSERT_EQ(konten.ok({"07.03.2012", "Abrechnung Weiß", "50,00", "0,00"}).ausgang, buchen::Ausgang::Gebucht);
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_EQ(t.lies("Konto2012.jb"), QByteArray("01.01.2012;\xDC" "bertrag Saldo 2011;100,00;0,00\r\n"
+                                                 "05.03.2012;Abrechnung M\xFC" "ller;485,32;0,00\r\n"
+                                                 "06.03.2012;R\xFC" "ckzahlung;0,00;20,00\r\n"
+                                                 "07.03.2012;Abrechnung Wei\xDF;50,00;0,00\r\n"));
+    EXPECT_EQ(t.lies("Zahlungen2012.txt"),
+              QByteArray("Konto;05.03.2012;485,32;Abrechnung M\xFC" "ller;M\xFC" "ller;J\xFC" "rgen;3a;2012\r\n"
+                         "Konto;06.03.2012;-20,00;R\xFC" "ckzahlung;M\xFC" "ller;J\xFC" "rgen;3a;2012\r\n"));
+    EXPECT_FALSE(konten.KontoGeaendert());
+
+    konten.aktivieren(true);
+    const Zahlungsbezug vorjahr{"Schulz", "Eva", "1", "2011"};
+    ASSERT_EQ(konten.ok({"08.03.2012", "Bar", "30,00", "0,00"}, vorjahr).ausgang, buchen::Ausgang::Gebucht);
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_EQ(t.liesZeilen("HandKasse2012.jb"), (QStringList{"02.01.2012;Kasse;10,00;0,00", "08.03.2012;Bar;30,00;0,00"}));
+    EXPECT_EQ(t.liesZeilen("Zahlungen2012.txt"),
+              (QStringList{"Konto;05.03.2012;485,32;Abrechnung Müller;Müller;Jürgen;3a;2012",
+                           "Konto;06.03.2012;-20,00;Rückzahlung;Müller;Jürgen;3a;2012", "Kasse;08.03.2012;30,00;Bar;Schulz;Eva;1;2011"}));
+
+    Konten neu;
+    neu.beginnen("2012");
+    EXPECT_TRUE(neu.kassendateiAnhaengen(t.umgebung).empty());
+    EXPECT_TRUE(neu.laden(t.umgebung).empty());
+    EXPECT_EQ(bezuege(neu.buchungen(false)), (Bezuege{std::nullopt, kJuergen, kJuergen, std::nullopt}));
+    EXPECT_EQ(bezuege(neu.buchungen(true)), (Bezuege{std::nullopt, vorjahr}));
+    EXPECT_FALSE(neu.KontoGeaendert());
+}
+
+// The picked entry keeps its assignment when it is changed, unless the change brings another; a deleted
+// entry takes its assignment along, and undo brings both back.
+TEST_F(KontenImJahr, BearbeitenBehaeltLoeschenNimmtDieZuordnungMit)
+{
+    t.schreibeZeilen("Zahlungen2012.txt", {"Konto;05.03.2012;485,32;Abrechnung Müller;Müller;Jürgen;3a;2012"});
+    konto({"01.01.2012;Start;100,00;0,00", "05.03.2012;Abrechnung Müller;485,32;0,00", "06.03.2012;Miete;0,00;20,00"});
+    ASSERT_EQ(bezuege(konten.aktive()), (Bezuege{std::nullopt, kJuergen, std::nullopt}));
+
+    ASSERT_TRUE(konten.waehlen(2));
+    ASSERT_EQ(konten.ok({"05.03.2012", "Abrechnung Müller Rest", "400,00", "0,00"}).ausgang, buchen::Ausgang::Gebucht);
+    EXPECT_EQ(bezuege(konten.aktive()), (Bezuege{std::nullopt, kJuergen, std::nullopt}));
+    ASSERT_TRUE(konten.waehlen(2));
+    ASSERT_EQ(konten.ok({"05.03.2012", "Abrechnung Müller Rest", "400,00", "0,00"}, kEva).ausgang, buchen::Ausgang::Gebucht);
+    EXPECT_EQ(konten.aktive()[1].bezug(), kEva);
+    ASSERT_TRUE(konten.rueckgaengig());
+    EXPECT_EQ(konten.aktive()[1].bezug(), kJuergen);
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_EQ(t.liesZeilen("Zahlungen2012.txt"), QStringList{"Konto;05.03.2012;400,00;Abrechnung Müller Rest;Müller;Jürgen;3a;2012"});
+
+    const auto loeschen = [&] {
+        const auto felder = konten.waehlen(2);
+        ASSERT_TRUE(felder);
+        ASSERT_EQ(konten.loeschen(*felder).ausgang, buchen::Ausgang::Gebucht);
+    };
+    loeschen();
+    EXPECT_EQ(bezuege(konten.aktive()), (Bezuege{std::nullopt, std::nullopt}));
+    ASSERT_TRUE(konten.rueckgaengig());
+    EXPECT_EQ(bezuege(konten.aktive()), (Bezuege{std::nullopt, kJuergen, std::nullopt}));
+    loeschen();
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_TRUE(t.gibt("Zahlungen2012.txt"));
+    EXPECT_TRUE(t.liesZeilen("Zahlungen2012.txt").isEmpty()) << "the line went with its entry";
+    EXPECT_EQ(t.liesZeilen("Konto2012.jb"), (QStringList{"01.01.2012;Start;100,00;0,00", "06.03.2012;Miete;0,00;20,00"}));
+}
+
+// "Zahlungen zuordnen…": all assignments of one ledger are one undo step, each ledger changed is unsaved,
+// and the same assignment again changes nothing.
+TEST_F(KontenImJahr, ZuweisenIstEinSchrittJeKonto)
+{
+    t.schreibeZeilen("HandKasse2012.jb", {"02.03.2012;Bar;30,00;0,00"});
+    const QStringList datei{"01.01.2012;Start;100,00;0,00", "05.03.2012;Abrechnung Schulz;100,00;0,00",
+                            "06.03.2012;Abrechnung Schulz;200,00;0,00"};
+    konto(datei);
+    QSignalSpy stand(&konten, &Konten::standGeaendert);
+    konten.zuweisen({{false, 1, kEva}, {false, 2, kHans}, {true, 0, kGerda}, {false, 3, kEva}, {true, -1, kEva}});
+    EXPECT_EQ(stand.count(), 1);
+    EXPECT_EQ(bezuege(konten.buchungen(false)), (Bezuege{std::nullopt, kEva, kHans}));
+    EXPECT_EQ(bezuege(konten.buchungen(true)), Bezuege{kGerda});
+    EXPECT_TRUE(konten.KontoGeaendert());
+    EXPECT_TRUE(konten.stand().ungespeichert(false));
+    EXPECT_TRUE(konten.stand().ungespeichert(true));
+
+    konten.zuweisen({{false, 1, kEva}, {true, 0, kGerda}});
+    EXPECT_EQ(stand.count(), 1) << "nothing changed";
+
+    ASSERT_TRUE(konten.rueckgaengig());
+    EXPECT_EQ(bezuege(konten.buchungen(false)), Bezuege(3));
+    EXPECT_FALSE(konten.kannRueckgaengig()) << "one step for both entries";
+    EXPECT_EQ(konten.stand().stand(false), Stand::Unveraendert);
+    EXPECT_EQ(bezuege(konten.buchungen(true)), Bezuege{kGerda}) << "the cash box has its own step";
+    konten.aktivieren(true);
+    ASSERT_TRUE(konten.rueckgaengig());
+    EXPECT_EQ(bezuege(konten.buchungen(true)), Bezuege(1));
+    EXPECT_FALSE(konten.KontoGeaendert());
+
+    // Taking an assignment away is a change too; the ledger file stays as it was.
+    konten.aktivieren(false);
+    konten.zuweisen({{false, 2, kHans}});
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_EQ(t.liesZeilen("Zahlungen2012.txt"), QStringList{"Konto;06.03.2012;200,00;Abrechnung Schulz;Schulz;Hans;2;2012"});
+    konten.zuweisen({{false, 2, std::nullopt}});
+    EXPECT_TRUE(konten.KontoGeaendert());
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_TRUE(t.liesZeilen("Zahlungen2012.txt").isEmpty());
+    EXPECT_EQ(t.liesZeilen("Konto2012.jb"), datei);
+}
+
+// Saving one ledger writes the other's lines as the file held them: its unsaved changes are not
+// saved with it, and a line of it whose entry is gone waits for that ledger's own save.
+TEST_F(KontenImJahr, SpeichernEinesKontosBehaeltDieZeilenDesAnderen)
+{
+    const QStringList kasse{"Kasse;02.03.2012;30,00;Bar;Schulz;Eva;1;2012", "Kasse;03.03.2012;99,00;Gelöscht;Roth;Anna;6;2012",
+                            "Kasse;04.03.2012;10,00;Bar;Meier;Gerda;6;2012"};
+    t.schreibeZeilen("Zahlungen2012.txt", {kasse[0], "Konto;05.03.2012;100,00;Abrechnung Schulz;Schulz;Hans;2;2012", kasse[1], kasse[2]});
+    t.schreibeZeilen("HandKasse2012.jb", {"02.03.2012;Bar;30,00;0,00", "04.03.2012;Bar;10,00;0,00"});
+    konto({"01.01.2012;Start;100,00;0,00", "05.03.2012;Abrechnung Schulz;100,00;0,00"});
+    ASSERT_EQ(bezuege(konten.buchungen(true)), (Bezuege{kEva, kGerda}));
+    ASSERT_EQ(bezuege(konten.buchungen(false)), (Bezuege{std::nullopt, kHans}));
+
+    konten.zuweisen({{true, 0, std::nullopt}});
+    ASSERT_EQ(konten.ok({"06.03.2012", "Abrechnung Meier", "50,00", "0,00"}, kGerda).ausgang, buchen::Ausgang::Gebucht);
+    ASSERT_OK(konten.speichern(t.umgebung));
+    const QStringList konto{"Konto;05.03.2012;100,00;Abrechnung Schulz;Schulz;Hans;2;2012",
+                            "Konto;06.03.2012;50,00;Abrechnung Meier;Meier;Gerda;6;2012"};
+    EXPECT_EQ(t.liesZeilen("Zahlungen2012.txt"), konto + kasse);
+
+    konten.aktivieren(true);
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_EQ(t.liesZeilen("Zahlungen2012.txt"), konto + QStringList{kasse[2]});
+}
+
+// A cash box whose file cannot be read has its assignments in the file still: a save of the bank
+// account keeps them.
+TEST_F(KontenImJahr, UnlesbareKasseVerliertIhreZuordnungenNicht)
+{
+    const QString kasse = "Kasse;02.03.2012;30,00;Bar;Schulz;Eva;1;2012";
+    t.schreibeZeilen("Zahlungen2012.txt", {kasse});
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00"});
+    ASSERT_TRUE(t.unlesbarMachen("HandKasse2012.jb"));
+    konten.beginnen("2012");
+    ASSERT_EQ(konten.kassendateiAnhaengen(t.umgebung).size(), 1u);
+    ASSERT_TRUE(konten.laden(t.umgebung).empty());
+    ASSERT_EQ(konten.ok({"05.03.2012", "Abrechnung Schulz", "100,00", "0,00"}, kHans).ausgang, buchen::Ausgang::Gebucht);
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_EQ(t.liesZeilen("Zahlungen2012.txt"), (QStringList{"Konto;05.03.2012;100,00;Abrechnung Schulz;Schulz;Hans;2;2012", kasse}));
+}
+
+// Ledgers that never had an assignment write no assignment file: an installation stays as it was.
+TEST_F(KontenImJahr, OhneZuordnungKeineZahlungsdatei)
+{
+    t.schreibeZeilen("HandKasse2012.jb", {"02.03.2012;Bar;30,00;0,00"});
+    konto({"01.01.2012;Start;100,00;0,00", "05.03.2012;Abrechnung Schulz;100,00;0,00"});
+    ASSERT_EQ(konten.ok({"06.03.2012", "Abrechnung Meier", "50,00", "0,00"}).ausgang, buchen::Ausgang::Gebucht);
+    ASSERT_OK(konten.speichern(t.umgebung));
+    konten.aktivieren(true);
+    ASSERT_EQ(konten.ok({"07.03.2012", "Abrechnung Müller", "5,00", "0,00"}).ausgang, buchen::Ausgang::Gebucht);
+    ASSERT_TRUE(konten.waehlen(1));
+    ASSERT_EQ(konten.ok({"02.03.2012", "Bar Januar", "30,00", "0,00"}).ausgang, buchen::Ausgang::Gebucht);
+    ASSERT_OK(konten.geaenderteSpeichern(t.umgebung));
+    // A new year's carry-over too.
+    t.datum = QDate(2013, 1, 2);
+    konten.beginnen("2013");
+    ASSERT_TRUE(konten.kassendateiAnhaengen(t.umgebung).empty());
+    ASSERT_EQ(konten.laden(t.umgebung).size(), 1u);
+    ASSERT_EQ(konten.ok({"03.01.2013", "Abrechnung Meier 2012", "50,00", "0,00"}).ausgang, buchen::Ausgang::Gebucht);
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_EQ(QDir(t.ordner()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"HandKasse2012.jb", "Konto2012.jb", "Konto2013.jb"}));
+}
+
+// An assignment file that cannot be read is named at the load, the ledgers work on, and no save
+// replaces the file; a save whose new assignments cannot be kept says so, the entries themselves saved.
+TEST_F(KontenImJahr, UnlesbareZahlungsdateiWirdGemeldetUndNichtUeberschrieben)
+{
+    t.schreibeZeilen("Konto2012.jb", {"01.01.2012;Start;100,00;0,00", "05.03.2012;Abrechnung Schulz;100,00;0,00"});
+    t.schreibeZeilen("HandKasse2012.jb", {"02.03.2012;Bar;30,00;0,00"});
+    ASSERT_TRUE(t.unlesbarMachen("Zahlungen2012.txt"));
+    konten.beginnen("2012");
+    std::vector<kontodatei::Meldung> meldungen = konten.kassendateiAnhaengen(t.umgebung);
+    const auto konto = konten.laden(t.umgebung);
+    meldungen.insert(meldungen.end(), konto.begin(), konto.end());
+    ASSERT_EQ(meldungen.size(), 1u) << texte(meldungen).join(" | ").toStdString();
+    EXPECT_TRUE(meldungen[0].text.contains("Zahlungen2012.txt")) << meldungen[0].text.toStdString();
+    EXPECT_EQ(meldungen[0].symbol, Symbol::Fehler);
+    EXPECT_EQ(liste(false).size(), 2);
+    EXPECT_EQ(liste(true).size(), 1);
+
+    ASSERT_EQ(konten.ok({"06.03.2012", "Gartenzeitung", "0,00", "5,00"}).ausgang, buchen::Ausgang::Gebucht);
+    ASSERT_OK(konten.speichern(t.umgebung)); // nothing assigned: nothing to lose
+    ASSERT_EQ(konten.ok({"06.03.2012", "Abrechnung Meier", "50,00", "0,00"}, kGerda).ausgang, buchen::Ausgang::Gebucht);
+    const Ergebnis gespeichert = konten.speichern(t.umgebung);
+    EXPECT_FALSE(gespeichert.ok);
+    EXPECT_TRUE(gespeichert.meldung.startsWith(QStringLiteral("Die Buchungen sind gespeichert"))) << gespeichert.meldung.toStdString();
+    EXPECT_TRUE(gespeichert.meldung.contains(QStringLiteral("Zahlungen2012.txt")));
+    EXPECT_FALSE(konten.KontoGeaendert()); // the ledger file holds its entries
+    konten.aktivieren(true);
+    konten.zuweisen({{true, 0, kEva}});
+    EXPECT_FALSE(konten.speichern(t.umgebung).ok);
+    EXPECT_TRUE(QFileInfo(t.pfad("Zahlungen2012.txt")).isSymLink()) << "the file was replaced";
+    EXPECT_EQ(t.liesZeilen("Konto2012.jb").size(), 4);
+    EXPECT_FALSE(konten.KontoGeaendert());
+}
+
+// When the ledger is written but its assignments are not, the ledger stays unsaved, so the question
+// comes again and a later save writes them.
+TEST_F(KontenImJahr, NichtSchreibbareZahlungsdateiLaesstDasKontoUngespeichert)
+{
+    ASSERT_TRUE(QDir(t.ordner()).mkdir("Zahlungen2012.txt"));
+    konto({"01.01.2012;Start;100,00;0,00"});
+    ASSERT_EQ(konten.ok({"05.03.2012", "Abrechnung Schulz", "100,00", "0,00"}, kEva).ausgang, buchen::Ausgang::Gebucht);
+    for (const bool alle : {false, true}) {
+        SCOPED_TRACE(alle ? "geaenderteSpeichern" : "speichern");
+        const Ergebnis e = alle ? konten.geaenderteSpeichern(t.umgebung) : konten.speichern(t.umgebung);
+        EXPECT_FALSE(e.ok);
+        EXPECT_TRUE(e.meldung.contains("Zahlungen2012.txt")) << e.meldung.toStdString();
+        EXPECT_TRUE(konten.KontoGeaendert());
+        EXPECT_TRUE(konten.stand().ungespeichert(false));
+        EXPECT_TRUE(konten.kannRueckgaengig());
+        EXPECT_EQ(konten.aktive()[1].bezug(), kEva);
+    }
+    ASSERT_TRUE(QDir(t.ordner()).rmdir("Zahlungen2012.txt"));
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_EQ(t.liesZeilen("Zahlungen2012.txt"), QStringList{"Konto;05.03.2012;100,00;Abrechnung Schulz;Schulz;Eva;1;2012"});
+    EXPECT_EQ(t.liesZeilen("Konto2012.jb"), (QStringList{"01.01.2012;Start;100,00;0,00", "05.03.2012;Abrechnung Schulz;100,00;0,00"}));
+    EXPECT_FALSE(konten.KontoGeaendert());
+}
+
+// A ledger file edited outside the program, its assignment file left as it was: every entry is read, an
+// assignment stays only with the entry it was written for, and the next save drops the stale lines.
+TEST_F(KontenImJahr, AusserhalbBearbeitetesKontoMitAlterZahlungsdatei)
+{
+    t.schreibeZeilen("Zahlungen2012.txt", {"Konto;07.03.2012;120,00;Abrechnung Müller;Müller;Jürgen;3a;2012",
+                                           "Konto;05.03.2012;100,00;Abrechnung Schulz;Schulz;Eva;1;2012",
+                                           "Konto;08.03.2012;50,00;Abrechnung Meier;Meier;Gerda;6;2012",
+                                           "Konto;06.03.2012;300,00;Abrechnung Schulz;Schulz;Hans;2;2012"});
+    const QStringList datei{
+        "07.03.2012;Abrechnung Müller;120,00;0,00",
+        "05.03.2012;Abrechnung Schulz, Eva;100,00;0,00", // text changed
+        "01.01.2012;Start;100,00;0,00",
+        "08.03.2012;Abrechnung Meier;55,00;0,00",         // amount changed
+        "06.03.2012;Abrechnung Schulze;300,00;0,00",      // Hans's entry gone, another on its day
+        "09.03.2012;Abrechnung Schulz;300,00;0,00",       // and one of its text and amount on another day
+    };
+    konto(datei);
+    EXPECT_EQ(aktive(), geordnet(datei));
+    for (const Buchung& b : konten.aktive()) {
+        SCOPED_TRACE(b.zeile().toStdString());
+        if (b.vorgang() == u"Abrechnung Müller") {
+            EXPECT_EQ(b.bezug(), kJuergen);
+        } else {
+            EXPECT_FALSE(b.bezug());
+        }
+    }
+    EXPECT_FALSE(konten.KontoGeaendert());
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_EQ(t.liesZeilen("Zahlungen2012.txt"), QStringList{"Konto;07.03.2012;120,00;Abrechnung Müller;Müller;Jürgen;3a;2012"});
+    EXPECT_EQ(t.liesZeilen("Konto2012.jb"), geordnet(datei));
+}

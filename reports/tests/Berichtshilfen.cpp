@@ -46,9 +46,10 @@ Berichtsjahr::Berichtsjahr(const Testumgebung& t) : m_t(t)
     konten.beginnen(QStringLiteral("2012"));
 }
 
-void Berichtsjahr::mitgliederSetzen(const QStringList& zeilen)
+void Berichtsjahr::mitgliederSetzen(const QStringList& zeilen, const QStringList& vorjahr)
 {
-    mitglieder.uebernehmen({QStringLiteral("2012"), Mitgliedsdateistand::Gelesen, mitgliedsdatei::mitgliederAus(zeilen), {}});
+    mitglieder.uebernehmen({QStringLiteral("2012"), Mitgliedsdateistand::Gelesen, mitgliedsdatei::mitgliederAus(zeilen),
+                            mitgliedsdatei::mitgliederAus(vorjahr)});
     abrechnungen = abrechnung::Seitenlauf({mitglieder.mitglieder(), mitglieder.vorjahrJeMitglied(), einstellungen.preise(),
                                            einstellungen.verein(), QStringLiteral("2012"), einstellungen.vereinsname(),
                                            m_t.datum});
@@ -64,4 +65,5 @@ void Berichtsjahr::kontenLaden(const QStringList& konto, const QStringList& kass
     konten.beginnen(jahr);
     EXPECT_TRUE(konten.kassendateiAnhaengen(m_t.umgebung).empty());
     konten.laden(m_t.umgebung); // without a file: the hint to enter a balance first
+    mitgliedskonten.laden(m_t.umgebung);
 }

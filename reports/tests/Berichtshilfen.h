@@ -24,11 +24,12 @@ class Berichtsjahr {
 public:
     explicit Berichtsjahr(const Testumgebung& t);
 
-    // The members of the year from their record lines, their statements laid out without prices: a
-    // member's total is then the sum of its insurance premiums (fields 8 to 11).
-    void mitgliederSetzen(const QStringList& zeilen);
-    // Both ledgers as a year load reads them from their files; a ledger with lines gets its file, one
-    // without none.
+    // The members of the year (and of last year) from their record lines, their statements laid out
+    // without prices: a member's total is then the sum of its insurance premiums (fields 8 to 11).
+    void mitgliederSetzen(const QStringList& zeilen, const QStringList& vorjahr = {});
+    // Both ledgers as a year load reads them from their files, with the assignments of a
+    // "Zahlungen2012.txt" written before; a ledger with lines gets its file, one without none. The
+    // member accounts then read what next year's ledger files (written before) pay of 2012.
     void kontenLaden(const QStringList& konto, const QStringList& kasse = {});
 
     Mitgliederbestand mitglieder;

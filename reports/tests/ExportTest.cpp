@@ -67,22 +67,29 @@ TEST(Csv, DreiDateienEinesKleinenVereins)
     ASSERT_EQ(j.konten.buchungen(true).size(), 4);
     ASSERT_EQ(j.konten.buchungen(true)[0].vorgang().toString(), QString::fromUtf8("Abrechnung Müller"));
 
-    const auto dateien = csvexport::dateien(mitglieder, {{120.5f}, {-3.25f}}, j.konten);
+    const std::vector<abrechnung::Gesamtsumme> summen = {{120.5f}, {-3.25f}};
+    mitgliedskonto::Eingaben eingaben;
+    eingaben.jahr = "2012";
+    eingaben.mitglieder = &mitglieder;
+    eingaben.summen = &summen;
+    eingaben.konto = &j.konten.buchungen(false);
+    eingaben.kasse = &j.konten.buchungen(true);
+    const auto dateien = csvexport::dateien(mitglieder, mitgliedskonto::berechnen(eingaben), j.konten);
     ASSERT_EQ(dateien.size(), 3u);
     EXPECT_EQ(dateien[0].name, "Mitglieder2012.csv");
     EXPECT_EQ(dateien[1].name, "Konto2012.csv");
     EXPECT_EQ(dateien[2].name, "HandKasse2012.csv");
 
-    // Müller's payment is in the cash box: paid all the same.
+    // Müller's payment is in the cash box: paid all the same. Weiß's negative total is a credit.
     EXPECT_EQ(dateien[0].bytes,
               kBom + QString::fromUtf8(
                          "Name;Vorname;Str./HausNr;Plz/Ort;Telefon;Gartennr.;Größe (m²);Ratenzahlung (Anzahl);"
                          "Haftpflicht (€);Rechtschutz (€);Unfall (€);Gebäude (€);Strom Anfangsstand (KWh);"
                          "Strom Endstand (KWh);Wasser Anfangsstand (m³);Wasser Endstand (m³);Stromverbrauch (KWh);"
-                         "Wasserverbrauch (m³);Abrechnungsbetrag (€);Bezahlt\r\n"
+                         "Wasserverbrauch (m³);Abrechnungsbetrag (€);Bezahlt (€);Offen (€);Stand\r\n"
                          "Müller;Hans;\"Am \"\"Alten Weg\"\" 3\";12345 Süd;'=1+2;1;350;2;12,5;0,00;;0,00;1000;1250;10;"
-                         "22,5;250;12,5;120,50;ja\r\n"
-                         "Weiß2;Jörg;Birkenweg 5;12345 Süd;'+49 30 123;2;300;0;0,00;0,00;0,00;0,00;;;;;;;-3,25;nein\r\n")
+                         "22,5;250;12,5;120,50;120,50;0,00;bezahlt\r\n"
+                         "Weiß2;Jörg;Birkenweg 5;12345 Süd;'+49 30 123;2;300;0;0,00;0,00;0,00;0,00;;;;;;;-3,25;0,00;-3,25;Guthaben\r\n")
                          .toUtf8());
     // In date order; the balance in cents (a single-precision sum would show 123456,80); the unreadable
     // line keeps its texts and leaves the balance as it is.

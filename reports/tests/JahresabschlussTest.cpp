@@ -21,7 +21,7 @@ protected:
     void exportieren()
     {
         QWidget fenster;
-        Jahresabschluss abschluss(j.konten, j.mitglieder, j.abrechnungen, j.mitgliedskonten, j.einstellungen, t.umgebung, &fenster);
+        Jahresabschluss abschluss(j.konten, j.mitglieder, j.mitgliedskonten, j.einstellungen, t.umgebung, &fenster);
         abschluss.exportieren();
     }
     QStringList dateien() const { return QDir(ziel).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
@@ -40,7 +40,7 @@ TEST_F(Exportieren, SchreibtDieDreiDateienUndMeldetEs)
     EXPECT_EQ(dateien(), (QStringList{"HandKasse2012.csv", "Konto2012.csv", "Mitglieder2012.csv"}));
     EXPECT_TRUE(lies("Konto2012.csv").endsWith(QString::fromUtf8("Übertrag Saldo 2011;10,00;0,00;10,00\r\n").toUtf8()));
     // The member's total is the one the statements computed.
-    EXPECT_TRUE(lies("Mitglieder2012.csv").endsWith(QString::fromUtf8("Müller;Hans;;;;1;;;;10;;;;;;;;;10,00;nein\r\n").toUtf8()));
+    EXPECT_TRUE(lies("Mitglieder2012.csv").endsWith(QString::fromUtf8("Müller;Hans;;;;1;;;;10;;;;;;;;;10,00;0,00;10,00;offen\r\n").toUtf8()));
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
     EXPECT_EQ(t.meldungen.gezeigt[0].text,
               "Exportiert nach " + QDir::toNativeSeparators(ziel) + ":\nMitglieder2012.csv\nKonto2012.csv\nHandKasse2012.csv");

@@ -21,7 +21,7 @@ namespace {
 void drucken(Drucktestumgebung& t, const Berichtsjahr& j)
 {
     QWidget fenster;
-    Jahresabschluss abschluss(j.konten, j.mitglieder, j.abrechnungen, j.mitgliedskonten, j.einstellungen, t.umgebung, &fenster);
+    Jahresabschluss abschluss(j.konten, j.mitglieder, j.mitgliedskonten, j.einstellungen, t.umgebung, &fenster);
     abschluss.kassenbericht();
 }
 
@@ -177,7 +177,9 @@ TEST(Kassenbericht, GruppenAlsWerte)
     EXPECT_EQ(b.differenz(), 0);
 }
 
-// Open items: a total of at least 0,01 € without a paid mark in either ledger; credits: below 0.
+// Open items: something of the total not paid, by the payments assigned to the member (in either
+// ledger, this year's or next January's); credits: more paid than due. Entries that read as payments
+// but belong to nobody, and those of last year's statements, are listed on their own.
 TEST(Kassenbericht, OffenePostenUndGuthaben)
 {
     if (!pdftotextVorhanden())
@@ -191,42 +193,80 @@ TEST(Kassenbericht, OffenePostenUndGuthaben)
         "Meier2;Karl;;;;3;;;;99,99;;;;;;",   // open, printed without the exemption mark
         "Schulz;Eva;;;;4;;;;-15,25;;;;;;",   // credit
         "Klein;Otto;;;;5;;;;0,004;;;;;;",    // 0,004 shows as 0,00: neither open nor a credit
-        "Groß;Ute;;;;6;;;;1234,5;;;;;;",     // open, with a thousands point
-        "Lang;Lea;;;;7;;;;-0,5;;;;;;",       // credit although marked
-        "Ohne;Wert;;;;8;;;;100000000000000;;;;;;"}); // a total beyond any statement: none
-    j.kontenLaden({"10.03.2012;Abrechnung Müller;120,50;0,00", "10.03.2012;Abrechnung Lang;0,00;0,50"},
+        "Groß;Ute;;;;6;;;;1234,5;;;;;;",     // open, with a thousands point; "Großmann" pays nothing of it
+        "Lang;Lea;;;;7;;;;-0,5;;;;;;",       // a credit paid out: settled
+        "Ohne;Wert;;;;8;;;;100000000000000;;;;;;", // a total beyond any statement: none
+        "Weber;Jan;;;;9;;;;1627,25;;;;;;",   // paid in part
+        "Berg;Tom;;;;10;;;;50;;;;;;",        // paid more than due
+        "Roth;Ida;;;;11;;;;45;;;;;;"},       // paid in January, into next year's ledger
+        {"Alt;Udo;;;;12;;;;10;;;;;;"});      // left after last year
+    t.schreibeZeilen("Konto2013.jb", {"14.01.2013;Abrechnung Roth 2012;45,00;0,00"});
+    j.kontenLaden({"10.03.2012;Abrechnung Müller;120,50;0,00", "10.03.2012;Abrechnung Lang;0,00;0,50",
+                   "11.03.2012;Abrechnung Weber;542,42;0,00", "12.03.2012;Abrechnung Großmann;30,00;0,00",
+                   "13.03.2012;Abrechnung Berg;70,00;0,00", "05.01.2012;Abrechnung Alt 2011;10,00;0,00"},
                   {"11.03.2012;Abrechnung Bäcker;80,00;0,00"});
     const std::vector<abrechnung::Gesamtsumme> summen = {{120.5f}, {80.0f}, {99.99f}, {-15.25f}, {0.004f}, {1234.5f}, {-0.5f}};
-    ASSERT_EQ(j.abrechnungen.summen().size(), 8u);
+    ASSERT_EQ(j.abrechnungen.summen().size(), 11u);
     for (std::size_t i = 0; i < summen.size(); ++i)
         EXPECT_EQ(j.abrechnungen.summen()[i].text(), summen[i].text()) << i;
     EXPECT_EQ(j.abrechnungen.summen()[7].cent(), std::nullopt);
 
-    const std::vector<bool> bezahlt = kb::bezahlt(j.mitglieder.mitglieder(), j.konten.buchungen(false), j.konten.buchungen(true));
-    EXPECT_EQ(bezahlt, (std::vector<bool>{true, true, false, false, false, false, true, false}));
-    // The last member has no total at all: the list of totals ends before it.
-    const kb::Mitgliederbericht m = kb::mitgliederAuswerten(j.mitglieder.mitglieder(), summen, bezahlt);
-    ASSERT_EQ(m.offen.size(), 2u);
+    const kb::Mitgliederbericht m = kb::mitgliederAuswerten(j.mitgliedskonten.stand(), j.mitglieder.mitglieder(), j.mitglieder.vorjahr());
+    ASSERT_EQ(m.offen.size(), 3u);
     EXPECT_EQ(m.offen[0].name, "Karl Meier");
     EXPECT_EQ(m.offen[0].gartennummer, "3");
-    EXPECT_EQ(m.summeOffen, 9999 + 123450);
+    EXPECT_EQ(m.offen[0].zustand, mitgliedskonto::Zustand::Offen);
+    EXPECT_EQ(m.offen[2].name, "Jan Weber");
+    EXPECT_EQ(m.offen[2].zustand, mitgliedskonto::Zustand::TeilweiseBezahlt);
+    EXPECT_EQ(m.summeOffen, 9999 + 123450 + 108483);
     ASSERT_EQ(m.guthaben.size(), 2u);
-    EXPECT_EQ(m.summeGuthaben, -1575);
+    EXPECT_EQ(m.summeGuthaben, -1525 - 2000);
     EXPECT_EQ(m.ohneBetrag, 1);
+    EXPECT_EQ(m.folgejahrAnzahl, 1);
+    ASSERT_EQ(m.unzugeordnet.size(), 1u);
+    EXPECT_EQ(m.summeUnzugeordnet, 3000);
+    ASSERT_EQ(m.vorjahr.size(), 1u);
+    EXPECT_EQ(m.vorjahr[0].mitglied, "Udo Alt");
 
     drucken(t, j);
     const QString text = pdfText(t.drucker->pdfPfad);
-    for (const char* zeile : {"Offene Posten", "3 Karl Meier 99,99 €", "6 Ute Groß 1.234,50 €",
-                              "Summe offene Posten (2 Mitglieder) 1.334,49 €", "Guthaben der Mitglieder",
-                              "4 Eva Schulz -15,25 €", "7 Lea Lang -0,50 €", "Summe Guthaben (2 Mitglieder) -15,75 €",
-                              "Für 1 Mitglied(er) liegt kein Abrechnungsbetrag vor.", "Kassenwart (Erika Muster)",
-                              "Kassenprüfer", "Ort, Datum", "Kassenbericht 2012", "Gartenfreunde Süd",
-                              "Stand der Kontoführung am 20.11.2012"})
+    for (const char* zeile : {"Offene Posten", "Nr. Mitglied Stand Abrechnung Bezahlt Offen",
+                              "3 Karl Meier offen 99,99 € 0,00 € 99,99 €", "6 Ute Groß offen 1.234,50 € 0,00 € 1.234,50 €",
+                              "9 Jan Weber teilweise bezahlt 1.627,25 € 542,42 € 1.084,83 €",
+                              "Summe offene Posten (3 Mitglieder) 2.961,74 € 542,42 € 2.419,32 €",
+                              "Guthaben der Mitglieder", "Nr. Mitglied Abrechnung Bezahlt Guthaben",
+                              "4 Eva Schulz -15,25 € 0,00 € -15,25 €", "10 Tom Berg 50,00 € 70,00 € -20,00 €",
+                              "Summe Guthaben (2 Mitglieder) 34,75 € 70,00 € -35,25 €",
+                              "Für 1 Mitglied(er) liegt kein Abrechnungsbetrag vor.",
+                              "Bezahlt enthält 1 Zahlung aus Bankkonto und Handkasse 2013: 45,00 €.",
+                              "Nicht zugeordnete Zahlungen", "Datum Bank/Kasse Vorgang Betrag",
+                              "12.03.2012 Bank Abrechnung Großmann 30,00 €",
+                              "Summe nicht zugeordnete Zahlungen (1 Buchung) 30,00 €", "Zahlungen für Abrechnungen 2011",
+                              "05.01.2012 Bank Udo Alt Abrechnung Alt 2011 10,00 €", "Summe für 2011 (1 Buchung) 10,00 €",
+                              "Abrechnungen der Mitglieder 5 Buchungen 772,92 €", "Kassenwart (Erika Muster)", "Kassenprüfer",
+                              "Ort, Datum", "Kassenbericht 2012", "Gartenfreunde Süd", "Stand der Kontoführung am 20.11.2012"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n---\n" << text.toStdString();
-    for (const char* n : {"Hans Müller", "Anna Bäcker", "Otto Klein", "Meier2"})
+    for (const char* n : {"Hans Müller", "Anna Bäcker", "Otto Klein", "Lea Lang", "Ida Roth", "Meier2"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(n))) << n;
     EXPECT_EQ(text.count(QStringLiteral("Kassenprüfer")), 2);
     EXPECT_EQ(text.count(QStringLiteral("Ort, Datum")), 3);
+}
+
+// Two members of one surname: a text with the surname alone pays neither; the report lists it with
+// both as candidates, and both stay open.
+TEST(Kassenbericht, MehrdeutigeZahlungBleibtUnzugeordnet)
+{
+    if (!pdftotextVorhanden())
+        GTEST_SKIP() << "pdftotext missing";
+    Drucktestumgebung t;
+    Berichtsjahr j(t);
+    j.mitgliederSetzen({"Meier;Hans;;;;1;;;;50;;;;;;", "Meier;Karl;;;;2;;;;50;;;;;;"});
+    j.kontenLaden({}, {"05.03.2012;Abrechnung Meier;50,00;0,00"});
+    drucken(t, j);
+    const QString text = pdfText(t.drucker->pdfPfad);
+    for (const char* zeile : {"1 Hans Meier offen 50,00 € 0,00 € 50,00 €", "2 Karl Meier offen 50,00 € 0,00 € 50,00 €",
+                              "05.03.2012 Kasse Abrechnung Meier 50,00 €", "Möglich: Hans Meier (1), Karl Meier (2)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n---\n" << text.toStdString();
 }
 
 TEST(Kassenbericht, KeineOffenenPosten)
@@ -241,6 +281,8 @@ TEST(Kassenbericht, KeineOffenenPosten)
     const QString text = pdfText(t.drucker->pdfPfad);
     EXPECT_TRUE(text.contains(QStringLiteral("Keine offenen Posten.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Keine Guthaben.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Jede Zahlung einer Abrechnung ist einem Mitglied zugeordnet.")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Zahlungen für Abrechnungen")));
     EXPECT_TRUE(text.contains(QStringLiteral("Die Kontoführung enthält Buchungen, die noch nicht gespeichert sind.")));
 }
 
@@ -270,7 +312,7 @@ TEST(Kassenbericht, SeitenNummeriertAufA4)
         }
     }
     const QString text = pdfText(t.drucker->pdfPfad);
-    EXPECT_TRUE(text.contains(QStringLiteral("Summe offene Posten (90 Mitglieder) 900,00 €")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Summe offene Posten (90 Mitglieder) 900,00 € 0,00 € 900,00 €")));
     EXPECT_EQ(text.count(QStringLiteral("Kassenprüfer")), 2);
 
     // The sheets are A4 portrait: 595 x 842 points.

@@ -689,3 +689,34 @@ TEST(Jahreslader, VorjahrNachDerPersonNichtNachDerStelle)
 }
 
 } // namespace
+
+// A January payment for last year's statement is booked in the next year's ledger: loading the year of
+// the statement reads it from there, by the year its text names or by its assignment.
+TEST(Jahreslader, ZahlungenImFolgejahrFuerDieseAbrechnungen)
+{
+    Testumgebung t(kJanuar2013);
+    for (const Datei& d : kVerein2012)
+        t.schreibe(QString::fromLatin1(d.name), d.inhalt);
+    t.schreibe("Konto2013.jb", "01.01.2013;\xDC" "bertrag Saldo 2012;150,00;0,00\r\n"
+                               "05.01.2013;Abrechnung M\xFCller 2012;25,00;0,00\r\n"
+                               "07.01.2013;Restzahlung;10,00;0,00\r\n"
+                               "08.01.2013;Abrechnung Meier;99,00;0,00\r\n");
+    t.schreibe("HandKasse2013.jb", "09.01.2013;Bar von Anna;7,00;0,00\r\n");
+    t.schreibe("Zahlungen2013.txt", "Konto;07.01.2013;10,00;Restzahlung;Meier;Anna;18;2012\r\n"
+                                    "Kasse;09.01.2013;7,00;Bar von Anna;Meier;Anna;18;2012\r\n"
+                                    "Konto;31.01.2013;10,00;Restzahlung;Meier;Anna;18;2012\r\n");
+    Geladen g(t);
+    g.starten();
+    g.lader.auswahlSchritt(-1);
+    ASSERT_TRUE(g.laden());
+    ASSERT_EQ(g.lader.jahr(), "2012");
+    const mitgliedskonto::Kontenstand stand = g.mitgliedskonten.stand();
+    ASSERT_EQ(stand.konten.size(), 2u);
+    // Müller: 50,00 in 2012 and 25,00 named for 2012 in January; Meier: the two assigned entries, not
+    // the stale line, and not "Abrechnung Meier" of 2013, which pays that year's statement.
+    EXPECT_EQ(stand.konten[0].bezahlt, 7500);
+    EXPECT_EQ(stand.konten[1].bezahlt, 1700);
+    ASSERT_EQ(stand.konten[1].zahlungen.size(), 2u);
+    EXPECT_EQ(stand.konten[1].zahlungen[0].kontojahr, "2013");
+    EXPECT_EQ(stand.konten[1].zahlungen[0].eintrag, -1);
+}
