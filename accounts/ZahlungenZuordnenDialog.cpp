@@ -76,6 +76,7 @@ ZahlungenZuordnenDialog::ZahlungenZuordnenDialog(std::vector<mitgliedskonto::Off
         m_jahre.push_back(jahre);
 
         auto* mitglieder = new QComboBox;
+        mitglieder->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         mitglieder->setObjectName(QStringLiteral("Mitglied_%1").arg(i));
         m_tabelle->setCellWidget(i, Mitgliedspalte, mitglieder);
         m_mitglieder.push_back(mitglieder);
@@ -83,6 +84,14 @@ ZahlungenZuordnenDialog::ZahlungenZuordnenDialog(std::vector<mitgliedskonto::Off
         connect(jahre, &QComboBox::currentIndexChanged, this, [this, i] { mitgliederFuellen(i); });
     }
     m_tabelle->resizeColumnsToContents();
+    // The columns of choices are as wide as their widest choice: a view sizes its columns by the items'
+    // texts only, not by the widgets in its cells.
+    for (const auto& [spalte, boxen] : {std::pair{int(Abrechnungsjahr), &m_jahre}, std::pair{int(Mitgliedspalte), &m_mitglieder}}) {
+        int breite = m_tabelle->columnWidth(spalte);
+        for (QComboBox* box : *boxen)
+            breite = std::max(breite, box->sizeHint().width());
+        m_tabelle->setColumnWidth(spalte, breite);
+    }
     m_tabelle->horizontalHeader()->setSectionResizeMode(Vorgang, QHeaderView::Stretch);
     layout->addWidget(m_tabelle, 1);
 
