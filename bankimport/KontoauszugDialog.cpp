@@ -1,4 +1,5 @@
-// The dialog keeps no rules of its own: a choice goes to mitgliedWaehlen, an edited text through bereinigt.
+// The dialog keeps no rules of its own: a choice goes to mitgliedWaehlen or abrechnungsjahrWaehlen, an
+// edited text through bereinigt.
 #include "KontoauszugDialog.h"
 
 #include "Zahlen.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -49,7 +51,8 @@ KontoauszugDialog::KontoauszugDialog(std::vector<Vorschlag> vorschlaege, const K
     m_tabelle = new QTableWidget(static_cast<int>(m_vorschlaege.size()), Spalten);
     m_tabelle->setObjectName(QStringLiteral("Umsaetze"));
     m_tabelle->setHorizontalHeaderLabels({QStringLiteral("Übernehmen"), QStringLiteral("Datum"), QStringLiteral("Vorgang"),
-                                          QStringLiteral("Betrag"), QStringLiteral("Mitglied"), QStringLiteral("Hinweis")});
+                                          QStringLiteral("Betrag"), QStringLiteral("Mitglied"), QStringLiteral("Abrechnung"),
+                                          QStringLiteral("Hinweis")});
     m_tabelle->verticalHeader()->setVisible(false);
     m_tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tabelle->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -94,10 +97,19 @@ KontoauszugDialog::KontoauszugDialog(std::vector<Vorschlag> vorschlaege, const K
             auswahl->setCurrentIndex(std::max(0, auswahl->findData(v.mitglied)));
             connect(auswahl, &QComboBox::currentIndexChanged, this, [this, zeile, auswahl] { mitgliedGewaehlt(zeile, auswahl); });
             m_tabelle->setCellWidget(zeile, Mitglied, auswahl);
+
+            auto* jahr = new QComboBox;
+            jahr->setObjectName(QStringLiteral("Abrechnungsjahr_%1").arg(zeile));
+            for (const QString& j : abrechnungsjahre(m_kontext))
+                jahr->addItem(j, j);
+            connect(jahr, &QComboBox::currentIndexChanged, this, [this, zeile, jahr] { jahrGewaehlt(zeile, jahr); });
+            m_tabelle->setCellWidget(zeile, Abrechnungsjahr, jahr);
         } else {
-            auto* leer = new QTableWidgetItem;
-            leer->setFlags(Qt::ItemIsEnabled);
-            m_tabelle->setItem(zeile, Mitglied, leer);
+            for (int spalte : {Mitglied, Abrechnungsjahr}) {
+                auto* leer = new QTableWidgetItem;
+                leer->setFlags(Qt::ItemIsEnabled);
+                m_tabelle->setItem(zeile, spalte, leer);
+            }
         }
         zeileZeigen(zeile);
     }
@@ -144,11 +156,23 @@ void KontoauszugDialog::zeileZeigen(int zeile)
     m_tabelle->item(zeile, Uebernehmen)->setCheckState(v.uebernehmen ? Qt::Checked : Qt::Unchecked);
     m_tabelle->item(zeile, Text)->setText(v.text);
     m_tabelle->item(zeile, Hinweis)->setText(v.hinweis);
+    if (auto* jahr = qobject_cast<QComboBox*>(m_tabelle->cellWidget(zeile, Abrechnungsjahr))) {
+        const QSignalBlocker still(jahr);
+        jahr->setCurrentIndex(std::max(0, jahr->findData(v.abrechnungsjahr)));
+        // The year belongs to a member's payment.
+        jahr->setEnabled(v.mitglied >= 0);
+    }
     // Rows not proposed for booking stand back, so the new ones catch the eye.
     const bool zurueck = v.status != Status::Neu;
     for (int spalte : {Datum, Text, Betrag, Hinweis})
         m_tabelle->item(zeile, spalte)->setForeground(palette().brush(zurueck ? QPalette::Disabled : QPalette::Active, QPalette::Text));
     m_fuellen = vorher;
+}
+
+void KontoauszugDialog::alleZeigen()
+{
+    for (int zeile = 0; zeile < static_cast<int>(m_vorschlaege.size()); ++zeile)
+        zeileZeigen(zeile);
 }
 
 void KontoauszugDialog::eintragGeaendert(QTableWidgetItem* item)
@@ -158,6 +182,8 @@ void KontoauszugDialog::eintragGeaendert(QTableWidgetItem* item)
     Vorschlag& v = m_vorschlaege[std::size_t(item->row())];
     if (item->column() == Uebernehmen) {
         v.uebernehmen = item->checkState() == Qt::Checked;
+        hinweiseSetzen(m_vorschlaege, m_kontext);
+        alleZeigen();
         uebernehmenZaehlen();
     } else if (item->column() == Text) {
         // What the ledger cannot hold is replaced as in every proposal; an emptied text keeps the old one.
@@ -170,9 +196,15 @@ void KontoauszugDialog::eintragGeaendert(QTableWidgetItem* item)
 
 void KontoauszugDialog::mitgliedGewaehlt(int zeile, QComboBox* auswahl)
 {
-    mitgliedWaehlen(m_vorschlaege[std::size_t(zeile)], auswahl->currentData().toInt(), m_kontext);
-    zeileZeigen(zeile);
+    mitgliedWaehlen(m_vorschlaege, std::size_t(zeile), auswahl->currentData().toInt(), m_kontext);
+    alleZeigen();
     uebernehmenZaehlen();
+}
+
+void KontoauszugDialog::jahrGewaehlt(int zeile, QComboBox* auswahl)
+{
+    abrechnungsjahrWaehlen(m_vorschlaege, std::size_t(zeile), auswahl->currentData().toString(), m_kontext);
+    alleZeigen();
 }
 
 void KontoauszugDialog::uebernehmenZaehlen()

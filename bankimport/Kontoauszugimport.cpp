@@ -7,6 +7,7 @@
 #include "Textdatei.h"
 #include "Uebernahme.h"
 #include "Vorschlag.h"
+#include "Zahlen.h"
 #include "Zuordnung.h"
 
 #include <QWidget>
@@ -86,6 +87,10 @@ void Kontoauszugimport::dateienEinlesen(const QStringList& pfade)
     Kontext k;
     k.jahr = m_konten.jahr();
     k.mitglieder = schuldnerAus(m_mitglieder.mitglieder(), m_abrechnungen.summen());
+    k.personen = m_mitglieder.mitglieder();
+    if (const auto* vorjahr = m_mitgliedskonten.mitgliederVon(zahlen::jahrPlus(k.jahr, -1)))
+        k.vorjahr = *vorjahr;
+    k.konten = m_mitgliedskonten.stand().konten;
     k.buchungen = m_konten.aktive();
     const Ergebnis gelesen = referenzenLesen(m_umgebung.pfad(referenzdatei(m_konten.kontodatei())), k.referenzen);
     if (!gelesen)
@@ -97,7 +102,7 @@ void Kontoauszugimport::dateienEinlesen(const QStringList& pfade)
     KontoauszugDialog dialog(std::move(vorschlaege), k, kopf, hinweise, m_fenster);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Uebernahme u = uebernehmen(m_konten, dialog.vorschlaege());
+    const Uebernahme u = uebernehmen(m_konten, dialog.vorschlaege(), k);
     m_vorgemerkt.insert(m_vorgemerkt.end(), u.vormerkungen.begin(), u.vormerkungen.end());
     if (u.gebucht > 0)
         emit gebucht();

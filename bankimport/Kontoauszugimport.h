@@ -18,8 +18,8 @@ class QWidget;
 class Kontoauszugimport : public QObject {
     Q_OBJECT
 public:
-    // Books into konten, matching against the members and their statement totals. The references must
-    // outlive the object. fenster is the parent of the dialogs.
+    // Books into konten, matching against the members, their statement totals and their accounts. The
+    // references must outlive the object. fenster is the parent of the dialogs.
     Kontoauszugimport(Konten& konten, const Mitgliederbestand& mitglieder, const abrechnung::Seitenlauf& abrechnungen,
                       const Mitgliedskonten& mitgliedskonten, const Umgebung& umgebung, QWidget* fenster);
 

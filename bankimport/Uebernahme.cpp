@@ -3,7 +3,7 @@
 
 namespace kontoauszug {
 
-Uebernahme uebernehmen(Konten& konten, const std::vector<Vorschlag>& vorschlaege)
+Uebernahme uebernehmen(Konten& konten, const std::vector<Vorschlag>& vorschlaege, const Kontext& kontext)
 {
     Uebernahme u;
     // The whole import is one undo step of the ledger.
@@ -13,7 +13,7 @@ Uebernahme uebernehmen(Konten& konten, const std::vector<Vorschlag>& vorschlaege
             continue;
         konten.bearbeitungBeenden();
         const buchen::Felder felder{v.datum, v.text, v.einzahlung, v.abheben};
-        const buchen::Ergebnis e = konten.ok(felder);
+        const buchen::Ergebnis e = konten.ok(felder, zahlungsbezug(v, kontext));
         if (e.ausgang == buchen::Ausgang::Gebucht) {
             ++u.gebucht;
             u.vormerkungen.push_back({konten.jahr(), konten.kasseAktiv(), v.umsatz.referenz, buchen::zeile(felder)});

@@ -17,8 +17,9 @@ struct Uebernahme {
 };
 
 // Appends every ticked proposal to the active ledger of konten as a new entry (never replacing the
-// entry picked in the ledger view) and marks the ledger changed; the caller refreshes the view, which
-// orders by date, sums and marks the paid members. Nothing is written to a file.
-Uebernahme uebernehmen(Konten& konten, const std::vector<Vorschlag>& vorschlaege);
+// entry picked in the ledger view) with its zahlungsbezug and marks the ledger changed; the caller
+// refreshes the view, which orders by date, sums and marks the paid members. Nothing is written to a
+// file.
+Uebernahme uebernehmen(Konten& konten, const std::vector<Vorschlag>& vorschlaege, const Kontext& kontext);
 
 } // namespace kontoauszug

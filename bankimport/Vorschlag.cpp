@@ -2,10 +2,11 @@
 #include "Vorschlag.h"
 
 #include "Cp1252.h"
+#include "Mitgliedskonto.h"
 #include "Zahlen.h"
-#include "Zahlungsmarken.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace kontoauszug {
@@ -59,15 +60,6 @@ qint64 centAus(const QString& text)
     return std::llround(*wert * 100.0);
 }
 
-// A text without member must not mark anyone as paid, by the rule the ledger marks with.
-QString entschaerft(const QString& text, const std::vector<Schuldner>& mitglieder)
-{
-    for (const Schuldner& m : mitglieder)
-        if (zahlungsmarken::markiert(text, zahlungsmarken::nachname(m.name)))
-            return QString(text).replace(QStringLiteral("Abrechnung"), QStringLiteral("Abr."));
-    return text;
-}
-
 QString schluessel(const QString& datum, const QString& text, qint64 ein, qint64 ab)
 {
     return datum + u'|' + text.simplified().toCaseFolded() + u'|' + QString::number(ein) + u'|' + QString::number(ab);
@@ -78,28 +70,50 @@ QString schluessel(const Vorschlag& v, const QString& text)
     return schluessel(v.datum, text, centAus(v.einzahlung), centAus(v.abheben));
 }
 
-QString abrechnungstext(const Schuldner& m) { return QStringLiteral("Abrechnung ") + m.name; }
-
 QString euro(qint64 cent) { return (cent < 0 ? QStringLiteral("-") : QString()) + betragText(cent) + QStringLiteral(" €"); }
 
-void hinweisSetzen(Vorschlag& v, const Kontext& k)
+QString vorjahrVon(const Kontext& k) { return zahlen::jahrPlus(k.jahr, -1); }
+
+bool gibt(const Kontext& k, int i) { return i >= 0 && i < static_cast<int>(k.mitglieder.size()); }
+
+// The account of member i before the import; without one, the statement total is open.
+mitgliedskonto::Konto kontoVon(const Kontext& k, int i)
 {
-    QStringList teile;
-    if (v.status == Status::SchonGebucht)
-        teile << QStringLiteral("schon gebucht");
-    else if (v.status == Status::AnderesJahr)
-        teile << QStringLiteral("anderes Jahr");
-    if (v.mitglied >= 0) {
-        if (v.differenzCent < 0)
-            teile << QStringLiteral("Teilzahlung, Differenz %1").arg(euro(v.differenzCent));
-        else if (v.differenzCent > 0)
-            teile << QStringLiteral("Überzahlung, Differenz %1").arg(euro(v.differenzCent));
-    } else if (v.zuordnung.art == Zuordnung::Art::Mehrdeutig) {
-        teile << QStringLiteral("mehrere Mitglieder möglich – bitte wählen");
-    } else if (v.zuordnung.art == Zuordnung::Art::AnderesAbrechnungsjahr) {
-        teile << QStringLiteral("Zahlung für %1 – nicht als Abrechnung %2 gebucht").arg(v.zuordnung.jahr, k.jahr);
+    if (i < static_cast<int>(k.konten.size()))
+        return k.konten[std::size_t(i)];
+    mitgliedskonto::Konto konto;
+    konto.mitglied = i;
+    if (const auto& summe = k.mitglieder[std::size_t(i)].summe)
+        konto.soll = summe->cent();
+    return konto;
+}
+
+// A proposal whose text names the member(s) of last year's statement.
+bool fuerVorjahr(const Zuordnung& z, const Kontext& k)
+{
+    return z.art == Zuordnung::Art::AnderesAbrechnungsjahr && z.jahr == vorjahrVon(k);
+}
+
+bool zuWaehlen(const Zuordnung& z, const Kontext& k)
+{
+    return z.art == Zuordnung::Art::Mehrdeutig || (fuerVorjahr(z, k) && z.kandidaten.size() > 1);
+}
+
+void mitgliedSetzen(Vorschlag& v, int i, const Kontext& k)
+{
+    v.ohneMitglied = i < 0;
+    if (!gibt(k, i) || v.umsatz.cent <= 0) {
+        v.mitglied = -1;
+        v.text = v.banktext;
+        v.summe.clear();
+        return;
     }
-    v.hinweis = teile.join(QStringLiteral("; "));
+    const Schuldner& m = k.mitglieder[std::size_t(i)];
+    v.mitglied = i;
+    v.text = abrechnungstext(k, i, v.abrechnungsjahr);
+    v.summe = m.summe ? zahlen::format(m.summe->wert, zahlen::Muster::ZweiStellen) : QStringLiteral("0,00");
+    if (v.status == Status::Neu)
+        v.uebernehmen = true;
 }
 
 } // namespace
@@ -145,30 +159,113 @@ QString betragText(qint64 cent)
 
 QString mitgliedName(const Kontext& k, int i)
 {
-    if (i < 0 || i >= static_cast<int>(k.mitglieder.size()))
+    if (!gibt(k, i))
         return {};
     const Schuldner& m = k.mitglieder[std::size_t(i)];
     return m.vorname.isEmpty() ? m.name : m.name + QStringLiteral(", ") + m.vorname;
 }
 
-void mitgliedWaehlen(Vorschlag& v, int i, const Kontext& k)
+QStringList abrechnungsjahre(const Kontext& k) { return {k.jahr, vorjahrVon(k)}; }
+
+QString abrechnungstext(const Kontext& k, int i, const QString& jahr)
 {
-    if (i < 0 || i >= static_cast<int>(k.mitglieder.size()) || v.umsatz.cent <= 0) {
-        v.mitglied = -1;
-        v.text = v.banktext;
-        v.summe.clear();
+    if (!gibt(k, i))
+        return {};
+    const Schuldner& m = k.mitglieder[std::size_t(i)];
+    QString text = QStringLiteral("Abrechnung ") + m.name;
+    // Two of one surname: the first name keeps the text readable and names one member.
+    const QString gedruckt = gedruckterName(m.name.trimmed()).trimmed();
+    const bool namensvetter = !gedruckt.isEmpty() && std::any_of(k.mitglieder.begin(), k.mitglieder.end(), [&](const Schuldner& a) {
+        return &a != &m && gedruckterName(a.name.trimmed()).trimmed() == gedruckt;
+    });
+    if (namensvetter && !m.vorname.trimmed().isEmpty())
+        text += QStringLiteral(", ") + m.vorname;
+    if (jahr != k.jahr)
+        text += u' ' + jahr;
+    return bereinigt(text);
+}
+
+void mitgliedWaehlen(std::vector<Vorschlag>& vorschlaege, std::size_t zeile, int i, const Kontext& k)
+{
+    if (zeile >= vorschlaege.size())
+        return;
+    mitgliedSetzen(vorschlaege[zeile], i, k);
+    hinweiseSetzen(vorschlaege, k);
+}
+
+void abrechnungsjahrWaehlen(std::vector<Vorschlag>& vorschlaege, std::size_t zeile, const QString& jahr, const Kontext& k)
+{
+    if (zeile >= vorschlaege.size() || !abrechnungsjahre(k).contains(jahr))
+        return;
+    Vorschlag& v = vorschlaege[zeile];
+    v.abrechnungsjahr = jahr;
+    if (v.mitglied >= 0)
+        v.text = abrechnungstext(k, v.mitglied, jahr);
+    hinweiseSetzen(vorschlaege, k);
+}
+
+void hinweiseSetzen(std::vector<Vorschlag>& vorschlaege, const Kontext& k)
+{
+    const QString vorjahr = vorjahrVon(k);
+    const auto imVorjahr = vorjahrZuordnen(k.personen, k.vorjahr);
+    QHash<int, qint64> imAuszug; // what the ticked rows above pay of a member's statement of the loaded year
+    for (Vorschlag& v : vorschlaege) {
+        QStringList teile;
+        if (v.status == Status::SchonGebucht)
+            teile << QStringLiteral("schon gebucht");
+        else if (v.status == Status::AnderesJahr)
+            teile << QStringLiteral("anderes Jahr");
         v.differenzCent = 0;
-    } else {
-        const Schuldner& m = k.mitglieder[std::size_t(i)];
-        v.mitglied = i;
-        v.text = bereinigt(abrechnungstext(m));
-        v.summe = m.summe ? zahlen::format(m.summe->wert, zahlen::Muster::ZweiStellen) : QStringLiteral("0,00");
-        const std::optional<qint64> summeCent = m.summe ? m.summe->cent() : std::optional<qint64>(0);
-        v.differenzCent = summeCent ? v.umsatz.cent - *summeCent : 0;
-        if (v.status == Status::Neu)
-            v.uebernehmen = true;
+        if (v.mitglied >= 0) {
+            if (v.abrechnungsjahr != k.jahr) {
+                teile << QStringLiteral("Zahlung für die Abrechnung %1").arg(v.abrechnungsjahr);
+                const auto i = std::size_t(v.mitglied);
+                if (v.abrechnungsjahr == vorjahr && (i >= imVorjahr.size() || !imVorjahr[i]))
+                    teile << QStringLiteral("im Jahr %1 kein Mitglied").arg(vorjahr);
+            } else if (v.status != Status::SchonGebucht) {
+                // A booked row is in the account already.
+                const mitgliedskonto::Konto konto = kontoVon(k, v.mitglied);
+                const qint64 bezahlt = konto.bezahlt + imAuszug.value(v.mitglied);
+                const qint64 offen = konto.soll.value_or(0) - bezahlt;
+                v.differenzCent = v.umsatz.cent - offen;
+                if (offen <= 0 && bezahlt > 0)
+                    teile << QStringLiteral("schon bezahlt – Überzahlung, Differenz %1").arg(euro(v.differenzCent));
+                else if (v.differenzCent < 0)
+                    teile << QStringLiteral("Teilzahlung, Differenz %1").arg(euro(v.differenzCent));
+                else if (v.differenzCent > 0)
+                    teile << QStringLiteral("Überzahlung, Differenz %1").arg(euro(v.differenzCent));
+            }
+            if (v.uebernehmen && v.abrechnungsjahr == k.jahr)
+                imAuszug[v.mitglied] += v.umsatz.cent;
+        } else if (zuWaehlen(v.zuordnung, k)) {
+            teile << QStringLiteral("mehrere Mitglieder möglich – bitte wählen");
+        } else if (v.zuordnung.art == Zuordnung::Art::AnderesAbrechnungsjahr) {
+            teile << QStringLiteral("Zahlung für %1 – nicht als Abrechnung %2 gebucht").arg(v.zuordnung.jahr, k.jahr);
+        }
+        v.hinweis = teile.join(QStringLiteral("; "));
     }
-    hinweisSetzen(v, k);
+}
+
+std::optional<Zahlungsbezug> zahlungsbezug(const Vorschlag& v, const Kontext& k)
+{
+    const QString vorjahr = vorjahrVon(k);
+    if (v.mitglied >= 0 && v.mitglied < static_cast<int>(k.personen.size())) {
+        if (v.abrechnungsjahr == vorjahr) {
+            // Last year's record of the member, by who they are.
+            if (const auto j = vorjahrZuordnen(k.personen, k.vorjahr)[std::size_t(v.mitglied)])
+                return mitgliedskonto::Mitgliederverzeichnis(k.vorjahr).bezug(*j, vorjahr);
+        }
+        return mitgliedskonto::Mitgliederverzeichnis(k.personen).bezug(v.mitglied, v.abrechnungsjahr);
+    }
+    if (!v.ohneMitglied)
+        return std::nullopt;
+    const auto t = mitgliedskonto::textLesen(v.text, k.jahr);
+    if (!t)
+        return std::nullopt;
+    const std::vector<Mitglied>* liste = t->abrechnungsjahr == k.jahr ? &k.personen : t->abrechnungsjahr == vorjahr ? &k.vorjahr : nullptr;
+    if (liste && mitgliedskonto::Mitgliederverzeichnis(*liste).ausWorten(t->worte) >= 0)
+        return Zahlungsbezug{};
+    return std::nullopt;
 }
 
 std::vector<Vorschlag> vorschlaegeBilden(const std::vector<Umsatz>& umsaetze, const Kontext& k)
@@ -188,16 +285,22 @@ std::vector<Vorschlag> vorschlaegeBilden(const std::vector<Umsatz>& umsaetze, co
         Vorschlag v;
         v.umsatz = u;
         v.datum = u.buchungsdatum.toString(QStringLiteral("dd.MM.yyyy"));
-        v.banktext = entschaerft(banktext(u), k.mitglieder);
+        v.banktext = banktext(u);
         v.text = v.banktext;
         v.einzahlung = u.cent > 0 ? betragText(u.cent) : QStringLiteral("0,00");
         v.abheben = u.cent < 0 ? betragText(u.cent) : QStringLiteral("0,00");
         v.zuordnung = zuordner.zuordnen(u);
+        v.abrechnungsjahr = fuerVorjahr(v.zuordnung, k) ? v.zuordnung.jahr : k.jahr;
 
-        // Every text this transaction may stand in the ledger with.
+        // Every text this transaction may stand in the ledger with, also as earlier imports booked it:
+        // "Abr." for "Abrechnung" in a text without member, the surname alone.
         QStringList texte{v.banktext};
+        if (const QString abgekuerzt = QString(v.banktext).replace(QStringLiteral("Abrechnung"), QStringLiteral("Abr."));
+            abgekuerzt != v.banktext)
+            texte << abgekuerzt;
         for (int kandidat : v.zuordnung.kandidaten)
-            texte << bereinigt(abrechnungstext(k.mitglieder[std::size_t(kandidat)]));
+            texte << abrechnungstext(k, kandidat, v.abrechnungsjahr)
+                  << bereinigt(QStringLiteral("Abrechnung ") + k.mitglieder[std::size_t(kandidat)].name);
         for (const QString& text : texte) {
             auto it = imKonto.find(schluessel(v, text));
             if (it != imKonto.end() && *it > 0) {
@@ -211,13 +314,12 @@ std::vector<Vorschlag> vorschlaegeBilden(const std::vector<Umsatz>& umsaetze, co
         if (v.status == Status::Neu && QString::number(u.buchungsdatum.year()) != k.jahr)
             v.status = Status::AnderesJahr;
 
-        v.uebernehmen = v.status == Status::Neu && v.zuordnung.art != Zuordnung::Art::Mehrdeutig;
-        if (v.zuordnung.art == Zuordnung::Art::Eindeutig)
-            mitgliedWaehlen(v, v.zuordnung.kandidaten.front(), k);
-        else
-            hinweisSetzen(v, k);
+        v.uebernehmen = v.status == Status::Neu && !zuWaehlen(v.zuordnung, k);
+        if (v.zuordnung.art == Zuordnung::Art::Eindeutig || (fuerVorjahr(v.zuordnung, k) && v.zuordnung.kandidaten.size() == 1))
+            mitgliedSetzen(v, v.zuordnung.kandidaten.front(), k);
         liste.push_back(std::move(v));
     }
+    hinweiseSetzen(liste, k);
     return liste;
 }
 

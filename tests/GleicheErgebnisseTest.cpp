@@ -1,8 +1,7 @@
 // The fast paths give exactly what the plain rules give: on random clubs with a fixed seed the date order
-// and the payment marks of the fast code equal those of the plain code.
+// of the fast code equals that of the plain code.
 #include "Buchung.h"
 #include "Ordnung.h"
-#include "Zahlungsmarken.h"
 
 #include <QCollator>
 #include <QDate>
@@ -45,22 +44,6 @@ QStringList schnellGeordnet(const QStringList& liste)
     Buchungen b = buchung::aus(liste);
     ordnung::NachDatumOrdnen(b);
     return buchung::zeilen(b);
-}
-
-// The plain marks: member i is marked when some Vorgang holds "Abrechnung" and the surname.
-std::vector<bool> einfachMarkiert(const QStringList& list4, const QStringList& buchungen)
-{
-    std::vector<bool> marken;
-    for (const QString& eintrag : list4) {
-        const QString name = eintrag.section(u',', 0, 0);
-        bool gefunden = false;
-        for (const QString& zeile : buchungen) {
-            const QString vorgang = zeile.split(u';').value(1);
-            gefunden = gefunden || (vorgang.contains(QStringLiteral("Abrechnung")) && vorgang.contains(name));
-        }
-        marken.push_back(gefunden);
-    }
-    return marken;
 }
 
 // Random texts from few letters, so names overlap, repeat and stand inside one another; with case,
@@ -165,27 +148,16 @@ TEST(GleicheErgebnisse, DatumsordnungGesunderBuchungenWieDerEinfacheVergleich)
     }
 }
 
-TEST(GleicheErgebnisse, MarkenWieDieEinfacheSuche)
-{
-    Zufall z(14);
-    for (int lauf = 0; lauf < 60; ++lauf) {
-        const QStringList namen = z.namensliste(40);
-        const QStringList buchungen = z.buchungsliste(namen, 200);
-        ASSERT_EQ(zahlungsmarken::finden(namen, buchung::aus(buchungen)), einfachMarkiert(namen, buchungen)) << "run " << lauf;
-    }
-}
-
-// A run of postings, each placed by binary search into the ledger ordered before it, and each adding
-// the marks of its line alone, gives after every step the plain order and the plain marks of the
-// whole ledger. The lines include duplicates of present lines, odd dates and short or long lines.
-TEST(GleicheErgebnisse, BuchungenEinordnenUndMarkierenWieDieEinfacheRegel)
+// A run of postings, each placed by binary search into the ledger ordered before it, gives after every
+// step the plain order of the whole ledger. The lines include duplicates of present lines, odd dates
+// and short or long lines.
+TEST(GleicheErgebnisse, BuchungenEinordnenWieDieEinfacheRegel)
 {
     Zufall z(2024);
     for (int lauf = 0; lauf < 30; ++lauf) {
         const QStringList namen = z.namensliste(30);
         Buchungen liste = buchung::aus(z.buchungsliste(namen, 120));
         ordnung::NachDatumOrdnen(liste);
-        std::vector<bool> marken = zahlungsmarken::finden(namen, liste);
         for (int schritt = 0; schritt < 15; ++schritt) {
             const Buchung neu = !liste.isEmpty() && z.bis(6) == 0 ? liste[z.bis(static_cast<int>(liste.size()))]
                                                                   : Buchung::aus(z.zeile(namen));
@@ -193,8 +165,6 @@ TEST(GleicheErgebnisse, BuchungenEinordnenUndMarkierenWieDieEinfacheRegel)
             ordnung::Einordnen(liste, neu);
             ASSERT_EQ(buchung::zeilen(liste), einfachGeordnet(mitNeu))
                 << "run " << lauf << " step " << schritt << ": " << neu.zeile().toStdString();
-            zahlungsmarken::dazu(namen, neu, marken);
-            ASSERT_EQ(marken, einfachMarkiert(namen, buchung::zeilen(liste))) << "run " << lauf << " step " << schritt;
         }
     }
 }

@@ -1,4 +1,5 @@
-// The review dialog on its own: what each row shows, choosing among candidates, editing, ticking.
+// The review dialog on its own: what each row shows, choosing among candidates and statement years,
+// editing, ticking.
 #include "Fensterhilfen.h"
 #include "KontoauszugDialog.h"
 #include "Testumgebung.h"
@@ -10,6 +11,14 @@
 using namespace kontoauszug;
 
 namespace {
+
+std::vector<Mitglied> mitglieder(std::initializer_list<const char*> zeilen)
+{
+    std::vector<Mitglied> m;
+    for (const char* z : zeilen)
+        m.push_back(Mitglied::ausZeile(QString::fromUtf8(z)));
+    return m;
+}
 
 Umsatz umsatz(int tag, qint64 cent, const char* name, const char* zweck)
 {
@@ -29,9 +38,9 @@ protected:
     Dialog()
     {
         k.jahr = "2013";
-        k.mitglieder = {{QString::fromUtf8("Müller"), "Hans", abrechnung::Gesamtsumme{300.5f}},
-                        {QString::fromUtf8("Müller"), "Eva", abrechnung::Gesamtsumme{250.0f}},
-                        {"Roth", "Anna", abrechnung::Gesamtsumme{-68.89999f}}};
+        k.personen = mitglieder({"Müller;Hans;;;;1", "Müller;Eva;;;;2", "Roth;Anna;;;;3"});
+        k.mitglieder = schuldnerAus(k.personen, {{300.5f}, {250.0f}, {-68.89999f}});
+        k.vorjahr = mitglieder({"Müller;Eva;;;;2"});
         k.buchungen = buchung::aus({"01.12.2013;Spende;5,00;0,00"});
         d = std::make_unique<KontoauszugDialog>(
             vorschlaegeBilden({umsatz(7, 10000, "Müller", "Abrechnung Müller"), umsatz(1, 500, "", "Spende"),
@@ -56,7 +65,7 @@ TEST_F(Dialog, ZeilenUndSpalten)
     QStringList kopf;
     for (int s = 0; s < tabelle->columnCount(); ++s)
         kopf << tabelle->horizontalHeaderItem(s)->text();
-    EXPECT_EQ(kopf, QStringList({QString::fromUtf8("Übernehmen"), "Datum", "Vorgang", "Betrag", "Mitglied", "Hinweis"}));
+    EXPECT_EQ(kopf, QStringList({QString::fromUtf8("Übernehmen"), "Datum", "Vorgang", "Betrag", "Mitglied", "Abrechnung", "Hinweis"}));
     EXPECT_EQ(d->windowTitle(), "Kontoauszug einlesen");
     EXPECT_EQ(finde<QPushButton>(*d, "Uebernehmen")->text(), QString::fromUtf8("Übernehmen"));
     EXPECT_EQ(finde<QPushButton>(*d, "Abbrechen")->text(), "Abbrechen");
@@ -68,8 +77,9 @@ TEST_F(Dialog, ZeilenUndSpalten)
     EXPECT_TRUE(haken(2));
     EXPECT_EQ(zelle(2, KontoauszugDialog::Betrag), QString::fromUtf8("-12,00 €"));
     EXPECT_EQ(zelle(2, KontoauszugDialog::Datum), "02.12.2013");
-    // Outgoing payments have no member to choose; the amount is right-aligned.
+    // Outgoing payments have no member nor statement to choose; the amount is right-aligned.
     EXPECT_EQ(tabelle->cellWidget(2, KontoauszugDialog::Mitglied), nullptr);
+    EXPECT_EQ(tabelle->cellWidget(2, KontoauszugDialog::Abrechnungsjahr), nullptr);
     EXPECT_TRUE(tabelle->item(2, KontoauszugDialog::Betrag)->textAlignment() & Qt::AlignRight);
     EXPECT_EQ(finde<QLabel>(*d, "Anzahl")->text(), QString::fromUtf8("1 von 3 Umsätzen werden übernommen."));
 }
@@ -87,14 +97,65 @@ TEST_F(Dialog, KandidatWaehlen)
 
     auswahl->setCurrentIndex(2);
     EXPECT_TRUE(haken(0));
-    EXPECT_EQ(zelle(0, KontoauszugDialog::Text), QString::fromUtf8("Abrechnung Müller"));
+    EXPECT_EQ(zelle(0, KontoauszugDialog::Text), QString::fromUtf8("Abrechnung Müller, Eva"));
     EXPECT_EQ(zelle(0, KontoauszugDialog::Hinweis), QString::fromUtf8("Teilzahlung, Differenz -150,00 €"));
     EXPECT_EQ(d->vorschlaege()[0].mitglied, 1);
     EXPECT_EQ(finde<QLabel>(*d, "Anzahl")->text(), QString::fromUtf8("2 von 3 Umsätzen werden übernommen."));
 
     auswahl->setCurrentIndex(0);
     EXPECT_EQ(d->vorschlaege()[0].mitglied, -1);
-    EXPECT_EQ(zelle(0, KontoauszugDialog::Text), QString::fromUtf8("Müller Abr. Müller"));
+    EXPECT_EQ(zelle(0, KontoauszugDialog::Text), QString::fromUtf8("Müller Abrechnung Müller"));
+}
+
+// The statement year of a member's payment: this year's unless chosen otherwise; the text and the
+// assignment follow the choice.
+TEST_F(Dialog, AbrechnungsjahrWaehlen)
+{
+    auto* jahr = finde<QComboBox>(*d, "Abrechnungsjahr_0");
+    ASSERT_NE(jahr, nullptr);
+    ASSERT_EQ(jahr->count(), 2);
+    EXPECT_EQ(jahr->itemText(0), "2013");
+    EXPECT_EQ(jahr->itemText(1), "2012");
+    EXPECT_EQ(jahr->currentText(), "2013");
+    EXPECT_FALSE(jahr->isEnabled()); // no member yet
+
+    finde<QComboBox>(*d, "Mitglied_0")->setCurrentIndex(2);
+    ASSERT_TRUE(jahr->isEnabled());
+    EXPECT_EQ(zahlungsbezug(d->vorschlaege()[0], k), (Zahlungsbezug{QString::fromUtf8("Müller"), "Eva", "2", "2013"}));
+    jahr->setCurrentIndex(1);
+    EXPECT_EQ(zelle(0, KontoauszugDialog::Text), QString::fromUtf8("Abrechnung Müller, Eva 2012"));
+    EXPECT_EQ(zelle(0, KontoauszugDialog::Hinweis), QString::fromUtf8("Zahlung für die Abrechnung 2012"));
+    EXPECT_EQ(zahlungsbezug(d->vorschlaege()[0], k), (Zahlungsbezug{QString::fromUtf8("Müller"), "Eva", "2", "2012"}));
+
+    // Another member keeps the year; back to none, the year waits for a member again.
+    finde<QComboBox>(*d, "Mitglied_0")->setCurrentIndex(1);
+    EXPECT_EQ(zelle(0, KontoauszugDialog::Text), QString::fromUtf8("Abrechnung Müller, Hans 2012"));
+    EXPECT_EQ(zelle(0, KontoauszugDialog::Hinweis), QString::fromUtf8("Zahlung für die Abrechnung 2012; im Jahr 2012 kein Mitglied"));
+    finde<QComboBox>(*d, "Mitglied_0")->setCurrentIndex(0);
+    EXPECT_FALSE(jahr->isEnabled());
+    EXPECT_EQ(jahr->currentText(), "2012");
+}
+
+// Two payments of one member: the second is compared with what the first leaves open, as long as the
+// first is ticked.
+TEST(KontoauszugDialogRaten, ZweiteZahlungGegenDenRest)
+{
+    Kontext k;
+    k.jahr = "2013";
+    k.personen = mitglieder({"Roth;Anna;;;;3"});
+    k.mitglieder = schuldnerAus(k.personen, {{100.0f}});
+    KontoauszugDialog d(vorschlaegeBilden({umsatz(3, 6000, "Anna Roth", "Rate 1"), umsatz(4, 4000, "Anna Roth", "Rate 2")}, k), k,
+                        QStringLiteral("2 Umsätze"), {});
+    auto* tabelle = finde<QTableWidget>(d, "Umsaetze");
+    ASSERT_NE(tabelle, nullptr);
+    auto hinweis = [&](int zeile) { return tabelle->item(zeile, KontoauszugDialog::Hinweis)->text(); };
+    EXPECT_EQ(hinweis(0), QString::fromUtf8("Teilzahlung, Differenz -40,00 €"));
+    EXPECT_EQ(hinweis(1), "");
+    tabelle->item(0, KontoauszugDialog::Uebernehmen)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(hinweis(1), QString::fromUtf8("Teilzahlung, Differenz -60,00 €"));
+    tabelle->item(0, KontoauszugDialog::Uebernehmen)->setCheckState(Qt::Checked);
+    finde<QComboBox>(d, "Abrechnungsjahr_0")->setCurrentIndex(1); // the first pays last year's
+    EXPECT_EQ(hinweis(1), QString::fromUtf8("Teilzahlung, Differenz -60,00 €"));
 }
 
 TEST_F(Dialog, TextBearbeitenUndHakenSetzen)

@@ -1,5 +1,5 @@
-// Proposals from transactions: booking texts, members, statement totals, what is already booked, and
-// booking them into the ledger twice.
+// Proposals from transactions: booking texts, members, their accounts and statement years, what is
+// already booked, and booking them into the ledger with their assignments, twice.
 #include "Cp1252.h"
 #include "Fixtures.h"
 #include "Konten.h"
@@ -8,7 +8,7 @@
 #include "Textdatei.h"
 #include "Uebernahme.h"
 #include "Vorschlag.h"
-#include "Zahlungsmarken.h"
+#include "Zahlungsdatei.h"
 
 #include <QTemporaryDir>
 
@@ -30,21 +30,50 @@ Umsatz umsatz(QDate tag, qint64 cent, const char* name, const char* zweck, const
     return u;
 }
 
-std::optional<abrechnung::Gesamtsumme> summe(float wert) { return abrechnung::Gesamtsumme{wert}; }
+std::vector<Mitglied> mitglieder(std::initializer_list<const char*> zeilen)
+{
+    std::vector<Mitglied> m;
+    for (const char* z : zeilen)
+        m.push_back(Mitglied::ausZeile(QString::fromUtf8(z)));
+    return m;
+}
 
-Kontext kontext()
+// The context of a club as the import builds it, the accounts from the ledger's entries.
+Kontext kontextVon(const QString& jahr, const std::vector<Mitglied>& personen, const std::vector<abrechnung::Gesamtsumme>& summen,
+                   const std::vector<Mitglied>& vorjahr, const Buchungen& konto)
 {
     Kontext k;
-    k.jahr = "2013";
-    k.mitglieder = {{QString::fromUtf8("Schröder"), QString::fromUtf8("Jürgen"), summe(603.1f)},
-                    {QString::fromUtf8("Müller"), "Hans", summe(300.5f)},
-                    {QString::fromUtf8("Müller"), "Eva", summe(250.0f)},
-                    {QString::fromUtf8("Weiß"), "Monika", summe(455.9f)},
-                    {"von Haller", "Sophie", std::nullopt}};
-    k.buchungen = buchung::aus({QString::fromUtf8("05.12.2013;Abrechnung Schröder;603,10;0,00"), "01.12.2013;Spende X;10,00;0,00",
-                                "02.12.2013;kaputt"});
+    k.jahr = jahr;
+    k.mitglieder = schuldnerAus(personen, summen);
+    k.personen = personen;
+    k.vorjahr = vorjahr;
+    k.buchungen = konto;
+    mitgliedskonto::Eingaben e;
+    e.jahr = jahr;
+    e.mitglieder = &personen;
+    e.vorjahr = &vorjahr;
+    e.summen = &summen;
+    e.konto = &konto;
+    k.konten = mitgliedskonto::berechnen(e).konten;
+    return k;
+}
+
+// Schröder has paid by hand already; von Haller has no total.
+Kontext kontext()
+{
+    Kontext k = kontextVon(
+        "2013",
+        mitglieder({"Schröder;Jürgen;;;;2", "Müller;Hans;;;;3", "Müller;Eva;;;;4", "Weiß;Monika;;;;5", "von Haller;Sophie;;;;7"}),
+        {{603.1f}, {300.5f}, {250.0f}, {455.9f}}, mitglieder({"Weiß;Monika;;;;5", "Schröder;Jürgen;;;;2"}),
+        buchung::aus({QString::fromUtf8("05.12.2013;Abrechnung Schröder;603,10;0,00"), "01.12.2013;Spende X;10,00;0,00",
+                      "02.12.2013;kaputt"}));
     k.referenzen = {"R-BEKANNT"};
     return k;
+}
+
+Zahlungsbezug bezug(const char* name, const char* vorname, const char* garten, const char* jahr)
+{
+    return {QString::fromUtf8(name), QString::fromUtf8(vorname), QString::fromUtf8(garten), QString::fromUtf8(jahr)};
 }
 
 // The bank account of 2013 as a year load leaves it, read from its file in t's data folder.
@@ -107,7 +136,7 @@ TEST(Vorschlag, VorschlaegeGegenMitgliederUndKonto)
     const Kontext k = kontext();
     const std::vector<Umsatz> umsaetze = {
         umsatz(dez(5), 60310, "Jürgen Schröder", "Abrechnung Schröder 2013"),     // 0 booked by hand already
-        umsatz(dez(6), 10000, "Juergen Schroeder", "Rate 1"),                     // 1 part payment
+        umsatz(dez(6), 10000, "Juergen Schroeder", "Rate 1"),                     // 1 paid already
         umsatz(dez(6), 50000, "Monika Weiss", "Gartenabrechnung"),                 // 2 over payment
         umsatz(dez(7), 10000, "Müller", "Abrechnung Müller"),                      // 3 two Müllers
         umsatz(dez(1), 1000, "", "Spende X"),                                      // 4 in the ledger
@@ -117,6 +146,7 @@ TEST(Vorschlag, VorschlaegeGegenMitgliederUndKonto)
         umsatz(dez(10), 45590, "Monika Weiß", "Abrechnung Weiß 2012"),             // 8 last year's bill
         umsatz(dez(11), -3600, "Verlag", "Abo; Rechnung"),                         // 9 outgoing
         umsatz(dez(12), 49800, "Sophie von Haller", "Gartenabrechnung"),           // 10 no total
+        umsatz(dez(13), 10000, "Monika Weiß", "Abrechnung Weiß 2011"),             // 11 older bill
     };
     const std::vector<Vorschlag> v = vorschlaegeBilden(umsaetze, k);
     ASSERT_EQ(v.size(), umsaetze.size());
@@ -128,20 +158,30 @@ TEST(Vorschlag, VorschlaegeGegenMitgliederUndKonto)
         Status status;
         bool ticked;
         int mitglied;
+        const char* jahr;
         const char* hinweis;
+        std::optional<Zahlungsbezug> bezug;
     };
     const Erwartet erwartet[] = {
-        {"Abrechnung Schröder", "603,10", "0,00", Status::SchonGebucht, false, 0, "schon gebucht"},
-        {"Abrechnung Schröder", "100,00", "0,00", Status::Neu, true, 0, "Teilzahlung, Differenz -503,10 €"},
-        {"Abrechnung Weiß", "500,00", "0,00", Status::Neu, true, 3, "Überzahlung, Differenz 44,10 €"},
-        {"Müller Abr. Müller", "100,00", "0,00", Status::Neu, false, -1, "mehrere Mitglieder möglich – bitte wählen"},
-        {"Spende X", "10,00", "0,00", Status::SchonGebucht, false, -1, "schon gebucht"},
-        {"Spende X", "10,00", "0,00", Status::Neu, true, -1, ""},
-        {"Entgelt", "0,00", "12,50", Status::SchonGebucht, false, -1, "schon gebucht"},
-        {"A Neujahr", "10,00", "0,00", Status::AnderesJahr, false, -1, "anderes Jahr"},
-        {"Monika Weiß Abr. Weiß 2012", "455,90", "0,00", Status::Neu, true, -1, "Zahlung für 2012 – nicht als Abrechnung 2013 gebucht"},
-        {"Verlag Abo, Rechnung", "0,00", "36,00", Status::Neu, true, -1, ""},
-        {"Abrechnung von Haller", "498,00", "0,00", Status::Neu, true, 4, "Überzahlung, Differenz 498,00 €"},
+        {"Abrechnung Schröder", "603,10", "0,00", Status::SchonGebucht, false, 0, "2013", "schon gebucht",
+         bezug("Schröder", "Jürgen", "2", "2013")},
+        {"Abrechnung Schröder", "100,00", "0,00", Status::Neu, true, 0, "2013", "schon bezahlt – Überzahlung, Differenz 100,00 €",
+         bezug("Schröder", "Jürgen", "2", "2013")},
+        {"Abrechnung Weiß", "500,00", "0,00", Status::Neu, true, 3, "2013", "Überzahlung, Differenz 44,10 €",
+         bezug("Weiß", "Monika", "5", "2013")},
+        {"Müller Abrechnung Müller", "100,00", "0,00", Status::Neu, false, -1, "2013", "mehrere Mitglieder möglich – bitte wählen",
+         std::nullopt},
+        {"Spende X", "10,00", "0,00", Status::SchonGebucht, false, -1, "2013", "schon gebucht", std::nullopt},
+        {"Spende X", "10,00", "0,00", Status::Neu, true, -1, "2013", "", std::nullopt},
+        {"Entgelt", "0,00", "12,50", Status::SchonGebucht, false, -1, "2013", "schon gebucht", std::nullopt},
+        {"A Neujahr", "10,00", "0,00", Status::AnderesJahr, false, -1, "2013", "anderes Jahr", std::nullopt},
+        {"Abrechnung Weiß 2012", "455,90", "0,00", Status::Neu, true, 3, "2012", "Zahlung für die Abrechnung 2012",
+         bezug("Weiß", "Monika", "5", "2012")},
+        {"Verlag Abo, Rechnung", "0,00", "36,00", Status::Neu, true, -1, "2013", "", std::nullopt},
+        {"Abrechnung von Haller", "498,00", "0,00", Status::Neu, true, 4, "2013", "Überzahlung, Differenz 498,00 €",
+         bezug("von Haller", "Sophie", "7", "2013")},
+        {"Monika Weiß Abrechnung Weiß 2011", "100,00", "0,00", Status::Neu, true, -1, "2013",
+         "Zahlung für 2011 – nicht als Abrechnung 2013 gebucht", std::nullopt},
     };
     for (std::size_t i = 0; i < v.size(); ++i) {
         const Erwartet& e = erwartet[i];
@@ -151,37 +191,26 @@ TEST(Vorschlag, VorschlaegeGegenMitgliederUndKonto)
         EXPECT_EQ(v[i].status, e.status) << i;
         EXPECT_EQ(v[i].uebernehmen, e.ticked) << i;
         EXPECT_EQ(v[i].mitglied, e.mitglied) << i;
+        EXPECT_EQ(v[i].abrechnungsjahr, e.jahr) << i;
         EXPECT_EQ(v[i].hinweis, QString::fromUtf8(e.hinweis)) << i;
+        EXPECT_EQ(zahlungsbezug(v[i], k), e.bezug) << i;
     }
     EXPECT_EQ(v[1].summe, "603,10");
-    EXPECT_EQ(v[1].differenzCent, -50310);
+    EXPECT_EQ(v[1].differenzCent, 10000);
     EXPECT_EQ(v[10].summe, "0,00");
     EXPECT_EQ(zeile(v[1]), QString::fromUtf8("06.12.2013;Abrechnung Schröder;100,00;0,00"));
     EXPECT_EQ(v[3].zuordnung.kandidaten, (std::vector<int>{1, 2}));
-
-    // Whatever is booked without member marks nobody as paid; the matched rows mark their member.
-    const QStringList namen = {QString::fromUtf8("Schröder,Jürgen"), QString::fromUtf8("Müller,Hans"), QString::fromUtf8("Müller,Eva"),
-                               QString::fromUtf8("Weiß,Monika"), "von Haller,Sophie"};
-    QStringList ohneMitglied, mitMitglied;
-    for (const Vorschlag& x : v)
-        (x.mitglied < 0 ? ohneMitglied : mitMitglied) << zeile(x);
-    EXPECT_EQ(zahlungsmarken::finden(namen, buchung::aus(ohneMitglied)), std::vector<bool>(5, false));
-    EXPECT_EQ(zahlungsmarken::finden(namen, buchung::aus(mitMitglied)), (std::vector<bool>{true, false, false, true, true}));
 }
 
-// The ledger marks a member by the surname before the first "," of its name-list row; a text the
-// import books without member is defused by that same rule, so "Meier, Dr." is not marked by a text
-// that holds "Abrechnung Meier" only.
-TEST(Vorschlag, TextOhneMitgliedMarkiertAuchEinenNamenMitKommaNicht)
+// Imports before kept "Abrechnung" out of a text without member ("Abr."): such an entry is still
+// the same transaction.
+TEST(Vorschlag, FruehererTextOhneMitgliedIstSchonGebucht)
 {
-    Kontext k;
-    k.jahr = "2013";
-    k.mitglieder = {{"Meier, Dr.", "Hans", summe(100.0f)}};
-    const std::vector<Vorschlag> v = vorschlaegeBilden({umsatz(dez(3), -5000, "Stadtwerke", "Abrechnung Meier Strom")}, k);
+    Kontext k = kontext();
+    k.buchungen = buchung::aus({QString::fromUtf8("07.12.2013;Müller Abr. Müller;100,00;0,00")});
+    const std::vector<Vorschlag> v = vorschlaegeBilden({umsatz(dez(7), 10000, "Müller", "Abrechnung Müller")}, k);
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].mitglied, -1);
-    EXPECT_EQ(zahlungsmarken::finden({"Meier, Dr.,Hans"}, buchung::aus({zeile(v[0])})), std::vector<bool>{false})
-        << zeile(v[0]).toStdString();
+    EXPECT_EQ(v[0].status, Status::SchonGebucht);
 }
 
 TEST(Vorschlag, MitgliedWaehlen)
@@ -189,20 +218,26 @@ TEST(Vorschlag, MitgliedWaehlen)
     const Kontext k = kontext();
     std::vector<Vorschlag> v = vorschlaegeBilden({umsatz(dez(7), 10000, "Müller", "Abrechnung Müller")}, k);
     ASSERT_EQ(v[0].zuordnung.art, Zuordnung::Art::Mehrdeutig);
-    mitgliedWaehlen(v[0], 2, k);
-    EXPECT_EQ(v[0].text, QString::fromUtf8("Abrechnung Müller"));
+    mitgliedWaehlen(v, 0, 2, k);
+    // Hans has the surname too: the text names Eva.
+    EXPECT_EQ(v[0].text, QString::fromUtf8("Abrechnung Müller, Eva"));
     EXPECT_TRUE(v[0].uebernehmen);
     EXPECT_EQ(v[0].summe, "250,00");
     EXPECT_EQ(v[0].hinweis, QString::fromUtf8("Teilzahlung, Differenz -150,00 €"));
+    EXPECT_EQ(zahlungsbezug(v[0], k), bezug("Müller", "Eva", "4", "2013"));
     EXPECT_EQ(mitgliedName(k, 2), QString::fromUtf8("Müller, Eva"));
-    mitgliedWaehlen(v[0], -1, k);
-    EXPECT_EQ(v[0].text, QString::fromUtf8("Müller Abr. Müller"));
+    mitgliedWaehlen(v, 0, -1, k);
+    EXPECT_EQ(v[0].text, QString::fromUtf8("Müller Abrechnung Müller"));
     EXPECT_EQ(v[0].mitglied, -1);
+    EXPECT_TRUE(v[0].ohneMitglied);
     EXPECT_EQ(v[0].hinweis, QString::fromUtf8("mehrere Mitglieder möglich – bitte wählen"));
+    EXPECT_EQ(zahlungsbezug(v[0], k), std::nullopt); // the text names neither for certain
+    mitgliedWaehlen(v, 5, 1, k); // no such row
+    EXPECT_EQ(v[0].mitglied, -1);
 
     // A withdrawal has no member to choose.
     std::vector<Vorschlag> ab = vorschlaegeBilden({umsatz(dez(7), -10000, "Müller", "Erstattung")}, k);
-    mitgliedWaehlen(ab[0], 1, k);
+    mitgliedWaehlen(ab, 0, 1, k);
     EXPECT_EQ(ab[0].mitglied, -1);
     EXPECT_EQ(ab[0].text, QString::fromUtf8("Müller Erstattung"));
 }
@@ -225,7 +260,7 @@ TEST(Vorschlag, ZweimalEingelesenWirdEinmalGebucht)
                                           umsatz(dez(6), 2000, "Gast", "Spende", "A3")};
     std::vector<Vorschlag> v = vorschlaegeBilden(umsaetze, k);
     v[1].text = "Spende Sommerfest"; // edited in the review
-    const Uebernahme u = uebernehmen(konten, v);
+    const Uebernahme u = uebernehmen(konten, v, k);
     EXPECT_EQ(u.gebucht, 3);
     EXPECT_TRUE(u.abgelehnt.isEmpty());
     const QStringList gebucht = buchung::zeilen(konten.aktive());
@@ -314,3 +349,190 @@ TEST(Referenzen, ErstNachDemSpeichernInDieNebendatei)
     ASSERT_OK(textdatei::lesenBytes(pfad, bytes));
     EXPECT_EQ(bytes, QByteArray("R1;05.12.2013;Abrechnung Schr\xF6" "der;1,00;0,00\r\nR2;x\r\n"));
 }
+
+namespace {
+
+using mitgliedskonto::Zustand;
+
+QDate maerz(int tag) { return QDate(2014, 3, tag); }
+
+// The bank account of 2014 of a club where two share the surname Schulz; Eva joined this year.
+class Buchen : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(kontoLaden2014()); }
+    void kontoLaden2014()
+    {
+        t.schreibeZeilen("Konto2014.jb", {QString::fromUtf8("02.01.2014;Übertrag Saldo 2013;100,00;0,00")});
+        konten.beginnen("2014");
+        konten.kassendateiAnhaengen(t.umgebung);
+        ASSERT_TRUE(konten.laden(t.umgebung).empty());
+    }
+    // As the import builds it from the ledger as it stands.
+    Kontext kontext() const { return kontextVon("2014", personen, summen, vorjahr, konten.buchungen(false)); }
+    mitgliedskonto::Kontenstand stand() const
+    {
+        mitgliedskonto::Eingaben e;
+        e.jahr = "2014";
+        e.mitglieder = &personen;
+        e.vorjahr = &vorjahr;
+        e.summen = &summen;
+        e.konto = &konten.buchungen(false);
+        return mitgliedskonto::berechnen(e);
+    }
+
+    Testumgebung t{QDate(2014, 3, 20)};
+    Konten konten;
+    const std::vector<Mitglied> personen = mitglieder({"Schulz;Hans;;;;1", "Schulz;Eva;;;;2", "Meier;Karl;;;;3"});
+    const std::vector<abrechnung::Gesamtsumme> summen{{300.0f}, {250.0f}, {400.0f}};
+    const std::vector<Mitglied> vorjahr = mitglieder({"Schulz;Hans;;;;1", "Meier;Karl;;;;3"});
+};
+
+TEST_F(Buchen, NamensvetterMitVornamenUndZuordnungAmEintrag)
+{
+    const Kontext k = kontext();
+    std::vector<Vorschlag> v = vorschlaegeBilden({umsatz(maerz(3), 25000, "E. Schulz", "Abrechnung Schulz, Eva"),
+                                                  umsatz(maerz(4), 40000, "", "Abrechnung Meier 2014")}, // the GiroCode's text
+                                                 k);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].mitglied, 1);
+    EXPECT_EQ(v[0].text, "Abrechnung Schulz, Eva");
+    EXPECT_EQ(v[0].hinweis, "");
+    EXPECT_EQ(v[1].mitglied, 2);
+    EXPECT_EQ(v[1].text, "Abrechnung Meier"); // nobody else is called Meier
+    EXPECT_EQ(abrechnungstext(k, 0, "2013"), "Abrechnung Schulz, Hans 2013");
+
+    const Uebernahme u = uebernehmen(konten, v, k);
+    ASSERT_EQ(u.gebucht, 2);
+    const Buchungen& l = konten.buchungen(false);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].bezug(), std::nullopt);
+    EXPECT_EQ(l[1].zeile(), "03.03.2014;Abrechnung Schulz, Eva;250,00;0,00");
+    EXPECT_EQ(l[1].bezug(), bezug("Schulz", "Eva", "2", "2014"));
+    EXPECT_EQ(l[2].bezug(), bezug("Meier", "Karl", "3", "2014"));
+    const auto s = stand();
+    EXPECT_EQ(s.konten[1].zustand(), Zustand::Bezahlt);
+    EXPECT_EQ(s.konten[0].zustand(), Zustand::Offen); // Hans stays open
+    EXPECT_EQ(s.konten[2].zustand(), Zustand::Bezahlt);
+
+    // Saved: the assignments stand beside the ledger.
+    ASSERT_OK(konten.speichern(t.umgebung));
+    std::vector<zahlungsdatei::Zeile> zeilen;
+    ASSERT_OK(zahlungsdatei::dateiLesen(t.pfad(zahlungsdatei::dateiname("2014")), zeilen));
+    const std::vector<zahlungsdatei::Zeile> erwartet = {
+        {false, "03.03.2014", "Abrechnung Schulz, Eva", 25000, bezug("Schulz", "Eva", "2", "2014")},
+        {false, "04.03.2014", "Abrechnung Meier", 40000, bezug("Meier", "Karl", "3", "2014")}};
+    EXPECT_EQ(zeilen, erwartet);
+}
+
+// The notes compare a payment with what the account has open, the ticked rows above it included.
+TEST_F(Buchen, TeilzahlungUndRestGegenDasOffene)
+{
+    std::vector<Vorschlag> v = vorschlaegeBilden({umsatz(maerz(3), 15000, "Karl Meier", "Abrechnung Meier 2014")}, kontext());
+    EXPECT_EQ(v[0].hinweis, QString::fromUtf8("Teilzahlung, Differenz -250,00 €"));
+    ASSERT_EQ(uebernehmen(konten, v, kontext()).gebucht, 1);
+    EXPECT_EQ(stand().konten[2].zustand(), Zustand::TeilweiseBezahlt);
+
+    const Kontext k = kontext();
+    v = vorschlaegeBilden({umsatz(maerz(20), 25000, "Karl Meier", "Abrechnung Meier 2014 Rest"),
+                           umsatz(maerz(21), 5000, "Karl Meier", "Abrechnung Meier 2014")},
+                          k);
+    EXPECT_EQ(v[0].hinweis, "");
+    EXPECT_EQ(v[0].differenzCent, 0);
+    EXPECT_EQ(v[1].hinweis, QString::fromUtf8("schon bezahlt – Überzahlung, Differenz 50,00 €"));
+    v[0].uebernehmen = false; // then the row above pays nothing
+    hinweiseSetzen(v, k);
+    EXPECT_EQ(v[1].hinweis, QString::fromUtf8("Teilzahlung, Differenz -200,00 €"));
+    v[0].uebernehmen = true;
+    hinweiseSetzen(v, k);
+    ASSERT_EQ(uebernehmen(konten, v, k).gebucht, 2);
+    EXPECT_EQ(stand().konten[2].zustand(), Zustand::Guthaben);
+}
+
+TEST_F(Buchen, AbrechnungsjahrAusDemTextOderGewaehlt)
+{
+    const Kontext k = kontext();
+    std::vector<Vorschlag> v = vorschlaegeBilden({umsatz(maerz(3), 38000, "Karl Meier", "Abrechnung Meier 2013"),
+                                                  umsatz(maerz(4), 25000, "Eva Schulz", "Gartenabrechnung")},
+                                                 k);
+    EXPECT_EQ(v[0].zuordnung.art, Zuordnung::Art::AnderesAbrechnungsjahr);
+    EXPECT_EQ(v[0].status, Status::Neu); // booked within 2014
+    EXPECT_TRUE(v[0].uebernehmen);
+    EXPECT_EQ(v[0].mitglied, 2);
+    EXPECT_EQ(v[0].abrechnungsjahr, "2013");
+    EXPECT_EQ(v[0].text, "Abrechnung Meier 2013");
+    EXPECT_EQ(v[0].hinweis, QString::fromUtf8("Zahlung für die Abrechnung 2013"));
+    EXPECT_EQ(zahlungsbezug(v[0], k), bezug("Meier", "Karl", "3", "2013"));
+    EXPECT_EQ(abrechnungsjahre(k), QStringList({"2014", "2013"}));
+
+    // The year chosen in the review: text, note and assignment follow.
+    abrechnungsjahrWaehlen(v, 0, "2014", k);
+    EXPECT_EQ(v[0].text, "Abrechnung Meier");
+    EXPECT_EQ(v[0].hinweis, QString::fromUtf8("Teilzahlung, Differenz -20,00 €"));
+    EXPECT_EQ(zahlungsbezug(v[0], k), bezug("Meier", "Karl", "3", "2014"));
+    abrechnungsjahrWaehlen(v, 0, "2011", k); // not on offer
+    EXPECT_EQ(v[0].abrechnungsjahr, "2014");
+    abrechnungsjahrWaehlen(v, 0, "2013", k);
+    EXPECT_EQ(zahlungsbezug(v[0], k), bezug("Meier", "Karl", "3", "2013"));
+    // Eva was no member last year: her record of this year goes with it, and the note says so.
+    abrechnungsjahrWaehlen(v, 1, "2013", k);
+    EXPECT_EQ(v[1].text, "Abrechnung Schulz, Eva 2013");
+    EXPECT_EQ(v[1].hinweis, QString::fromUtf8("Zahlung für die Abrechnung 2013; im Jahr 2013 kein Mitglied"));
+    EXPECT_EQ(zahlungsbezug(v[1], k), bezug("Schulz", "Eva", "2", "2013"));
+
+    ASSERT_EQ(uebernehmen(konten, v, k).gebucht, 2);
+    const auto s = stand();
+    ASSERT_EQ(s.vorjahr.size(), 1u);
+    EXPECT_EQ(s.vorjahr[0].mitglied, 1); // Meier in the list of 2013
+    EXPECT_EQ(s.vorjahr[0].cent, 38000);
+    EXPECT_EQ(s.konten[2].zustand(), Zustand::Offen); // this year's statement is untouched
+    ASSERT_EQ(s.unzugeordnet.size(), 1u);            // Eva's, for the treasurer to settle
+    EXPECT_EQ(s.unzugeordnet[0].zahlung.vorgang, "Abrechnung Schulz, Eva 2013");
+}
+
+// A text booked without member pays nobody's statement: where the user chose "no member" and the text
+// would still name one, the entry says so.
+TEST_F(Buchen, OhneMitgliedGebuchtZahltNiemanden)
+{
+    const Kontext k = kontext();
+    std::vector<Vorschlag> v = vorschlaegeBilden({umsatz(maerz(3), 40000, "K. Meier", "Abrechnung Meier 2014"),
+                                                  umsatz(maerz(4), 10000, "", "Abrechnung Schulz"),
+                                                  umsatz(maerz(5), 2000, "Karl Meier", "Spende"),
+                                                  umsatz(maerz(6), -5000, "Stadtwerke", "Abrechnung Meier Strom"),
+                                                  umsatz(maerz(7), 38000, "K. Meier", "Abrechnung Meier 2013")},
+                                                 k);
+    ASSERT_EQ(v.size(), 5u);
+    for (const std::size_t zeile : {0u, 2u, 4u}) {
+        ASSERT_GE(v[zeile].mitglied, 0) << zeile;
+        mitgliedWaehlen(v, zeile, -1, k);
+    }
+    EXPECT_FALSE(v[1].uebernehmen); // Hans or Eva: nothing guessed
+    v[1].uebernehmen = true;
+    struct Erwartet {
+        const char* text;
+        std::optional<Zahlungsbezug> bezug;
+    };
+    const Erwartet erwartet[] = {
+        {"K. Meier Abrechnung Meier 2014", Zahlungsbezug{}},
+        {"Abrechnung Schulz", std::nullopt}, // left for "Zahlungen zuordnen…"
+        {"Karl Meier Spende", std::nullopt}, // names no statement
+        {"Stadtwerke Abrechnung Meier Strom", std::nullopt},
+        {"K. Meier Abrechnung Meier 2013", Zahlungsbezug{}},
+    };
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_EQ(v[i].text, QString::fromUtf8(erwartet[i].text)) << i;
+        EXPECT_EQ(zahlungsbezug(v[i], k), erwartet[i].bezug) << i;
+    }
+
+    ASSERT_EQ(uebernehmen(konten, v, k).gebucht, 5);
+    EXPECT_EQ(konten.buchungen(false)[1].bezug(), Zahlungsbezug{});
+    const auto s = stand();
+    for (const auto& konto : s.konten)
+        EXPECT_EQ(konto.bezahlt, 0) << konto.mitglied;
+    EXPECT_TRUE(s.vorjahr.empty());
+    const auto schulz = std::find_if(s.unzugeordnet.begin(), s.unzugeordnet.end(),
+                                     [](const auto& o) { return o.zahlung.vorgang == "Abrechnung Schulz"; });
+    ASSERT_NE(schulz, s.unzugeordnet.end());
+    EXPECT_EQ(schulz->kandidaten, (std::vector<qsizetype>{0, 1}));
+}
+
+} // namespace
