@@ -5,7 +5,6 @@
 #include "Kontoansicht.h"
 #include "Zahlen.h"
 
-#include <QSet>
 
 namespace mitgliedskonto {
 namespace {
@@ -160,18 +159,33 @@ std::optional<Textangabe> textLesen(QStringView vorgang, const QString& kontojah
     return t;
 }
 
+namespace {
+
+// A name's words joined by one blank; most names are that already.
+QString wortform(const QString& name)
+{
+    bool schlicht = !name.isEmpty() && !name.front().isSpace() && !name.back().isSpace();
+    for (qsizetype i = 0; schlicht && i < name.size(); ++i)
+        schlicht = name[i] != u',' && (!name[i].isSpace() || (name[i] == u' ' && !name[i - 1].isSpace()));
+    return schlicht ? name : worte(name).join(u' ');
+}
+
+} // namespace
+
 Mitgliederverzeichnis::Mitgliederverzeichnis(const std::vector<Mitglied>& mitglieder)
 {
     m_personen.reserve(mitglieder.size());
+    m_nachNamen.reserve(static_cast<qsizetype>(mitglieder.size()));
+    m_nachNachname.reserve(static_cast<qsizetype>(mitglieder.size()));
     for (qsizetype i = 0; i < static_cast<qsizetype>(mitglieder.size()); ++i) {
         const Mitglied& m = mitglieder[static_cast<std::size_t>(i)];
-        Person p{Mitgliedskennung::von(m), {}, worte(m.name()), worte(m.vorname())};
-        p.nachname = worte(p.kennung.name);
+        Person p{Mitgliedskennung::von(m), m.name().trimmed().toString()};
         m_nachNamen[schluessel(p.kennung.name, p.kennung.vorname)].push_back(i);
-        if (!p.nachname.isEmpty())
-            m_nachNachname[p.nachname.join(u' ')].push_back(i);
-        if (!p.gespeichert.isEmpty() && p.gespeichert != p.nachname)
-            m_nachNachname[p.gespeichert.join(u' ')].push_back(i);
+        const QString gedruckt = wortform(p.kennung.name);
+        if (!gedruckt.isEmpty())
+            m_nachNachname[gedruckt].push_back(i);
+        if (const QString gespeichert = wortform(p.gespeichert); !gespeichert.isEmpty() && gespeichert != gedruckt)
+            m_nachNachname[gespeichert].push_back(i);
         m_personen.push_back(std::move(p));
     }
 }
@@ -200,17 +214,17 @@ qsizetype Mitgliederverzeichnis::ausWorten(const QStringList& w, std::vector<qsi
 {
     // The members whose surname stands in the words: every run of consecutive words looked up.
     std::vector<qsizetype> moegliche;
-    QSet<qsizetype> gesehen;
     for (qsizetype von = 0; von < w.size(); ++von) {
+        QString lauf = w[von];
         for (qsizetype bis = von + 1; bis <= w.size(); ++bis) {
-            const auto it = m_nachNachname.constFind(w.mid(von, bis - von).join(u' '));
+            if (bis > von + 1)
+                lauf += u' ' + w[bis - 1];
+            const auto it = m_nachNachname.constFind(lauf);
             if (it == m_nachNachname.constEnd())
                 continue;
             for (const qsizetype i : *it)
-                if (!gesehen.contains(i)) {
-                    gesehen.insert(i);
+                if (std::find(moegliche.begin(), moegliche.end(), i) == moegliche.end())
                     moegliche.push_back(i);
-                }
         }
     }
     std::sort(moegliche.begin(), moegliche.end());
@@ -223,11 +237,13 @@ qsizetype Mitgliederverzeichnis::ausWorten(const QStringList& w, std::vector<qsi
     int mitVornamen = 0;
     for (const qsizetype i : moegliche) {
         const Person& p = m_personen[static_cast<std::size_t>(i)];
-        if (w == p.nachname || w == p.gespeichert) {
+        const QStringList nachname = worte(p.kennung.name);
+        const QStringList gespeichert = worte(p.gespeichert);
+        if (w == nachname || w == gespeichert) {
             nurName = i;
             ++mitNurName;
         }
-        if ((stehtIn(p.nachname, w) || stehtIn(p.gespeichert, w)) && alleIn(p.vorname, w)) {
+        if ((stehtIn(nachname, w) || stehtIn(gespeichert, w)) && alleIn(worte(p.kennung.vorname), w)) {
             mitVorname = i;
             ++mitVornamen;
         }
@@ -251,7 +267,13 @@ Kontenstand berechnen(const Eingaben& e)
     static const Buchungen leer;
     const std::vector<Mitglied>& mitglieder = e.mitglieder ? *e.mitglieder : keine;
     const Mitgliederverzeichnis dieses(mitglieder);
-    const Mitgliederverzeichnis letztes(e.vorjahr ? *e.vorjahr : keine);
+    // Last year's members are looked up only for a payment of last year's statement.
+    std::optional<Mitgliederverzeichnis> letztesVerzeichnis;
+    auto letztes = [&]() -> const Mitgliederverzeichnis& {
+        if (!letztesVerzeichnis)
+            letztesVerzeichnis.emplace(e.vorjahr ? *e.vorjahr : keine);
+        return *letztesVerzeichnis;
+    };
     const QString vorjahr = zahlen::jahrPlus(e.jahr, -1);
     const QString folgejahr = zahlen::jahrPlus(e.jahr, 1);
 
@@ -270,19 +292,43 @@ Kontenstand berechnen(const Eingaben& e)
     };
 
     // An entry of the loaded year: this year's statement, last year's, or one nobody's yet.
+    // What a text says, read once for the instalments and repeated payments that share it.
+    struct Gelesen {
+        QString vorgang;
+        std::optional<Textangabe> angabe;
+        qsizetype mitglied = -1;
+        std::vector<qsizetype> kandidaten;
+    };
+    QHash<QStringView, Gelesen> gelesen;
+    auto lesen = [&](QStringView vorgang) -> const Gelesen& {
+        auto it = gelesen.find(vorgang);
+        if (it != gelesen.end())
+            return *it;
+        Gelesen g{vorgang.toString(), textLesen(vorgang, e.jahr), -1, {}};
+        if (g.angabe && g.angabe->abrechnungsjahr == e.jahr)
+            g.mitglied = dieses.ausWorten(g.angabe->worte, &g.kandidaten);
+        else if (g.angabe && g.angabe->abrechnungsjahr == vorjahr)
+            g.mitglied = letztes().ausWorten(g.angabe->worte, &g.kandidaten);
+        const QStringView schluessel = g.vorgang; // the entry's text may go before the map does
+        return *gelesen.insert(schluessel, std::move(g));
+    };
+
     auto eintragen = [&](const Buchung& b, bool kasse, qsizetype eintrag) {
         const auto& bezug = b.bezug();
-        std::optional<Textangabe> t;
-        if (bezug ? bezug->ohneMitglied() : !(t = textLesen(b.vorgang(), e.jahr)))
+        if (bezug ? bezug->ohneMitglied() : !b.vorgang().contains(kAbrechnung, Qt::CaseSensitive))
+            return;
+        const Gelesen* text = bezug ? nullptr : &lesen(b.vorgang());
+        if (text && !text->angabe)
             return;
         const auto cent = buchung::centSaldo(b);
         if (!cent)
             return;
-        Zahlung z{kasse, e.jahr, eintrag, b.datum().toString(), b.vorgang().toString(), *cent, {}, -1, Herkunft::Zugeordnet};
+        Zahlung z{kasse, e.jahr, eintrag, b.datum().toString(), text ? text->vorgang : b.vorgang().toString(), *cent, {}, -1,
+                  Herkunft::Zugeordnet};
         std::vector<qsizetype> kandidaten;
         if (bezug) {
             z.abrechnungsjahr = bezug->abrechnungsjahr;
-            const Mitgliederverzeichnis* v = z.abrechnungsjahr == e.jahr ? &dieses : z.abrechnungsjahr == vorjahr ? &letztes : nullptr;
+            const Mitgliederverzeichnis* v = z.abrechnungsjahr == e.jahr ? &dieses : z.abrechnungsjahr == vorjahr ? &letztes() : nullptr;
             if (v) {
                 z.mitglied = v->finden(*bezug);
                 if (z.mitglied < 0)
@@ -290,11 +336,10 @@ Kontenstand berechnen(const Eingaben& e)
             }
         } else {
             z.herkunft = Herkunft::Buchungstext;
-            z.abrechnungsjahr = t->abrechnungsjahr;
-            if (z.abrechnungsjahr == e.jahr)
-                z.mitglied = dieses.ausWorten(t->worte, &kandidaten);
-            else if (z.abrechnungsjahr == vorjahr)
-                z.mitglied = letztes.ausWorten(t->worte, &kandidaten);
+            z.abrechnungsjahr = text->angabe->abrechnungsjahr;
+            z.mitglied = text->mitglied;
+            if (z.mitglied < 0)
+                kandidaten = text->kandidaten;
         }
         if (z.mitglied < 0)
             k.unzugeordnet.push_back({std::move(z), std::move(kandidaten)});

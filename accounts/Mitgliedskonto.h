@@ -105,13 +105,12 @@ public:
 private:
     struct Person {
         Mitgliedskennung kennung;
-        QStringList nachname;  // words of the surname as printed
-        QStringList gespeichert; // words of the surname as stored (with the exemption marker)
-        QStringList vorname;
+        QString gespeichert; // the surname as stored (with the exemption marker), trimmed
     };
     std::vector<Person> m_personen;
     QHash<QString, std::vector<qsizetype>> m_nachNamen; // by surname and first name, "\n" between
-    QHash<QString, std::vector<qsizetype>> m_nachNachname; // by the surname's words, either form
+    // By the surname's words joined by one blank, as printed and as stored.
+    QHash<QString, std::vector<qsizetype>> m_nachNachname;
 };
 
 // The words of a text as textLesen splits it: blanks and "," separate, empty words dropped.

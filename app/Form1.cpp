@@ -139,7 +139,7 @@ void Form1::zahlungenZuordnen()
     if (zuweisungen.empty())
         return;
     m_konten.zuweisen(zuweisungen);
-    m_konto->zuordnungenGeaendert();
+    m_konto->mitgliedskontenZeigen();
     statusBar()->showMessage(zuweisungen.size() == 1 ? QStringLiteral("1 Zahlung zugeordnet – bitte das Konto speichern")
                                                      : QStringLiteral("%1 Zahlungen zugeordnet – bitte das Konto speichern")
                                                            .arg(zuweisungen.size()),
@@ -363,6 +363,7 @@ void Form1::einstellungenGespeichert()
 {
     m_lader.abrechnungenBerechnen();
     m_druckvorlagen->seitenAnzeigen();
+    m_konto->mitgliedskontenZeigen(); // what is open follows the totals
 }
 
 void Form1::vereinsnameSpeichern(const QString& name)

@@ -519,8 +519,6 @@ void KontofuehrungTab::okGeklickt()
     }
 }
 
-void KontofuehrungTab::zuordnungenGeaendert() { kontenstandZeigen(); }
-
 void KontofuehrungTab::loeschenGeklickt()
 {
     const auto eingaben = buchungsfelder();

@@ -88,8 +88,9 @@ signals:
 public slots:
     // The command "Kontoauszug einlesen…", for the button and the window's menu.
     void kontoauszugEinlesen() { emit kontoauszugAngefragt(); }
-    // Payments were assigned outside the tab: the name list's marks follow.
-    void zuordnungenGeaendert();
+    // The accounts changed outside the tab (payments assigned, statement totals laid out anew): the
+    // name list's marks follow.
+    void mitgliedskontenZeigen() { kontenstandZeigen(); }
 
 signals:
     // A short confirmation for the status bar.

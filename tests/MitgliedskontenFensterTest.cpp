@@ -223,3 +223,20 @@ TEST_F(MitgliedskontenFenster, SicherungNimmtDieZuordnungenMit)
     EXPECT_EQ(t.lies("Zahlungen2013.txt"), zuordnungen);
     EXPECT_EQ(fenster->mitgliedskonten().stand().konten[static_cast<std::size_t>(baecker)].bezahlt, 10000);
 }
+
+// New prices lay the statements out anew, and what the name list says is open follows them.
+TEST_F(MitgliedskontenFenster, MarkenFolgenNeuenPreisen)
+{
+    const QString weiss = QString::fromUtf8("Weiß,Monika");
+    const QString vorher = tipp(weiss);
+    ASSERT_EQ(marke(weiss), Qt::PartiallyChecked);
+    finde<QTabWidget>(*fenster, "SSTab1")->setCurrentIndex(3);
+    for (int i = 0; i <= 6; ++i)
+        ersetze(*fenster, QStringLiteral("Text4_%1").arg(i), "0");
+    klicke(*fenster, "Command5");
+    ASSERT_TRUE(fenster->einstellungsstand().EinstellungenGespeichert());
+    const auto konto = fenster->mitgliedskonten().stand().konten[static_cast<std::size_t>(zeileVon(weiss))];
+    EXPECT_NE(tipp(weiss), vorher);
+    EXPECT_EQ(tipp(weiss), konto.beschreibung());
+    EXPECT_NE(marke(weiss), Qt::PartiallyChecked) << tipp(weiss).toStdString();
+}
