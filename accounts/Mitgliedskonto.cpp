@@ -11,7 +11,6 @@ namespace {
 
 const QString kAbrechnung = QStringLiteral("Abrechnung");
 
-QString schluessel(const QString& name, const QString& vorname) { return name + u'\n' + vorname; }
 
 bool istJahr(QStringView wort)
 {
@@ -175,15 +174,14 @@ QString wortform(const QString& name)
 Mitgliederverzeichnis::Mitgliederverzeichnis(const std::vector<Mitglied>& mitglieder)
 {
     m_personen.reserve(mitglieder.size());
-    m_nachNamen.reserve(static_cast<qsizetype>(mitglieder.size()));
     m_nachNachname.reserve(static_cast<qsizetype>(mitglieder.size()));
     for (qsizetype i = 0; i < static_cast<qsizetype>(mitglieder.size()); ++i) {
         const Mitglied& m = mitglieder[static_cast<std::size_t>(i)];
-        Person p{Mitgliedskennung::von(m), m.name().trimmed().toString()};
-        m_nachNamen[schluessel(p.kennung.name, p.kennung.vorname)].push_back(i);
+        Person p{Mitgliedskennung::von(m), {}};
+        if (const QStringView gespeichert = m.name().trimmed(); gespeichert != p.kennung.name)
+            p.gespeichert = gespeichert.toString();
         const QString gedruckt = wortform(p.kennung.name);
-        if (!gedruckt.isEmpty())
-            m_nachNachname[gedruckt].push_back(i);
+        m_nachNachname[gedruckt].push_back(i); // an empty surname too: an assignment may name it
         if (const QString gespeichert = wortform(p.gespeichert); !gespeichert.isEmpty() && gespeichert != gedruckt)
             m_nachNachname[gespeichert].push_back(i);
         m_personen.push_back(std::move(p));
@@ -194,13 +192,19 @@ qsizetype Mitgliederverzeichnis::finden(const Zahlungsbezug& bezug) const
 {
     if (bezug.ohneMitglied())
         return -1;
-    const auto it = m_nachNamen.constFind(schluessel(bezug.name, bezug.vorname));
-    if (it == m_nachNamen.constEnd())
+    const auto it = m_nachNachname.constFind(wortform(bezug.name));
+    if (it == m_nachNachname.constEnd())
         return -1;
-    if (it->size() == 1)
-        return it->front();
-    qsizetype gefunden = -1;
+    std::vector<qsizetype> person; // the members with exactly this surname and first name
     for (const qsizetype i : *it) {
+        const Mitgliedskennung& k = m_personen[static_cast<std::size_t>(i)].kennung;
+        if (k.name == bezug.name && k.vorname == bezug.vorname)
+            person.push_back(i);
+    }
+    if (person.size() == 1)
+        return person.front();
+    qsizetype gefunden = -1;
+    for (const qsizetype i : person) {
         if (m_personen[static_cast<std::size_t>(i)].kennung.gartennummer != bezug.gartennummer)
             continue;
         if (gefunden >= 0)
@@ -238,7 +242,7 @@ qsizetype Mitgliederverzeichnis::ausWorten(const QStringList& w, std::vector<qsi
     for (const qsizetype i : moegliche) {
         const Person& p = m_personen[static_cast<std::size_t>(i)];
         const QStringList nachname = worte(p.kennung.name);
-        const QStringList gespeichert = worte(p.gespeichert);
+        const QStringList gespeichert = p.gespeichert.isEmpty() ? nachname : worte(p.gespeichert);
         if (w == nachname || w == gespeichert) {
             nurName = i;
             ++mitNurName;
@@ -301,8 +305,8 @@ Kontenstand berechnen(const Eingaben& e)
     };
     QHash<QStringView, Gelesen> gelesen;
     auto lesen = [&](QStringView vorgang) -> const Gelesen& {
-        auto it = gelesen.find(vorgang);
-        if (it != gelesen.end())
+        const auto it = gelesen.constFind(vorgang);
+        if (it != gelesen.constEnd())
             return *it;
         Gelesen g{vorgang.toString(), textLesen(vorgang, e.jahr), -1, {}};
         if (g.angabe && g.angabe->abrechnungsjahr == e.jahr)
@@ -310,7 +314,7 @@ Kontenstand berechnen(const Eingaben& e)
         else if (g.angabe && g.angabe->abrechnungsjahr == vorjahr)
             g.mitglied = letztes().ausWorten(g.angabe->worte, &g.kandidaten);
         const QStringView schluessel = g.vorgang; // the entry's text may go before the map does
-        return *gelesen.insert(schluessel, std::move(g));
+        return *gelesen.emplace(schluessel, std::move(g));
     };
 
     auto eintragen = [&](const Buchung& b, bool kasse, qsizetype eintrag) {

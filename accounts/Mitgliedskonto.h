@@ -105,10 +105,9 @@ public:
 private:
     struct Person {
         Mitgliedskennung kennung;
-        QString gespeichert; // the surname as stored (with the exemption marker), trimmed
+        QString gespeichert; // the surname as stored, trimmed, where it has the exemption marker
     };
     std::vector<Person> m_personen;
-    QHash<QString, std::vector<qsizetype>> m_nachNamen; // by surname and first name, "\n" between
     // By the surname's words joined by one blank, as printed and as stored.
     QHash<QString, std::vector<qsizetype>> m_nachNachname;
 };

@@ -338,6 +338,8 @@ std::optional<qint64> centAusMuster(const QString& muster)
 
 std::optional<qint64> cent(double wert)
 {
+    if (wert == 0.0)
+        return 0; // the other side of nearly every entry
     if (!std::isfinite(wert) || std::fabs(wert) >= 1e13)
         return std::nullopt;
     return centAusMuster(format(wert, Muster::ZweiStellen));
@@ -345,6 +347,8 @@ std::optional<qint64> cent(double wert)
 
 std::optional<qint64> cent(float wert)
 {
+    if (wert == 0.0f)
+        return 0;
     if (!std::isfinite(wert) || std::fabs(wert) >= 1e13f)
         return std::nullopt;
     return centAusMuster(format(wert, Muster::ZweiStellen));
