@@ -28,9 +28,7 @@ protected:
     }
     void starten()
     {
-        fenster = std::make_unique<Form1>(t.umgebung);
-        fenster->show();
-        fenster->starten();
+        fenster = fensterStarten<Form1>(t);
         finde<QTabWidget>(*fenster, "SSTab1")->setCurrentIndex(2);
         t.meldungen.gezeigt.clear();
     }

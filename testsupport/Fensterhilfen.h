@@ -105,8 +105,19 @@ void imDialog(QWidget& fenster, std::function<void(Dialog&)> schritt, bool& gese
     uhr->start();
 }
 
-// Copies the demo club into t's data folder, then creates, shows and starts the main window (of type
-// Fenster, built on t.umgebung) on it. Without the demo club the test fails and there is no window.
+// Creates, shows and starts the main window (of type Fenster, built on t.umgebung) on t's data folder,
+// as the program starts; again after a first window, it reads what that one wrote.
+template <typename Fenster, typename Umgebungsart>
+std::unique_ptr<Fenster> fensterStarten(Umgebungsart& t)
+{
+    auto fenster = std::make_unique<Fenster>(t.umgebung);
+    fenster->show();
+    fenster->starten();
+    return fenster;
+}
+
+// Copies the demo club into t's data folder, then starts the main window on it. Without the demo club
+// the test fails and there is no window.
 template <typename Fenster, typename Umgebungsart>
 std::unique_ptr<Fenster> demoStarten(Umgebungsart& t)
 {
@@ -114,8 +125,5 @@ std::unique_ptr<Fenster> demoStarten(Umgebungsart& t)
         ADD_FAILURE() << "Demoverein nicht kopiert";
         return nullptr;
     }
-    auto fenster = std::make_unique<Fenster>(t.umgebung);
-    fenster->show();
-    fenster->starten();
-    return fenster;
+    return fensterStarten<Fenster>(t);
 }
