@@ -41,6 +41,13 @@ mitgliedskonto::Kontenstand Mitgliedskonten::stand() const
     return mitgliedskonto::berechnen(e);
 }
 
+Zahlungsbezug Mitgliedskonten::bezugFuer(qsizetype mitglied) const
+{
+    if (!m_mitglieder.gibt(mitglied))
+        return {};
+    return mitgliedskonto::bezug(Mitgliedskennung::von(m_mitglieder.mitglied(mitglied)), m_konten.jahr());
+}
+
 const std::vector<Mitglied>* Mitgliedskonten::mitgliederVon(const QString& abrechnungsjahr) const
 {
     if (abrechnungsjahr == m_konten.jahr())

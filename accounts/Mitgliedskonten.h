@@ -9,7 +9,7 @@
 #include "Mitgliedskonto.h"
 #include "Umgebung.h"
 
-class Mitgliedskonten {
+class Mitgliedskonten : public Kontenauskunft {
 public:
     // The owners must outlive the accounts.
     Mitgliedskonten(const Mitgliederbestand& mitglieder, const Konten& konten, const abrechnung::Seitenlauf& abrechnungen)
@@ -26,6 +26,10 @@ public:
     mitgliedskonto::Kontenstand stand() const;
     // The member list of a statement year: this year's or last year's; nullptr for any other.
     const std::vector<Mitglied>* mitgliederVon(const QString& abrechnungsjahr) const;
+
+    Namensmarken namensmarken() const override { return mitgliedskonto::namensmarken(stand()); }
+    Zahlungsbezug bezugFuer(qsizetype mitglied) const override;
+    bool namensvetter(qsizetype mitglied) const override { return mitgliedskonto::namensvetter(m_mitglieder.mitglieder(), mitglied); }
 
 private:
     const Mitgliederbestand& m_mitglieder;

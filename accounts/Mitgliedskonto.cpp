@@ -261,8 +261,38 @@ qsizetype Mitgliederverzeichnis::ausWorten(const QStringList& w, std::vector<qsi
 
 Zahlungsbezug Mitgliederverzeichnis::bezug(qsizetype i, const QString& abrechnungsjahr) const
 {
-    const Mitgliedskennung& k = m_personen[static_cast<std::size_t>(i)].kennung;
+    return mitgliedskonto::bezug(m_personen[static_cast<std::size_t>(i)].kennung, abrechnungsjahr);
+}
+
+Zahlungsbezug bezug(const Mitgliedskennung& k, const QString& abrechnungsjahr)
+{
     return {k.name, k.vorname, k.gartennummer, abrechnungsjahr};
+}
+
+bool namensvetter(const std::vector<Mitglied>& mitglieder, qsizetype i)
+{
+    if (i < 0 || i >= static_cast<qsizetype>(mitglieder.size()))
+        return false;
+    const QString name = Mitgliedskennung::von(mitglieder[static_cast<std::size_t>(i)]).name;
+    if (name.isEmpty())
+        return false;
+    for (qsizetype j = 0; j < static_cast<qsizetype>(mitglieder.size()); ++j)
+        if (j != i && gedruckterName(mitglieder[static_cast<std::size_t>(j)].name().trimmed().toString()).trimmed() == name)
+            return true;
+    return false;
+}
+
+Namensmarken namensmarken(const Kontenstand& stand)
+{
+    Namensmarken marken;
+    marken.reserve(stand.konten.size());
+    for (const Konto& k : stand.konten) {
+        const Zustand z = k.zustand();
+        const bool voll = !k.zahlungen.empty() && (z == Zustand::Bezahlt || z == Zustand::Guthaben);
+        marken.push_back({voll ? Qt::Checked : z == Zustand::TeilweiseBezahlt ? Qt::PartiallyChecked : Qt::Unchecked,
+                          k.beschreibung()});
+    }
+    return marken;
 }
 
 Kontenstand berechnen(const Eingaben& e)

@@ -7,6 +7,7 @@
 
 #include "Abrechnung.h"
 #include "Buchung.h"
+#include "Kontenauskunft.h"
 #include "Mitglied.h"
 
 #include <QHash>
@@ -114,6 +115,14 @@ private:
 
 // The words of a text as textLesen splits it: blanks and "," separate, empty words dropped.
 QStringList worte(QStringView text);
+
+// The assignment of a payment of the member k for the statement of abrechnungsjahr.
+Zahlungsbezug bezug(const Mitgliedskennung& k, const QString& abrechnungsjahr);
+// Whether another member of mitglieder has the printed surname of member i.
+bool namensvetter(const std::vector<Mitglied>& mitglieder, qsizetype i);
+// The name list's mark of every account: ticked when nothing is open and something was paid (paid in
+// full, or more), half ticked when paid in part; the tooltip is the account's beschreibung.
+Namensmarken namensmarken(const Kontenstand& stand);
 
 // What the accounts are computed from.
 struct Eingaben {

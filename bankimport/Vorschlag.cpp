@@ -174,11 +174,7 @@ QString abrechnungstext(const Kontext& k, int i, const QString& jahr)
     const Schuldner& m = k.mitglieder[std::size_t(i)];
     QString text = QStringLiteral("Abrechnung ") + m.name;
     // Two of one surname: the first name keeps the text readable and names one member.
-    const QString gedruckt = gedruckterName(m.name.trimmed()).trimmed();
-    const bool namensvetter = !gedruckt.isEmpty() && std::any_of(k.mitglieder.begin(), k.mitglieder.end(), [&](const Schuldner& a) {
-        return &a != &m && gedruckterName(a.name.trimmed()).trimmed() == gedruckt;
-    });
-    if (namensvetter && !m.vorname.trimmed().isEmpty())
+    if (mitgliedskonto::namensvetter(k.personen, i) && !m.vorname.trimmed().isEmpty())
         text += QStringLiteral(", ") + m.vorname;
     if (jahr != k.jahr)
         text += u' ' + jahr;

@@ -45,7 +45,7 @@ QLabel* beschriftung(const QString& text, QWidget* fuer)
 } // namespace
 
 KontofuehrungTab::KontofuehrungTab(Konten& konten, const Mitgliederbestand& mitglieder, const abrechnung::Seitenlauf& abrechnungen,
-                                   const Mitgliedskonten& mitgliedskonten, const Einstellungsstand& einstellungen,
+                                   const Kontenauskunft& mitgliedskonten, const Einstellungsstand& einstellungen,
                                    const Umgebung& umgebung, QWidget* parent)
     : QWidget(parent), m_konten(konten), m_mitglieder(mitglieder), m_abrechnungen(abrechnungen),
       m_mitgliedskonten(mitgliedskonten), m_einstellungen(einstellungen),
@@ -298,20 +298,13 @@ void KontofuehrungTab::KontoAnzeigen()
 
 void KontofuehrungTab::kontenstandZeigen()
 {
-    // A member's mark is the state of the account: ticked when paid in full, half ticked when paid in
-    // part; the tooltip tells the amounts.
-    const mitgliedskonto::Kontenstand stand = m_mitgliedskonten.stand();
     std::vector<Qt::CheckState> marken;
     QStringList tipps;
-    marken.reserve(stand.konten.size());
     bool markiert = false;
-    for (const mitgliedskonto::Konto& k : stand.konten) {
-        const auto z = k.zustand();
-        const bool voll = !k.zahlungen.empty() && (z == mitgliedskonto::Zustand::Bezahlt || z == mitgliedskonto::Zustand::Guthaben);
-        const bool teil = z == mitgliedskonto::Zustand::TeilweiseBezahlt;
-        marken.push_back(voll ? Qt::Checked : teil ? Qt::PartiallyChecked : Qt::Unchecked);
-        tipps << k.beschreibung();
-        markiert = markiert || voll || teil;
+    for (const Namensmarke& m : m_mitgliedskonten.namensmarken()) {
+        marken.push_back(m.haken);
+        tipps << m.tipp;
+        markiert = markiert || m.haken != Qt::Unchecked;
     }
     // A posting changes a mark or two, not the names: only those rows change. As after a rebuild, no
     // name stays picked.
@@ -572,15 +565,10 @@ void KontofuehrungTab::namenGewaehlt(const QModelIndex& zeile)
                                    m_mitglieder.gibt(i) ? m_mitglieder.mitglied(i).ratenanzahl().toString() : QString());
     m_namensbezug.reset();
     if (m_mitglieder.gibt(i)) {
-        const mitgliedskonto::Mitgliederverzeichnis verzeichnis(m_mitglieder.mitglieder());
-        m_namensbezug = verzeichnis.bezug(i, m_konten.jahr());
+        m_namensbezug = m_mitgliedskonten.bezugFuer(i);
         // Two members of one surname: the text names the first name too, so it stays readable and unique.
         const Mitglied& m = m_mitglieder.mitglied(i);
-        const QString name = Mitgliedskennung::von(m).name;
-        const auto& alle = m_mitglieder.mitglieder();
-        if (!name.isEmpty() && std::count_if(alle.begin(), alle.end(), [&name](const Mitglied& a) {
-                                   return Mitgliedskennung::von(a).name == name;
-                               }) > 1)
+        if (m_mitgliedskonten.namensvetter(i))
             r.vorgang = QStringLiteral("Abrechnung ") + m.name().trimmed().toString() + QStringLiteral(", ")
                         + m.vorname().trimmed().toString();
     }

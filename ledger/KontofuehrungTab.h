@@ -6,7 +6,7 @@
 #include "Einstellungsstand.h"
 #include "Konten.h"
 #include "Mitgliederbestand.h"
-#include "Mitgliedskonten.h"
+#include "Kontenauskunft.h"
 #include "Umgebung.h"
 
 #include <QDate>
@@ -36,7 +36,7 @@ public:
     // Shows and posts into konten; reads the members' names and instalments, their statement totals
     // and the club and bank names of the headings. Every reference must outlive the tab.
     KontofuehrungTab(Konten& konten, const Mitgliederbestand& mitglieder, const abrechnung::Seitenlauf& abrechnungen,
-                     const Mitgliedskonten& mitgliedskonten, const Einstellungsstand& einstellungen, const Umgebung& umgebung, QWidget* parent = nullptr);
+                     const Kontenauskunft& mitgliedskonten, const Einstellungsstand& einstellungen, const Umgebung& umgebung, QWidget* parent = nullptr);
 
     // The ledger view shows its five column headers with their alignments; every column but "Vorgang" is
     // as wide as the view's width / 5.12 (fraction dropped), kept so when the view is resized, until the
@@ -125,7 +125,7 @@ private:
     Konten& m_konten;
     const Mitgliederbestand& m_mitglieder;
     const abrechnung::Seitenlauf& m_abrechnungen;
-    const Mitgliedskonten& m_mitgliedskonten;
+    const Kontenauskunft& m_mitgliedskonten;
     const Einstellungsstand& m_einstellungen;
     const Umgebung& m_umgebung;
 

@@ -1,11 +1,11 @@
-// Benchmarks of the ledger: loading and ordering a ledger file, and the whole refresh of the tab.
+// Benchmarks of the ledger: loading and ordering a ledger file, and the whole refresh of the tab (the
+// members' accounts apart: accounts/bench).
 #include "Konten.h"
 #include "Kontoansicht.h"
 #include "Kontodatei.h"
 #include "KontofuehrungTab.h"
 #include "Ordnung.h"
 #include "Textdatei.h"
-#include "Mitgliedskonto.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -45,6 +45,13 @@ QStringList buchungen(int n)
     }
     return zeilen;
 }
+
+// The name list without marks: the tab's own work, without the members' accounts.
+struct KeineKonten : Kontenauskunft {
+    Namensmarken namensmarken() const override { return {}; }
+    Zahlungsbezug bezugFuer(qsizetype) const override { return {}; }
+    bool namensvetter(qsizetype) const override { return false; }
+};
 
 struct Ordner {
     QTemporaryDir dir;
@@ -96,7 +103,7 @@ struct Reiter {
     Konten konten;
     Mitgliederbestand bestand;
     abrechnung::Seitenlauf abrechnungen;
-    Mitgliedskonten mitgliedskonten{bestand, konten, abrechnungen};
+    KeineKonten mitgliedskonten; // the accounts' own cost: accounts/bench
     Einstellungsstand einstellungen;
     KontofuehrungTab tab;
 };
@@ -184,35 +191,8 @@ void BM_KontoAnzeigenNachBuchung(benchmark::State& state)
     }
 }
 
-// The members' accounts: range(0) members against a ledger of range(1) entries, a quarter of them
-// statement payments named by their text.
-void BM_Mitgliedskonten(benchmark::State& state)
-{
-    std::vector<Mitglied> mitglieder;
-    for (int i = 0; i < state.range(0); ++i) {
-        Mitglied::Felder f{};
-        f[Mitglied::Name] = kNamen[i % kNamen.size()].section(u',', 0, 0) + QString::number(i);
-        f[Mitglied::Vorname] = QStringLiteral("Vorname");
-        mitglieder.push_back(Mitglied::ausFeldern(f));
-    }
-    const std::vector<abrechnung::Gesamtsumme> summen(mitglieder.size(), abrechnung::Gesamtsumme{12.0f});
-    QStringList liste = buchungen(static_cast<int>(state.range(1)));
-    for (qsizetype i = 0; i < liste.size(); i += 4)
-        liste[i] = QStringLiteral("05.12.2012;Abrechnung ") + mitglieder[static_cast<std::size_t>(i) % mitglieder.size()].name().toString()
-                   + QStringLiteral(";12,00;0,00");
-    const Buchungen b = buchung::aus(liste);
-    mitgliedskonto::Eingaben e;
-    e.jahr = QStringLiteral("2012");
-    e.mitglieder = &mitglieder;
-    e.summen = &summen;
-    e.konto = &b;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(mitgliedskonto::berechnen(e));
-}
-
 } // namespace
 
-BENCHMARK(BM_Mitgliedskonten)->Args({100, 1000})->Args({1000, 10000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LadenUndOrdnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ordnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Einordnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

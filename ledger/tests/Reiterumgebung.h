@@ -3,6 +3,7 @@
 #pragma once
 
 #include "KontofuehrungTab.h"
+#include "Mitgliedskonten.h"
 
 #include "Hinweis.h"
 #include "Testumgebung.h"
