@@ -102,6 +102,12 @@ void Form1::aufbauen()
 
     connect(m_kopf, &Kopfzeile::vereinsnameBestaetigt, this, &Form1::vereinsnameSpeichern);
     connect(m_kopf, &Kopfzeile::jahrSchritt, this, &Form1::jahrSchritt);
+    connect(m_kopf, &Kopfzeile::jahrEingegeben, this, [this](const QString& jahr) {
+        if (m_lader.auswahlSetzen(jahr))
+            ladenGeklickt();
+        else
+            jahrfeldZeigen();
+    });
     connect(m_kopf, &Kopfzeile::ladenGeklickt, this, &Form1::ladenGeklickt);
     connect(m_kopf, &Kopfzeile::beendenGeklickt, this, &QWidget::close);
     connect(m_tabs, &QTabWidget::currentChanged, this, &Form1::tabGewechselt);
@@ -169,6 +175,9 @@ void Form1::menuesAufbauen()
     QAction* drucken = neueAktion(QStringLiteral("&Drucken…"), QStringLiteral("Aktion_Drucken"), QKeySequence::Print);
     connect(drucken, &QAction::triggered, this, &Form1::druckenAusloesen);
     datei->addAction(laden);
+    QAction* neuesJahr = neueAktion(QStringLiteral("Neues &Jahr anlegen…"), QStringLiteral("Aktion_NeuesJahr"), {});
+    connect(neuesJahr, &QAction::triggered, this, &Form1::neuesJahrAnlegen);
+    datei->addAction(neuesJahr);
     datei->addAction(speichern);
     datei->addAction(drucken);
     datei->addSeparator();
@@ -351,6 +360,16 @@ void Form1::ladenGeklickt()
     einstellungen::Einstellungsfelder felder = m_einstellungen->felderLesen();
     m_lader.laden(std::move(*ladung), felder);
     jahrZeigen(felder, false);
+}
+
+void Form1::neuesJahrAnlegen()
+{
+    const std::optional<QString> jahr = m_lader.neuesJahrVorschlagen();
+    if (!jahr || !ungesichertesKlaeren(false))
+        return;
+    einstellungen::Einstellungsfelder felder = m_einstellungen->felderLesen();
+    if (m_lader.neuesJahrAnlegen(*jahr, felder))
+        jahrZeigen(felder, false);
 }
 
 void Form1::jahrSchritt(int schritt)

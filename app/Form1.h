@@ -42,6 +42,9 @@ public:
     // The "Laden" button: checks the member file of the year in the year field, offers to start that
     // year anew when it has none, then asks about unsaved edits and loads it.
     void ladenGeklickt();
+    // "Neues Jahr anlegen…": the year after the latest one with data, created from it and loaded, after the
+    // question and the unsaved edits settled.
+    void neuesJahrAnlegen();
     // "Zahlungen zuordnen…": the payments no text names for certain, assigned in a dialog.
     void zahlungenZuordnen();
 

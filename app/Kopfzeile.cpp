@@ -1,6 +1,10 @@
 // The controls of the top area and their signals; what they do is the window's business.
 #include "Kopfzeile.h"
 
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <QWheelEvent>
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +61,9 @@ Kopfzeile::Kopfzeile(QWidget* parent) : QWidget(parent)
     m_jahrFeld = new QLineEdit(this);
     jahrBeschriftung->setBuddy(m_jahrFeld);
     m_jahrFeld->setObjectName(QStringLiteral("Text2"));
-    m_jahrFeld->setReadOnly(true);
+    // Four digits; Enter loads the year typed, the arrow keys and the wheel step it as "+" and "-" do.
+    m_jahrFeld->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), m_jahrFeld));
+    m_jahrFeld->installEventFilter(this);
     m_jahrFeld->setAlignment(Qt::AlignCenter);
     m_jahrFeld->setFixedWidth(64);
     kopf->addWidget(m_jahrFeld);
@@ -74,6 +80,7 @@ Kopfzeile::Kopfzeile(QWidget* parent) : QWidget(parent)
     kopf->addWidget(beenden);
 
     connect(m_vereinsOkKnopf, &QPushButton::clicked, this, [this] { emit vereinsnameBestaetigt(m_vereinsEingabe->text()); });
+    connect(m_jahrFeld, &QLineEdit::returnPressed, this, [this] { emit jahrEingegeben(m_jahrFeld->text()); });
     connect(plus, &QPushButton::clicked, this, [this] { emit jahrSchritt(1); });
     connect(minus, &QPushButton::clicked, this, [this] { emit jahrSchritt(-1); });
     connect(m_ladenKnopf, &QPushButton::clicked, this, &Kopfzeile::ladenGeklickt);
@@ -101,4 +108,23 @@ void Kopfzeile::jahrZeigen(const QString& jahr, const QString& auswahl)
         hinweisText = QStringLiteral("Geladen ist das Jahr %1.").arg(jahr);
     m_jahrFeld->setToolTip(hinweisText);
     m_ladenKnopf->setToolTip(hinweisText);
+}
+
+bool Kopfzeile::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_jahrFeld) {
+        if (ereignis->type() == QEvent::KeyPress) {
+            const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+            if (taste == Qt::Key_Up || taste == Qt::Key_Down) {
+                emit jahrSchritt(taste == Qt::Key_Up ? 1 : -1);
+                return true;
+            }
+        } else if (ereignis->type() == QEvent::Wheel) {
+            const int delta = static_cast<QWheelEvent*>(ereignis)->angleDelta().y();
+            if (delta != 0)
+                emit jahrSchritt(delta > 0 ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
 }

@@ -23,10 +23,15 @@ public:
 signals:
     // "OK" beside the club-name field, with the text typed.
     void vereinsnameBestaetigt(const QString& name);
-    // "+" (1) and "-" (-1).
+    // "+" (1) and "-" (-1), and the arrow keys and the wheel on the year field.
     void jahrSchritt(int schritt);
+    // A year typed into the year field and confirmed with Enter.
+    void jahrEingegeben(const QString& jahr);
     void ladenGeklickt();
     void beendenGeklickt();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     QLabel* m_titel = nullptr;

@@ -123,7 +123,11 @@ std::vector<kontodatei::Meldung> Konten::laden(const Umgebung& umgebung)
 
     meldungen.push_back({QStringLiteral("Achtung ! Es beginnt ein Neues Jahr ") + m_jahr
                          + QStringLiteral(" und Ihr Konto wird mit Übertrag neu Weitwrgeführt !")});
-    const QString zeile = kontodatei::uebertragZeile(umgebung.heute(), vorjahr, buchung::saldo(vorher));
+    // Dated the first day of the year, so it comes before every entry of the year however late it is made.
+    bool zahl = false;
+    const int jahrZahl = m_jahr.toInt(&zahl);
+    const QDate anfang = zahl ? QDate(jahrZahl, 1, 1) : QDate();
+    const QString zeile = kontodatei::uebertragZeile(anfang.isValid() ? anfang : umgebung.heute(), vorjahr, buchung::saldo(vorher));
     l.append(Buchung::aus(zeile));
     m_geordnet[kasse] = l.size();
     if (m_nichtsAnlegen)

@@ -34,7 +34,7 @@ public:
     // cannot be read takes nothing and marks the cash box unreadable (see laden). Returns the messages.
     std::vector<kontodatei::Meldung> kassendateiAnhaengen(const Umgebung& umgebung);
     // KontoLaden of the active ledger: its entries from its file (normalised, in date order) or, when
-    // the year has no file yet, the carry-over line from the previous year's file of the same ledger
+    // the year has no file yet, the carry-over line (dated 1 January) from the previous year's file of the same ledger
     // (its balance as that ledger shows it, normalised), which it writes as the year's file. Returns
     // the messages to show, in order. A year's file that cannot be read leaves the ledger empty and
     // marks it unreadable in the edit state: no posting and no save until a later reading succeeds;

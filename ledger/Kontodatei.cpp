@@ -76,9 +76,9 @@ Ergebnis buchungenLesen(const QString& pfad, bool ordnen, Buchungen& buchungen)
     return e;
 }
 
-QString uebertragZeile(const QDate& heute, const QString& vorjahr, float uebertrag)
+QString uebertragZeile(const QDate& datum, const QString& vorjahr, float uebertrag)
 {
-    return heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(";Übertrag Saldo ") + vorjahr + u';'
+    return datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(";Übertrag Saldo ") + vorjahr + u';'
            + zahlen::format(uebertrag, zahlen::Muster::ZweiStellen) + QStringLiteral(";0,00");
 }
 

@@ -45,7 +45,7 @@ Ergebnis buchungenLesen(const QString& pfad, bool ordnen, Buchungen& buchungen);
 // Why a ledger whose year's file could not be read takes no posting and is not written.
 QString gesperrtText(const QString& datei);
 
-// today "dd.mm.yyyy" + ";Übertrag Saldo " + vorjahr + ";" + uebertrag as "####0.00" + ";0,00"
-QString uebertragZeile(const QDate& heute, const QString& vorjahr, float uebertrag);
+// datum "dd.mm.yyyy" + ";Übertrag Saldo " + vorjahr + ";" + uebertrag as "####0.00" + ";0,00"
+QString uebertragZeile(const QDate& datum, const QString& vorjahr, float uebertrag);
 
 } // namespace kontodatei

@@ -79,6 +79,52 @@ Ergebnis Einstellungsstand::vereinsnameSpeichern(const Umgebung& umgebung, const
     return e;
 }
 
+namespace {
+
+// An advance-payment flag of a year taken over from the year before: the year's own where it has one.
+bool schalterUebernommen(const QByteArray& inhalt, const QString& jahr, const QString& schluessel)
+{
+    const QString eigen = modini::wertAus(inhalt, jahr, schluessel);
+    return (eigen.isEmpty() ? modini::wertAus(inhalt, zahlen::jahrPlus(jahr, -1), schluessel) : eigen) == u"1";
+}
+
+// The prices of the year before carried into the section of jahr, with its two advance-payment flags: the
+// statements of jahr credit what last year's billed in advance. The two dates are to be entered anew.
+// Nothing is written when jahr has prices already or the year before has none. True when it wrote.
+bool vorjahrUebernehmen(const QString& jahr, const QByteArray& inhalt, const QString& pfad, Ergebnis& ergebnis)
+{
+    const QString vorjahr = zahlen::jahrPlus(jahr, -1);
+    Preise p;
+    preiseLesen(jahr, inhalt, p);
+    if (!p.stromkosten.isEmpty() || vorjahr.isEmpty())
+        return false;
+    preiseLesen(vorjahr, inhalt, p);
+    if (p.stromkosten.isEmpty())
+        return false; // an empty section written would only hide that the prices are missing
+    p.abrechnungsdatum = kBitteAktualisieren;
+    p.ueberweisdatum = kBitteAktualisieren;
+    QList<IniEintrag> eintraege = preiseintraege(p);
+    eintraege.append({kVorauszahlungStrom, schalterText(schalterUebernommen(inhalt, jahr, kVorauszahlungStrom))});
+    eintraege.append({kVorauszahlungWasser, schalterText(schalterUebernommen(inhalt, jahr, kVorauszahlungWasser))});
+    ergebnis = IniSchreibenMehrere(jahr, eintraege, pfad);
+    return true;
+}
+
+} // namespace
+
+Ergebnis Einstellungsstand::jahrUebernehmen(const Umgebung& umgebung, const QString& jahr)
+{
+    const QString pfad = umgebung.pfad(kPreisdatei);
+    if (!textdatei::existiert(pfad))
+        return Ergebnis::erfolg();
+    QByteArray inhalt;
+    if (const Ergebnis e = inhaltLesen(pfad, inhalt); !e)
+        return e;
+    Ergebnis ergebnis = Ergebnis::erfolg();
+    vorjahrUebernehmen(jahr, inhalt, pfad, ergebnis);
+    return ergebnis;
+}
+
 Ergebnis Einstellungsstand::laden(const Umgebung& umgebung, const QString& jahr, int aktuellesJahr, Einstellungsfelder& f)
 {
     m_jahr = jahr;
@@ -111,14 +157,20 @@ Ergebnis Einstellungsstand::laden(const Umgebung& umgebung, const QString& jahr,
         m_preise.stromkostenVorjahr = modini::wertAus(inhalt, vorjahr, kPreisschluessel[0]);
         m_preise.wasserkostenVorjahr = modini::wertAus(inhalt, vorjahr, kPreisschluessel[1]);
 
-        // A new calendar year starts with last year's prices; the dates must be entered anew.
+        // A new calendar year starts with last year's prices and advance payments; the dates must be
+        // entered anew.
         bool zahl = false;
         const int jahrZahl = jahr.toInt(&zahl);
-        if (f.preise.stromkosten.isEmpty() && zahl && jahrZahl == aktuellesJahr) {
+        Ergebnis uebernommen = Ergebnis::erfolg();
+        if (f.preise.stromkosten.isEmpty() && zahl && jahrZahl == aktuellesJahr
+            && vorjahrUebernehmen(jahr, inhalt, preisPfad, uebernommen)) {
+            merken(uebernommen);
+            // Shown as carried even when the file could not take them, so a save writes them.
             preiseLesen(vorjahr, inhalt, f.preise);
             f.preise.abrechnungsdatum = kBitteAktualisieren;
             f.preise.ueberweisdatum = kBitteAktualisieren;
-            merken(IniSchreibenMehrere(jahr, preiseintraege(f.preise), preisPfad));
+            vorauszahlungStrom = schalterText(schalterUebernommen(inhalt, jahr, kVorauszahlungStrom));
+            vorauszahlungWasser = schalterText(schalterUebernommen(inhalt, jahr, kVorauszahlungWasser));
         }
     }
 

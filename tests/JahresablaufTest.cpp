@@ -58,7 +58,7 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     const QStringList mitglieder2013 = t.liesZeilen("Mitgliedsdaten2013.jb");
     ASSERT_EQ(mitglieder2013.size(), 12);
     EXPECT_EQ(mitglieder2013[0], QString::fromUtf8("Bäcker;Anna;Apfelweg 1;12345 Gartenstadt/OT Süd;0123 4500;1;320;0;12,50;4,80;0,00;8,20;9372;;260;"));
-    EXPECT_EQ(t.lies("Konto2013.jb"), cp("10.01.2013;Übertrag Saldo 2012;1877,85;0,00") + "\r\n");
+    EXPECT_EQ(t.lies("Konto2013.jb"), cp("01.01.2013;Übertrag Saldo 2012;1877,85;0,00") + "\r\n");
     const QStringList texte = t.meldungen.texte();
     EXPECT_EQ(texte.count(QString::fromUtf8("Achtung ! Es beginnt ein Neues Jahr 2013 und Ihr Konto wird mit Übertrag neu Weitwrgeführt !")), 1);
     EXPECT_TRUE(t.liesZeilen("Config.ini").contains("[2013]"));
@@ -138,7 +138,7 @@ TEST(Jahresablauf, EinJahrDesKassenwarts)
     EXPECT_EQ(feldtext(f, "Label27"), QString::fromUtf8("2241,67 €"));
     klicke(f, "Command13");
     EXPECT_EQ(t.lies("Konto2013.jb"),
-              cp("10.01.2013;Übertrag Saldo 2012;1877,85;0,00\r\n12.12.2013;Abrechnung Bäcker;363,82;0,00") + "\r\n");
+              cp("01.01.2013;Übertrag Saldo 2012;1877,85;0,00\r\n12.12.2013;Abrechnung Bäcker;363,82;0,00") + "\r\n");
     // The pick assigned the payment to her; the assignment is kept beside the ledger.
     EXPECT_EQ(t.lies("Zahlungen2013.txt"), cp("Konto;12.12.2013;363,82;Abrechnung Bäcker;Bäcker;Anna;1;2013") + "\r\n");
 

@@ -150,7 +150,7 @@ TEST(Robustheit, UebertragAusFehlerhafterVorjahresdatei)
         Form1 f(t.umgebung);
         f.starten();
 
-        const QByteArray soll = cp("20.11.2013;Übertrag Saldo 2012;") + fall.uebertrag + ";0,00";
+        const QByteArray soll = cp("01.01.2013;Übertrag Saldo 2012;") + fall.uebertrag + ";0,00";
         EXPECT_EQ(kurz(t.lies("Konto2013.jb")), kurz(soll + "\r\n"));
         EXPECT_EQ(kontozeilen(f), QStringList{cp1252::dekodieren(soll)});
         EXPECT_TRUE(t.lies("Konto2012.jb") == fall.bytes);

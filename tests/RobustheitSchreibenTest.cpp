@@ -338,7 +338,7 @@ TEST(Robustheit, UebertragOhneSchreibbareKontodatei)
     EXPECT_EQ(t.lies("Konto2013.jb/drin.txt"), "bleibt");
     ASSERT_EQ(f.konten().buchungen(false).size(), 1);
     const Buchung& uebertrag = f.konten().buchungen(false)[0];
-    EXPECT_EQ(uebertrag.datum().toString(), "20.11.2013");
+    EXPECT_EQ(uebertrag.datum().toString(), "01.01.2013");
     EXPECT_EQ(uebertrag.vorgang().toString(), QString::fromUtf8("Übertrag Saldo 2012"));
     EXPECT_TRUE(f.konten().stand().ungespeichert(false));
 

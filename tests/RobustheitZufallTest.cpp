@@ -93,7 +93,7 @@ TEST(Robustheit, ZufaelligVeraenderteDateienLaden)
         {"Konto2012.jb", crlf(kBuchungen), false, "Konto2013.jb",
          [](Form1& f, const QByteArray&) {
              const Buchungen& k = f.konten().buchungen(false);
-             return wennNicht(k.size() == 1 && k[0].datum() == u"20.11.2013" && k[0].vorgang() == QString::fromUtf8("Übertrag Saldo 2012"),
+             return wennNicht(k.size() == 1 && k[0].datum() == u"01.01.2013" && k[0].vorgang() == QString::fromUtf8("Übertrag Saldo 2012"),
                               "kein Übertrag");
          }},
         {"Config.ini", crlf(kPreise), false, nullptr,

@@ -6,6 +6,8 @@
 #include "Textdatei.h"
 #include "Zahlen.h"
 
+#include <QDir>
+
 namespace {
 
 void zeigen(const Umgebung& umgebung, const std::vector<kontodatei::Meldung>& meldungen)
@@ -52,6 +54,22 @@ void Jahreslader::starten(einstellungen::Einstellungsfelder& felder, bool& verei
 
     const QString jetzt = mitgliederPfad(m_jahr);
     const QString vorher = mitgliederPfad(zahlen::jahrPlus(m_jahr, -1));
+    // Data that ends years before today: the latest year with data is opened, not an empty calendar year,
+    // and nothing is written for the calendar year.
+    if (const QString letztes = letztesJahrMitDaten();
+        !textdatei::existiert(jetzt) && !textdatei::existiert(vorher) && !letztes.isEmpty() && letztes.toInt() < heute.year()) {
+        if (std::optional<Jahrgang> alt = jahrgangLesen(letztes)) {
+            m_jahr = letztes;
+            m_auswahl = letztes;
+            laden({std::move(*alt), false}, felder);
+            hinweis::warnen(m_umgebung,
+                            QStringLiteral("Für %1 sind noch keine Daten gespeichert. Geöffnet ist %2, das letzte Jahr "
+                                           "mit Daten. Ein neues Jahr legen Sie mit \"Datei – Neues Jahr anlegen…\" an.")
+                                .arg(QString::number(heute.year()), letztes),
+                            Symbol::Information);
+            return;
+        }
+    }
     Jahrgang j;
     j.jahr = m_jahr;
     if (textdatei::existiert(jetzt)) {
@@ -76,6 +94,61 @@ void Jahreslader::starten(einstellungen::Einstellungsfelder& felder, bool& verei
     laden({std::move(j), false}, felder);
     if (ohneDaten)
         keineDatenMelden(m_jahr);
+}
+
+QString Jahreslader::letztesJahrMitDaten() const
+{
+    const QString anfang = QStringLiteral("Mitgliedsdaten");
+    const QString ende = QStringLiteral(".jb");
+    int letztes = 0;
+    const QStringList namen = QDir(m_umgebung.datenordner).entryList({anfang + QStringLiteral("????") + ende}, QDir::Files);
+    for (const QString& name : namen) {
+        bool zahl = false;
+        const int jahr = name.mid(anfang.size(), 4).toInt(&zahl);
+        if (zahl && name == mitgliedsdatei::dateiname(QString::number(jahr)) && textdatei::existiert(mitgliederPfad(QString::number(jahr))))
+            letztes = std::max(letztes, jahr);
+    }
+    return letztes > 0 ? QString::number(letztes) : QString();
+}
+
+std::optional<QString> Jahreslader::neuesJahrVorschlagen()
+{
+    const QString letztes = letztesJahrMitDaten();
+    if (letztes.isEmpty()) {
+        hinweis::warnen(m_umgebung, QStringLiteral("Es gibt noch kein Jahr mit Mitgliederdaten, aus dem ein neues Jahr "
+                                                   "angelegt werden könnte. Bitte legen Sie zuerst die Mitglieder an."),
+                        Symbol::Information);
+        return std::nullopt;
+    }
+    const QString neu = zahlen::jahrPlus(letztes, 1);
+    if (!hinweis::fragen(m_umgebung, QStringLiteral("Soll das Jahr %1 aus %2 angelegt werden? Die Mitglieder werden mit "
+                                                    "ihren Zählerständen übernommen (Endstände werden Anfangsstände), "
+                                                    "ebenso die Preise und die Vorauszahlungen; beide Konten beginnen "
+                                                    "mit dem Übertrag aus %2.")
+                                         .arg(neu, letztes)))
+        return std::nullopt;
+    return neu;
+}
+
+bool Jahreslader::neuesJahrAnlegen(const QString& jahr, einstellungen::Einstellungsfelder& felder)
+{
+    const QString vorjahr = zahlen::jahrPlus(jahr, -1);
+    const QString pfad = mitgliederPfad(jahr);
+    if (vorjahr.isEmpty() || textdatei::existiert(pfad)) {
+        hinweis::warnen(m_umgebung, QStringLiteral("Das Jahr %1 ist schon angelegt.").arg(jahr));
+        return false;
+    }
+    Jahrgang j;
+    j.jahr = jahr;
+    if (!hinweis::warnen(m_umgebung, mitgliedsdatei::lesen(mitgliederPfad(vorjahr), j.vorjahr)))
+        return false;
+    j.mitglieder = mitgliedsdatei::neuesJahr(j.vorjahr);
+    if (!hinweis::warnen(m_umgebung, mitgliedsdatei::schreiben(pfad, j.mitglieder)))
+        return false;
+    j.datei = Mitgliedsdateistand::Gelesen;
+    hinweis::warnen(m_umgebung, m_bestand.einstellungen.jahrUebernehmen(m_umgebung, jahr));
+    laden({std::move(j), false}, felder);
+    return true;
 }
 
 bool Jahreslader::neuLaden(einstellungen::Einstellungsfelder& felder)
@@ -141,9 +214,25 @@ void Jahreslader::auswahlSchritt(int schritt)
     const int jahr = m_auswahl.toInt(&ok);
     if (!ok)
         return;
-    if (schritt > 0 && jahr == m_umgebung.heute().year())
+    if (schritt > 0 && jahr >= spaetestesJahr())
         return;
     m_auswahl = QString::number(jahr + schritt);
+}
+
+int Jahreslader::spaetestesJahr() const { return std::max(m_umgebung.heute().year(), letztesJahrMitDaten().toInt()); }
+
+bool Jahreslader::auswahlSetzen(const QString& text)
+{
+    bool ok = false;
+    const int jahr = text.trimmed().toInt(&ok);
+    if (!ok || text.trimmed().size() != 4 || jahr < 1900 || jahr > spaetestesJahr()) {
+        hinweis::warnen(m_umgebung,
+                        QStringLiteral("Bitte geben Sie ein Jahr zwischen 1900 und %1 ein.").arg(spaetestesJahr()),
+                        Symbol::Warnung);
+        return false;
+    }
+    m_auswahl = QString::number(jahr);
+    return true;
 }
 
 void Jahreslader::abrechnungenBerechnen()

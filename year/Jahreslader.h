@@ -46,7 +46,9 @@ public:
     // year as the loaded one, its members (at the first start of a new calendar year last year's members
     // carried over, end readings as start readings, and written at once), then the rest of the year as
     // laden() takes it. Last, when the year still has no member file, "Für <Jahr> sind keine Daten
-    // gespeichert.". felder: what the settings tab shows; it returns what it is to show.
+    // gespeichert.". When neither the calendar year nor the year before has a member file but an
+    // earlier year has, that latest year is loaded instead, with one message saying so, and nothing is
+    // written for the calendar year. felder: what the settings tab shows; it returns what it is to show.
     void starten(einstellungen::Einstellungsfelder& felder, bool& vereinsnameDa);
     // JahrLaden, the reload of the loaded year from its files. False, after its message, when the
     // year's member file is missing or unreadable; then nothing changed, except that an unreadable file
@@ -62,8 +64,25 @@ public:
     // the bank account read (or started with the carry-over).
     void laden(Ladung ladung, einstellungen::Einstellungsfelder& felder);
 
-    // The year field steps by schritt (+1 or -1), never past the calendar year of today.
+    // "Neues Jahr anlegen…": the year after the latest one with a member file, at any date. Asks first
+    // ("Soll das Jahr 2014 aus 2013 angelegt werden? …"); nullopt when there is no year with data, or
+    // the treasurer said no.
+    std::optional<QString> neuesJahrVorschlagen();
+    // Creates jahr from the year before as the first start of a calendar year does: the members carried
+    // over (end readings as start readings) and written, the prices and the advance-payment flags carried
+    // into its section; then loads it, its ledgers starting with the carried balances. False, after the
+    // message, when last year's members cannot be read or the new file cannot be written: then nothing
+    // was loaded.
+    bool neuesJahrAnlegen(const QString& jahr, einstellungen::Einstellungsfelder& felder);
+    // The latest year that has a member file in the data folder; empty when there is none.
+    QString letztesJahrMitDaten() const;
+
+    // The year field steps by schritt (+1 or -1), never past the calendar year of today or the latest
+    // year with data, whichever is later.
     void auswahlSchritt(int schritt);
+    // A year typed into the year field: taken when it is a four-digit year no later than that limit;
+    // false after the message otherwise, the selection as it was.
+    bool auswahlSetzen(const QString& jahr);
 
     // Lays out the statements anew from what is loaded (members, prices, club data), e.g. after a save
     // of the settings. The pages are made when first shown or printed.
@@ -71,6 +90,7 @@ public:
 
 private:
     QString mitgliederPfad(const QString& jahr) const;
+    int spaetestesJahr() const;
     // The members of jahr from its file, which is there, and last year's records; nullopt after the
     // message when the file cannot be read.
     std::optional<Jahrgang> jahrgangLesen(const QString& jahr) const;

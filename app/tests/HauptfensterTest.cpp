@@ -78,7 +78,7 @@ TEST_F(Hauptfenster, MenuesEnthaltenJedenBefehl)
     };
     const std::vector<Menue> erwartet = {
         {"Datei",
-         {"Laden", "Speichern", QString::fromUtf8("Drucken…"), QString::fromUtf8("Kontoauszug einlesen…"),
+         {"Laden", QString::fromUtf8("Neues Jahr anlegen…"), "Speichern", QString::fromUtf8("Drucken…"), QString::fromUtf8("Kontoauszug einlesen…"),
           QString::fromUtf8("Zahlungen zuordnen…"), QString::fromUtf8("Kassenbericht…"), QString::fromUtf8("Exportieren…"),
           "Sichern", "Wiederherstellen", "Beenden"}},
         {"Bearbeiten", {QString::fromUtf8("Rückgängig")}},

@@ -527,23 +527,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UebertragFall{"HundertMinusVierzig", false,
                       {"01.01.2011;Start;100,00;0,00", "05.03.2011;Miete;0,00;40,00"},
-                      "15.01.2012;Übertrag Saldo 2011;60,00;0,00", 60.0f},
-        UebertragFall{"NegativerSaldo", false, {"01.01.2011;Start;0,00;12,5"}, "15.01.2012;Übertrag Saldo 2011;-12,50;0,00",
+                      "01.01.2012;Übertrag Saldo 2011;60,00;0,00", 60.0f},
+        UebertragFall{"NegativerSaldo", false, {"01.01.2011;Start;0,00;12,5"}, "01.01.2012;Übertrag Saldo 2011;-12,50;0,00",
                       -12.5f},
         UebertragFall{"KasseAusHandKasseDesVorjahrs", true,
                       {"01.01.2011;Start;1.234,50;0,00", "02.02.2011;Briefmarken;0,00;0,00"},
-                      "15.01.2012;Übertrag Saldo 2011;1234,50;0,00", 1234.5f},
+                      "01.01.2012;Übertrag Saldo 2011;1234,50;0,00", 1234.5f},
         UebertragFall{"FehlerhafteZeilenZaehlenNull", false,
                       {"01.01.2011;Start;100,00;0,00", "", "abc", "03.01.2011;kurz;50,00", "04.01.2011;x;abc;10,00",
                        "05.01.2011;Pacht;;40,00"},
-                      "15.01.2012;Übertrag Saldo 2011;60,00;0,00", 60.0f},
+                      "01.01.2012;Übertrag Saldo 2011;60,00;0,00", 60.0f},
         // The older layout with the carried balance in the fifth field counts as that year showed it.
         UebertragFall{"VorjahrImAltenFormat", false,
                       {"01.01.2011;Übertrag Saldo 2010;0,00;0,00;512,30", "05.01.2011;Miete;10,00;0,00;522,30"},
-                      "15.01.2012;Übertrag Saldo 2011;522,30;0,00", 522.3f},
+                      "01.01.2012;Übertrag Saldo 2011;522,30;0,00", 522.3f},
         UebertragFall{"KasseImAltenFormat", true,
                       {"01.01.2011;Übertrag Saldo 2010;0,00;0,00;12,30", "05.01.2011;Porto;0,00;2,30;10,00"},
-                      "15.01.2012;Übertrag Saldo 2011;10,00;0,00", 10.0f}),
+                      "01.01.2012;Übertrag Saldo 2011;10,00;0,00", 10.0f}),
     nachName);
 
 // A year started anew whose member file is not written yet: the carry-over line is there in memory
@@ -588,14 +588,14 @@ TEST_F(KontenImJahr, UebertragsdateiNichtSchreibbarBehaeltDieZeile)
     EXPECT_TRUE(meldungen[1].text.contains("Konto2012.jb"));
     EXPECT_TRUE(meldungen[1].text.endsWith("bitte speichern Sie das Konto später mit \"Speichern\"."));
     EXPECT_EQ(meldungen[1].symbol, Symbol::Fehler);
-    EXPECT_EQ(aktive(), QStringList{"15.01.2012;Übertrag Saldo 2011;100,00;0,00"});
+    EXPECT_EQ(aktive(), QStringList{"01.01.2012;Übertrag Saldo 2011;100,00;0,00"});
     EXPECT_TRUE(konten.KontoGeaendert()) << "the line is not in the file: the save question is due";
     EXPECT_EQ(stand.count(), 2);
 
     // A later Yes to the question writes it.
     ASSERT_TRUE(QDir(t.ordner()).rmdir("Konto2012.jb"));
     ASSERT_OK(konten.geaenderteSpeichern(t.umgebung));
-    EXPECT_EQ(t.liesZeilen("Konto2012.jb"), QStringList{"15.01.2012;Übertrag Saldo 2011;100,00;0,00"});
+    EXPECT_EQ(t.liesZeilen("Konto2012.jb"), QStringList{"01.01.2012;Übertrag Saldo 2011;100,00;0,00"});
     EXPECT_FALSE(konten.KontoGeaendert());
 }
 
@@ -782,11 +782,11 @@ TEST(KontenDemo, DemoKontoUndSeinUebertrag)
 
     konten.beginnen("2014");
     ASSERT_EQ(konten.laden(t.umgebung).size(), 1u);
-    EXPECT_EQ(t.liesZeilen("Konto2014.jb"), QStringList{"02.01.2014;Übertrag Saldo 2013;791,55;0,00"});
+    EXPECT_EQ(t.liesZeilen("Konto2014.jb"), QStringList{"01.01.2014;Übertrag Saldo 2013;791,55;0,00"});
 
     konten.aktivieren(true);
     ASSERT_EQ(konten.laden(t.umgebung).size(), 1u);
-    EXPECT_EQ(t.liesZeilen("HandKasse2014.jb"), QStringList{"02.01.2014;Übertrag Saldo 2013;95,71;0,00"});
+    EXPECT_EQ(t.liesZeilen("HandKasse2014.jb"), QStringList{"01.01.2014;Übertrag Saldo 2013;95,71;0,00"});
 }
 
 // ---- Assignments of statement payments ----

@@ -292,7 +292,7 @@ TEST_F(Kontofuehrung, WechselZurKasseEinesNeuenJahres)
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
     EXPECT_EQ(t.meldungen.gezeigt[0].symbol, Symbol::Warnung);
     EXPECT_TRUE(t.meldungen.gezeigt[0].text.startsWith("Achtung ! Es beginnt ein Neues Jahr 2012"));
-    EXPECT_EQ(t.liesZeilen("HandKasse2012.jb"), QStringList{"20.11.2012;Übertrag Saldo 2011;25,80;0,00"});
+    EXPECT_EQ(t.liesZeilen("HandKasse2012.jb"), QStringList{"01.01.2012;Übertrag Saldo 2011;25,80;0,00"});
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "25,80 €");
 }
 

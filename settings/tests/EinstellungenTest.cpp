@@ -153,29 +153,28 @@ TEST_F(Einstellungsdateien, NeuesKalenderjahrUebernimmtDieVorjahrespreise)
     EXPECT_EQ(preisfelder(), (Sieben{"0,25", "2,00", "25", "40", "0,20", "0,02", "0,05"}));
     EXPECT_EQ(f.preise.abrechnungsdatum, "Bitte aktualisieren");
     EXPECT_EQ(f.preise.ueberweisdatum, "Bitte aktualisieren");
-    EXPECT_FALSE(f.preise.vorauszahlungStrom) << "the advance payments are not carried over";
+    EXPECT_TRUE(f.preise.vorauszahlungStrom) << "the advance payments are carried over";
+    EXPECT_FALSE(f.preise.vorauszahlungWasser);
     EXPECT_EQ(stand.preise().stromkosten, "0,25");
     EXPECT_EQ(stand.preise().abrechnungsdatum, "Bitte aktualisieren");
     EXPECT_EQ(stand.altePreise().flaeche, "0,05");
     EXPECT_EQ(t.lies("Config.ini"),
               vorher + "[2012]\r\nStromkosten=0,25\r\nWasserkosten=2,00\r\nEnergiepauschale=25\r\nBeitrag=40\r\n"
                        "Pacht=0,20\r\nSteuer=0,02\r\n" + kFlaeche + "=0,05\r\nAbrechnungsdatum=Bitte aktualisieren\r\n"
-                       + kUeberweis + "=Bitte aktualisieren\r\n");
+                       + kUeberweis + "=Bitte aktualisieren\r\nVorauszahlung Strom=1\r\nVorauszahlung Wasser=0\r\n");
 }
 
-TEST_F(Einstellungsdateien, OhneBeideJahreSchreibtLeerePreiseUndWiederholtSich)
+// Without prices of last year there is nothing to carry: no empty section is written at every start.
+TEST_F(Einstellungsdateien, OhneVorjahrespreiseWirdNichtsGeschrieben)
 {
     const QByteArray vorher = "[2009]\r\nStromkosten=0,20\r\n";
     t.schreibe("Config.ini", vorher);
-    const QByteArray erwartet = vorher + "[2012]\r\nStromkosten=\r\nWasserkosten=\r\nEnergiepauschale=\r\nBeitrag=\r\n"
-                                         "Pacht=\r\nSteuer=\r\n" + kFlaeche + "=\r\nAbrechnungsdatum=Bitte aktualisieren\r\n"
-                                + kUeberweis + "=Bitte aktualisieren\r\n";
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
         ASSERT_OK(laden());
         EXPECT_EQ(preisfelder(), Sieben{});
-        EXPECT_EQ(f.preise.abrechnungsdatum, "Bitte aktualisieren");
-        EXPECT_EQ(t.lies("Config.ini"), erwartet);
+        EXPECT_EQ(f.preise.abrechnungsdatum, "");
+        EXPECT_EQ(t.lies("Config.ini"), vorher);
     }
 }
 

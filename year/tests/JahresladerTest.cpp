@@ -447,7 +447,7 @@ TEST(Jahreslader, ErsterStartImNeuenKalenderjahr)
     EXPECT_TRUE(QString::fromLatin1(t.lies("Config.ini")).contains("[2013]"));
 
     // The carry-over line: the balance of 2012 as its ledger showed it, written as the year's file.
-    const QString uebertrag = QString::fromUtf8("05.01.2013;Übertrag Saldo 2012;150,00;0,00");
+    const QString uebertrag = QString::fromUtf8("01.01.2013;Übertrag Saldo 2012;150,00;0,00");
     EXPECT_EQ(buchung::zeilen(g.konten.aktive()), QStringList{uebertrag});
     EXPECT_EQ(t.liesZeilen("Konto2013.jb"), QStringList{uebertrag});
     EXPECT_FALSE(g.konten.KontoGeaendert());
@@ -535,7 +535,7 @@ TEST(Jahreslader, JahrOhneDatenNeuAnlegen)
         EXPECT_EQ(g.felder.preise.stromkosten, ""); // no prices for 2010, and none carried into a past year
         // The bank account starts with the balance of 2009, in memory only; the unsaved posting of
         // 2012 is gone with its year.
-        const QString uebertrag = QString::fromUtf8("20.11.2012;Übertrag Saldo 2009;75,50;0,00");
+        const QString uebertrag = QString::fromUtf8("01.01.2010;Übertrag Saldo 2009;75,50;0,00");
         EXPECT_EQ(buchung::zeilen(g.konten.aktive()), QStringList{uebertrag});
         EXPECT_FALSE(g.konten.KontoGeaendert());
         EXPECT_EQ(dateien(t), vorher);
