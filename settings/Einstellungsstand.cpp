@@ -81,19 +81,19 @@ Ergebnis Einstellungsstand::vereinsnameSpeichern(const Umgebung& umgebung, const
 
 namespace {
 
-// An advance-payment flag of a year taken over from the year before: the year's own where it has one.
-bool schalterUebernommen(const QByteArray& inhalt, const QString& jahr, const QString& schluessel)
+// An advance-payment flag of a year taken over from quelle: the year's own where it has one.
+bool schalterUebernommen(const QByteArray& inhalt, const QString& jahr, const QString& quelle, const QString& schluessel)
 {
     const QString eigen = modini::wertAus(inhalt, jahr, schluessel);
-    return (eigen.isEmpty() ? modini::wertAus(inhalt, zahlen::jahrPlus(jahr, -1), schluessel) : eigen) == u"1";
+    return (eigen.isEmpty() ? modini::wertAus(inhalt, quelle, schluessel) : eigen) == u"1";
 }
 
 // The prices of the year before carried into the section of jahr, with its two advance-payment flags: the
 // statements of jahr credit what last year's billed in advance. The two dates are to be entered anew.
 // Nothing is written when jahr has prices already or the year before has none. True when it wrote.
-bool vorjahrUebernehmen(const QString& jahr, const QByteArray& inhalt, const QString& pfad, Ergebnis& ergebnis)
+bool vorjahrUebernehmen(const QString& jahr, const QString& vorjahr, const QByteArray& inhalt, const QString& pfad,
+                        Ergebnis& ergebnis)
 {
-    const QString vorjahr = zahlen::jahrPlus(jahr, -1);
     Preise p;
     preiseLesen(jahr, inhalt, p);
     if (!p.stromkosten.isEmpty() || vorjahr.isEmpty())
@@ -104,15 +104,15 @@ bool vorjahrUebernehmen(const QString& jahr, const QByteArray& inhalt, const QSt
     p.abrechnungsdatum = kBitteAktualisieren;
     p.ueberweisdatum = kBitteAktualisieren;
     QList<IniEintrag> eintraege = preiseintraege(p);
-    eintraege.append({kVorauszahlungStrom, schalterText(schalterUebernommen(inhalt, jahr, kVorauszahlungStrom))});
-    eintraege.append({kVorauszahlungWasser, schalterText(schalterUebernommen(inhalt, jahr, kVorauszahlungWasser))});
+    eintraege.append({kVorauszahlungStrom, schalterText(schalterUebernommen(inhalt, jahr, vorjahr, kVorauszahlungStrom))});
+    eintraege.append({kVorauszahlungWasser, schalterText(schalterUebernommen(inhalt, jahr, vorjahr, kVorauszahlungWasser))});
     ergebnis = IniSchreibenMehrere(jahr, eintraege, pfad);
     return true;
 }
 
 } // namespace
 
-Ergebnis Einstellungsstand::jahrUebernehmen(const Umgebung& umgebung, const QString& jahr)
+Ergebnis Einstellungsstand::jahrUebernehmen(const Umgebung& umgebung, const QString& jahr, const QString& quelle)
 {
     const QString pfad = umgebung.pfad(kPreisdatei);
     if (!textdatei::existiert(pfad))
@@ -121,7 +121,7 @@ Ergebnis Einstellungsstand::jahrUebernehmen(const Umgebung& umgebung, const QStr
     if (const Ergebnis e = inhaltLesen(pfad, inhalt); !e)
         return e;
     Ergebnis ergebnis = Ergebnis::erfolg();
-    vorjahrUebernehmen(jahr, inhalt, pfad, ergebnis);
+    vorjahrUebernehmen(jahr, quelle, inhalt, pfad, ergebnis);
     return ergebnis;
 }
 
@@ -163,14 +163,14 @@ Ergebnis Einstellungsstand::laden(const Umgebung& umgebung, const QString& jahr,
         const int jahrZahl = jahr.toInt(&zahl);
         Ergebnis uebernommen = Ergebnis::erfolg();
         if (f.preise.stromkosten.isEmpty() && zahl && jahrZahl == aktuellesJahr
-            && vorjahrUebernehmen(jahr, inhalt, preisPfad, uebernommen)) {
+            && vorjahrUebernehmen(jahr, vorjahr, inhalt, preisPfad, uebernommen)) {
             merken(uebernommen);
             // Shown as carried even when the file could not take them, so a save writes them.
             preiseLesen(vorjahr, inhalt, f.preise);
             f.preise.abrechnungsdatum = kBitteAktualisieren;
             f.preise.ueberweisdatum = kBitteAktualisieren;
-            vorauszahlungStrom = schalterText(schalterUebernommen(inhalt, jahr, kVorauszahlungStrom));
-            vorauszahlungWasser = schalterText(schalterUebernommen(inhalt, jahr, kVorauszahlungWasser));
+            vorauszahlungStrom = schalterText(schalterUebernommen(inhalt, jahr, vorjahr, kVorauszahlungStrom));
+            vorauszahlungWasser = schalterText(schalterUebernommen(inhalt, jahr, vorjahr, kVorauszahlungWasser));
         }
     }
 

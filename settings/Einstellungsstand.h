@@ -37,10 +37,10 @@ public:
     // as the tab shows them. Each file is read once. Never changes EinstellungenGespeichert. The result
     // names the first file that could not be read, or else a carry-over write that failed.
     Ergebnis laden(const Umgebung& umgebung, const QString& jahr, int aktuellesJahr, Einstellungsfelder& felder);
-    // A year created from the year before: its section of Config.ini gets that year's prices and its two
-    // advance-payment flags, the two dates to be entered anew, unless it has prices already. Nothing is
-    // written when the year before has no prices.
-    Ergebnis jahrUebernehmen(const Umgebung& umgebung, const QString& jahr);
+    // A year created from an earlier one (quelle, mostly the year before): its section of Config.ini gets
+    // quelle's prices and its two advance-payment flags, the two dates to be entered anew, unless it has
+    // prices already. Nothing is written when quelle has no prices.
+    Ergebnis jahrUebernehmen(const Umgebung& umgebung, const QString& jahr, const QString& quelle);
 
     // Writes the prices and dates of felder into the section of the loaded year of Config.ini, all keys
     // in one atomic write, the check boxes as "1" or "0". Only on success: the prices the statements

@@ -170,3 +170,36 @@ TEST(NeuesJahrBeimStart, OeffnetDasLetzteJahrMitDaten)
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
     EXPECT_TRUE(t.meldungen.gezeigt[0].text.startsWith(QStringLiteral("Soll das Jahr 2014 aus 2013 angelegt werden?")));
 }
+
+// "Laden" of a year two after the latest data names the year the members come from; "Ja" makes it from
+// there, "Nein" leaves everything as it was.
+TEST(NeuesJahrBeimLaden, JahrNachEinerLueckeNenntDieQuelle)
+{
+    Testumgebung t(QDate(2015, 3, 1));
+    auto fenster = demoStarten<Form1>(t);
+    ASSERT_TRUE(fenster);
+    ASSERT_EQ(fenster->jahr().jahr(), "2013");
+    for (int i = 0; i < 2; ++i)
+        klicke(*fenster, "Command3_0"); // "+"
+    ASSERT_EQ(fenster->jahr().auswahl(), "2015");
+
+    t.meldungen.gezeigt.clear();
+    t.meldungen.antworte(Antwort::Ok);
+    t.meldungen.antworte(Antwort::Nein);
+    klicke(*fenster, "Command4"); // "Laden"
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 2u);
+    EXPECT_TRUE(t.meldungen.gezeigt[1].text.startsWith(QStringLiteral("Soll das Jahr 2015 aus 2013 angelegt werden?")));
+    EXPECT_TRUE(t.meldungen.gezeigt[1].text.endsWith(QStringLiteral("2013 ist das letzte Jahr mit Daten vor 2015.")));
+    EXPECT_EQ(fenster->jahr().jahr(), "2013");
+    EXPECT_FALSE(t.gibt("Mitgliedsdaten2015.jb"));
+
+    t.meldungen.antworte(Antwort::Ok);
+    t.meldungen.antworte(Antwort::Ja);
+    klicke(*fenster, "Command3_0");
+    klicke(*fenster, "Command3_0");
+    klicke(*fenster, "Command4");
+    EXPECT_EQ(fenster->jahr().jahr(), "2015");
+    EXPECT_EQ(fenster->mitglieder().anzahl(), 12);
+    EXPECT_TRUE(t.gibt("Mitgliedsdaten2015.jb"));
+    EXPECT_TRUE(t.liesZeilen("Config.ini").contains("[2015]"));
+}

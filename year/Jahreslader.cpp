@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <limits>
+
 namespace {
 
 void zeigen(const Umgebung& umgebung, const std::vector<kontodatei::Meldung>& meldungen)
@@ -61,7 +63,7 @@ void Jahreslader::starten(einstellungen::Einstellungsfelder& felder, bool& verei
         if (std::optional<Jahrgang> alt = jahrgangLesen(letztes)) {
             m_jahr = letztes;
             m_auswahl = letztes;
-            laden({std::move(*alt), false}, felder);
+            laden({std::move(*alt), false, {}}, felder);
             hinweis::warnen(m_umgebung,
                             QStringLiteral("Für %1 sind noch keine Daten gespeichert. Geöffnet ist %2, das letzte Jahr "
                                            "mit Daten. Ein neues Jahr legen Sie mit \"Datei – Neues Jahr anlegen…\" an.")
@@ -91,13 +93,16 @@ void Jahreslader::starten(einstellungen::Einstellungsfelder& felder, bool& verei
     }
     // Without the file, read or carried over, the year is there to be started by its first member.
     const bool ohneDaten = j.datei == Mitgliedsdateistand::Fehlt;
-    laden({std::move(j), false}, felder);
+    laden({std::move(j), false, {}}, felder);
     if (ohneDaten)
         keineDatenMelden(m_jahr);
 }
 
-QString Jahreslader::letztesJahrMitDaten() const
+QString Jahreslader::letztesJahrMitDaten() const { return letztesJahrVor(QString()); }
+
+QString Jahreslader::letztesJahrVor(const QString& vor) const
 {
+    const int grenze = vor.isEmpty() ? std::numeric_limits<int>::max() : vor.toInt();
     const QString anfang = QStringLiteral("Mitgliedsdaten");
     const QString ende = QStringLiteral(".jb");
     int letztes = 0;
@@ -105,7 +110,8 @@ QString Jahreslader::letztesJahrMitDaten() const
     for (const QString& name : namen) {
         bool zahl = false;
         const int jahr = name.mid(anfang.size(), 4).toInt(&zahl);
-        if (zahl && name == mitgliedsdatei::dateiname(QString::number(jahr)) && textdatei::existiert(mitgliederPfad(QString::number(jahr))))
+        if (zahl && jahr < grenze && name == mitgliedsdatei::dateiname(QString::number(jahr))
+            && textdatei::existiert(mitgliederPfad(QString::number(jahr))))
             letztes = std::max(letztes, jahr);
     }
     return letztes > 0 ? QString::number(letztes) : QString();
@@ -121,33 +127,44 @@ std::optional<QString> Jahreslader::neuesJahrVorschlagen()
         return std::nullopt;
     }
     const QString neu = zahlen::jahrPlus(letztes, 1);
-    if (!hinweis::fragen(m_umgebung, QStringLiteral("Soll das Jahr %1 aus %2 angelegt werden? Die Mitglieder werden mit "
-                                                    "ihren Zählerständen übernommen (Endstände werden Anfangsstände), "
-                                                    "ebenso die Preise und die Vorauszahlungen; beide Konten beginnen "
-                                                    "mit dem Übertrag aus %2.")
-                                         .arg(neu, letztes)))
+    if (!uebernahmeFragen(neu, letztes))
         return std::nullopt;
     return neu;
+}
+
+bool Jahreslader::uebernahmeFragen(const QString& jahr, const QString& quelle) const
+{
+    QString frage = QStringLiteral("Soll das Jahr %1 aus %2 angelegt werden? Die Mitglieder werden mit ihren "
+                                   "Zählerständen übernommen (Endstände werden Anfangsstände), ebenso die Preise und "
+                                   "die Vorauszahlungen; die Konten beginnen mit dem Übertrag.")
+                        .arg(jahr, quelle);
+    if (quelle != zahlen::jahrPlus(jahr, -1))
+        frage += QStringLiteral(" %1 ist das letzte Jahr mit Daten vor %2.").arg(quelle, jahr);
+    return hinweis::fragen(m_umgebung, frage);
+}
+
+std::optional<Jahreslader::Ladung> Jahreslader::uebernahme(const QString& jahr, const QString& quelle) const
+{
+    Ladung l;
+    l.jahrgang.jahr = jahr;
+    if (!hinweis::warnen(m_umgebung, mitgliedsdatei::lesen(mitgliederPfad(quelle), l.jahrgang.vorjahr)))
+        return std::nullopt;
+    l.jahrgang.mitglieder = mitgliedsdatei::neuesJahr(l.jahrgang.vorjahr);
+    l.uebernehmenAus = quelle;
+    return l;
 }
 
 bool Jahreslader::neuesJahrAnlegen(const QString& jahr, einstellungen::Einstellungsfelder& felder)
 {
     const QString vorjahr = zahlen::jahrPlus(jahr, -1);
-    const QString pfad = mitgliederPfad(jahr);
-    if (vorjahr.isEmpty() || textdatei::existiert(pfad)) {
+    if (vorjahr.isEmpty() || textdatei::existiert(mitgliederPfad(jahr))) {
         hinweis::warnen(m_umgebung, QStringLiteral("Das Jahr %1 ist schon angelegt.").arg(jahr));
         return false;
     }
-    Jahrgang j;
-    j.jahr = jahr;
-    if (!hinweis::warnen(m_umgebung, mitgliedsdatei::lesen(mitgliederPfad(vorjahr), j.vorjahr)))
+    std::optional<Ladung> l = uebernahme(jahr, vorjahr);
+    if (!l)
         return false;
-    j.mitglieder = mitgliedsdatei::neuesJahr(j.vorjahr);
-    if (!hinweis::warnen(m_umgebung, mitgliedsdatei::schreiben(pfad, j.mitglieder)))
-        return false;
-    j.datei = Mitgliedsdateistand::Gelesen;
-    hinweis::warnen(m_umgebung, m_bestand.einstellungen.jahrUebernehmen(m_umgebung, jahr));
-    laden({std::move(j), false}, felder);
+    laden(std::move(*l), felder);
     return true;
 }
 
@@ -164,7 +181,7 @@ bool Jahreslader::neuLaden(einstellungen::Einstellungsfelder& felder)
         m_bestand.mitglieder.dateiUnlesbar();
         return false;
     }
-    laden({std::move(*j), false}, felder);
+    laden({std::move(*j), false, {}}, felder);
     return true;
 }
 
@@ -178,16 +195,21 @@ std::optional<Jahreslader::Ladung> Jahreslader::vorbereiten()
         keineDatenMelden(jahr);
         // The loaded year itself is started already (its first save creates the file): asking again
         // could only throw away members carried over into it.
-        if (jahr != m_jahr
-            && hinweis::fragen(m_umgebung, QStringLiteral("Soll das Jahr ") + jahr + QStringLiteral(" neu angelegt werden?"))) {
-            // A new year starts without members; its member file is created by the first save.
+        const QString quelle = jahr != m_jahr ? letztesJahrVor(jahr) : QString();
+        if (!quelle.isEmpty()) {
+            // Never an empty year after data: it is made from the latest year before it.
+            if (uebernahmeFragen(jahr, quelle))
+                ladung = uebernahme(jahr, quelle);
+        } else if (jahr != m_jahr
+                   && hinweis::fragen(m_umgebung, QStringLiteral("Soll das Jahr ") + jahr + QStringLiteral(" neu angelegt werden?"))) {
+            // A year before all data starts without members; its member file is created by the first save.
             Jahrgang j;
             j.jahr = jahr;
             vorjahrLesen(j);
-            ladung = Ladung{std::move(j), true};
+            ladung = Ladung{std::move(j), true, {}};
         }
     } else if (std::optional<Jahrgang> j = jahrgangLesen(jahr)) {
-        ladung = Ladung{std::move(*j), false};
+        ladung = Ladung{std::move(*j), false, {}};
     }
     if (!ladung)
         m_auswahl = m_jahr; // nothing to load: the loaded year stays, so no file of another year is ever written
@@ -198,6 +220,14 @@ void Jahreslader::laden(Ladung ladung, einstellungen::Einstellungsfelder& felder
 {
     m_jahr = ladung.jahrgang.jahr;
     m_auswahl = m_jahr;
+    if (!ladung.uebernehmenAus.isEmpty()) {
+        // Created from an earlier year: its members are written now, and the prices carried; a file that
+        // cannot be written is created by the first member save.
+        const bool geschrieben =
+            hinweis::warnen(m_umgebung, mitgliedsdatei::schreiben(mitgliederPfad(m_jahr), ladung.jahrgang.mitglieder));
+        ladung.jahrgang.datei = geschrieben ? Mitgliedsdateistand::Gelesen : Mitgliedsdateistand::Fehlt;
+        hinweis::warnen(m_umgebung, m_bestand.einstellungen.jahrUebernehmen(m_umgebung, m_jahr, ladung.uebernehmenAus));
+    }
     m_bestand.mitglieder.uebernehmen(std::move(ladung.jahrgang));
     m_bestand.konten.beginnen(m_jahr, ladung.neuesJahr);
     hinweis::warnen(m_umgebung, m_bestand.einstellungen.laden(m_umgebung, m_jahr, m_aktuellesJahr, felder));

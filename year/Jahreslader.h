@@ -31,6 +31,9 @@ public:
     struct Ladung {
         Jahrgang jahrgang;
         bool neuesJahr = false;
+        // A year created from an earlier one (its members carried over in jahrgang): laden() writes its
+        // member file and carries the prices and advance-payment flags of that year first.
+        QString uebernehmenAus;
     };
 
     // bestand and umgebung must outlive the loader.
@@ -54,9 +57,10 @@ public:
     // year's member file is missing or unreadable; then nothing changed, except that an unreadable file
     // is marked so no member write replaces it.
     bool neuLaden(einstellungen::Einstellungsfelder& felder);
-    // "Laden" before anything is discarded: the year in the year field, read, or started anew when it
-    // has no member file and the treasurer says so. nullopt after the messages when there is nothing
-    // to load; then the year field shows the loaded year again.
+    // "Laden" before anything is discarded: the year in the year field, read, or, when it has no member
+    // file and the treasurer says so, created from the latest earlier year with data ("Soll das Jahr
+    // 2014 aus 2013 angelegt werden? …"), or started empty when no earlier year has data. nullopt after
+    // the messages when there is nothing to load; then the year field shows the loaded year again.
     std::optional<Ladung> vorbereiten();
     // Makes ladung's year the loaded one and takes it over in the one order: the members (last year's
     // record of each found by who the member is), both ledgers begun with the bank account active,
@@ -96,6 +100,13 @@ private:
     std::optional<Jahrgang> jahrgangLesen(const QString& jahr) const;
     // Last year's records of j's year, with the message of a file that cannot be read.
     void vorjahrLesen(Jahrgang& j) const;
+    // jahr as created from the year quelle: its members carried over; nullopt after the message when
+    // quelle's members cannot be read.
+    std::optional<Ladung> uebernahme(const QString& jahr, const QString& quelle) const;
+    // The latest year before jahr with a member file; empty when there is none.
+    QString letztesJahrVor(const QString& jahr) const;
+    // The question before a year is created from quelle.
+    bool uebernahmeFragen(const QString& jahr, const QString& quelle) const;
     void keineDatenMelden(const QString& jahr) const;
 
     Jahresbestand m_bestand;

@@ -237,26 +237,27 @@ const Ladefall kLadefaelle[] = {
                    {nichtLesbar("HandKasse2011.jb") + kKontoUnlesbar},
                    {nichtLesbar("Konto2011.jb") + kKontoUnlesbar}},
      .jahr = "2011"},
-    {.name = "LadenEinesJahresOhneDatenJa",
+    {.name = "LadenEinesJahresAusUnlesbaremVorjahrJa",
      .heute = kNovember2012,
      .dateien = {{"Mitgliedsdaten2012.jb", kMitglieder2012}, {"Mitgliedsdaten2009.jb", kMitglieder2011}, {"Konto2009.jb", kKonto2011}},
      .weg = Weg::Laden,
      .unlesbar = {"Mitgliedsdaten2009.jb"},
      .schritte = -2,
      .antworten = {Antwort::Ok, Antwort::Ja},
+     // Made from 2009, which cannot be read: nothing is made, the loaded year stays.
      .meldungen = {{keineDaten("2010"), QStringLiteral("Datenfehler")},
-                   {QStringLiteral("Soll das Jahr 2010 neu angelegt werden?")},
-                   {nichtLesbar("Mitgliedsdaten2009.jb")},
-                   {neuesKontojahr("2010")}},
-     .jahr = "2010"},
-    {.name = "LadenEinesJahresOhneDatenNein",
+                   {QStringLiteral("Soll das Jahr 2010 aus 2009 angelegt werden?")},
+                   {nichtLesbar("Mitgliedsdaten2009.jb")}},
+     .jahr = "2012",
+     .geladen = false},
+    {.name = "LadenEinesJahresAusUnlesbaremVorjahrNein",
      .heute = kNovember2012,
      .dateien = {{"Mitgliedsdaten2012.jb", kMitglieder2012}, {"Mitgliedsdaten2009.jb", kMitglieder2011}, {"Konto2009.jb", kKonto2011}},
      .weg = Weg::Laden,
      .unlesbar = {"Mitgliedsdaten2009.jb"},
      .schritte = -2,
      .antworten = {Antwort::Ok, Antwort::Nein},
-     .meldungen = {{keineDaten("2010"), QStringLiteral("Datenfehler")}, {QStringLiteral("Soll das Jahr 2010 neu angelegt werden?")}},
+     .meldungen = {{keineDaten("2010"), QStringLiteral("Datenfehler")}, {QStringLiteral("Soll das Jahr 2010 aus 2009 angelegt werden?")}},
      .jahr = "2012",
      .geladen = false},
     {.name = "LadenEinerUnlesbarenMitgliedsdatei",
@@ -485,7 +486,8 @@ TEST(Jahreslader, NeuesKalenderjahrOhneGeschriebeneMitgliedsdatei)
 
 // "Laden" of a year without data: No keeps the loaded year; Yes makes it the loaded year with no
 // members and writes nothing until its first member is saved, after which it loads as any other.
-TEST(Jahreslader, JahrOhneDatenNeuAnlegen)
+// "Laden" of a year without data after a year with data: it is made from that year, never empty.
+TEST(Jahreslader, JahrOhneDatenAusDemVorjahrAnlegen)
 {
     for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
         const bool ja = antwort == Antwort::Ja;
@@ -507,8 +509,10 @@ TEST(Jahreslader, JahrOhneDatenNeuAnlegen)
         t.meldungen.antworte(antwort);
         std::optional<Jahreslader::Ladung> ladung = g.lader.vorbereiten();
         ASSERT_EQ(t.meldungen.gezeigt.size(), 2u) << meldungstexte(t);
+        EXPECT_TRUE(t.meldungen.gezeigt[1].text.startsWith(QStringLiteral("Soll das Jahr 2010 aus 2009 angelegt werden?")))
+            << meldungstexte(t);
         EXPECT_EQ(t.meldungen.gezeigt[1].knoepfe, Knoepfe::JaNein);
-        // Nothing is discarded before the window has asked about the unsaved edits.
+        // Nothing is discarded or written before the window has asked about the unsaved edits.
         EXPECT_EQ(g.lader.jahr(), "2012");
         EXPECT_EQ(g.mitglieder.anzahl(), 2);
         EXPECT_TRUE(g.konten.KontoGeaendert());
@@ -519,36 +523,22 @@ TEST(Jahreslader, JahrOhneDatenNeuAnlegen)
             EXPECT_EQ(g.konten.aktive().size(), 3);
             continue;
         }
-        EXPECT_EQ(g.lader.auswahl(), "2010"); // until it is loaded
-        EXPECT_TRUE(ladung->neuesJahr);
-        EXPECT_EQ(ladung->jahrgang.jahr, "2010");
-        EXPECT_TRUE(ladung->jahrgang.mitglieder.empty());
-        EXPECT_EQ(ladung->jahrgang.vorjahr.size(), 2u);
-        EXPECT_EQ(ladung->jahrgang.datei, Mitgliedsdateistand::Fehlt);
+        EXPECT_EQ(ladung->uebernehmenAus, "2009");
+        EXPECT_FALSE(ladung->neuesJahr);
+        ASSERT_EQ(ladung->jahrgang.mitglieder.size(), 2u);
+        EXPECT_EQ(ladung->jahrgang.mitglieder[0].stromAnfang(), QStringLiteral("500")); // 2009's end reading
+        EXPECT_TRUE(ladung->jahrgang.mitglieder[0].stromEnde().isEmpty());
 
         g.lader.laden(std::move(*ladung), g.felder);
-        EXPECT_EQ(t.meldungen.texte().value(2), neuesKontojahr("2010"));
         EXPECT_EQ(g.lader.jahr(), "2010");
-        EXPECT_EQ(g.lader.auswahl(), "2010");
-        EXPECT_EQ(g.mitglieder.anzahl(), 0);
-        EXPECT_EQ(g.abrechnungen.anzahl(), 0);
-        EXPECT_EQ(g.felder.preise.stromkosten, ""); // no prices for 2010, and none carried into a past year
-        // The bank account starts with the balance of 2009, in memory only; the unsaved posting of
-        // 2012 is gone with its year.
+        EXPECT_EQ(g.mitglieder.anzahl(), 2);
+        EXPECT_EQ(g.mitglieder.datei(), Mitgliedsdateistand::Gelesen);
+        EXPECT_EQ(t.liesZeilen("Mitgliedsdaten2010.jb").size(), 2);
+        EXPECT_EQ(g.felder.preise.stromkosten, ""); // 2009 has no prices to carry
+        // The bank account starts with the balance of 2009, dated 1 January; the unsaved posting of 2012
+        // is gone with its year.
         const QString uebertrag = QString::fromUtf8("01.01.2010;Übertrag Saldo 2009;75,50;0,00");
         EXPECT_EQ(buchung::zeilen(g.konten.aktive()), QStringList{uebertrag});
-        EXPECT_FALSE(g.konten.KontoGeaendert());
-        EXPECT_EQ(dateien(t), vorher);
-
-        // The first member creates the year's file; the reload after it starts the ledger file too.
-        ASSERT_OK(g.mitglieder.speichern(t.umgebung, -1, Mitglied::ausFeldern({"Erste"})));
-        EXPECT_EQ(t.lies("Mitgliedsdaten2010.jb"), "Erste;;;;;;;;;;;;;;;\r\n");
-        EXPECT_EQ(g.mitglieder.datei(), Mitgliedsdateistand::Gelesen);
-        t.meldungen.gezeigt.clear();
-        ASSERT_TRUE(g.neuLaden());
-        EXPECT_EQ(t.meldungen.texte(), QStringList{neuesKontojahr("2010")});
-        EXPECT_EQ(g.mitglieder.anzahl(), 1);
-        EXPECT_EQ(g.abrechnungen.anzahl(), 1);
         EXPECT_EQ(t.liesZeilen("Konto2010.jb"), QStringList{uebertrag});
         EXPECT_EQ(t.lies("Mitgliedsdaten2012.jb"), kMitglieder2012);
     }
