@@ -26,6 +26,7 @@ void Konten::beginnen(const QString& jahr, bool nichtsAnlegen)
     m_zahlungenUnlesbar = false;
     m_zahlungszeilen[0].clear();
     m_zahlungszeilen[1].clear();
+    m_dateisaldo[0] = m_dateisaldo[1] = 0.0f;
     m_stand.neuGeladen();
     emit standGeaendert();
 }
@@ -60,6 +61,7 @@ std::vector<kontodatei::Meldung> Konten::kassendateiAnhaengen(const Umgebung& um
         zahlungsdateiLesen(umgebung, meldungen);
         zahlungsdatei::anheften(gelesen, true, m_zahlungszeilen[1]);
         m_kasse.append(gelesen);
+        m_dateisaldo[1] = buchung::saldo(m_kasse);
     }
     return meldungen;
 }
@@ -101,6 +103,7 @@ std::vector<kontodatei::Meldung> Konten::laden(const Umgebung& umgebung)
             zahlungsdatei::anheften(gelesen, kasse, m_zahlungszeilen[kasse]);
             l = std::move(gelesen);
             m_geordnet[kasse] = l.size();
+            m_dateisaldo[kasse] = buchung::saldo(l);
         }
         return meldungen;
     }
@@ -130,6 +133,7 @@ std::vector<kontodatei::Meldung> Konten::laden(const Umgebung& umgebung)
     const QString zeile = kontodatei::uebertragZeile(anfang.isValid() ? anfang : umgebung.heute(), vorjahr, buchung::saldo(vorher));
     l.append(Buchung::aus(zeile));
     m_geordnet[kasse] = l.size();
+    m_dateisaldo[kasse] = buchung::saldo(l);
     if (m_nichtsAnlegen)
         return meldungen; // the file is started by the first load after the year's first member save
     const Ergebnis geschrieben = textdatei::schreiben(pfad, {zeile});
@@ -261,6 +265,7 @@ Ergebnis Konten::ledgerSpeichern(const Umgebung& umgebung, bool kasse)
                                                "Mitgliedern aber nicht: ")
                                 + z.meldung);
     m_stand.gespeichert(kasse);
+    m_dateisaldo[kasse] = buchung::saldo(liste(kasse));
     emit standGeaendert();
     return e;
 }

@@ -55,6 +55,8 @@ public:
     const Buchungen& buchungen(bool kasse) const { return kasse ? m_kasse : m_konto; }
     const Buchungen& aktive() const { return buchungen(m_kasseAktiv); }
     const Buchungsstand& stand() const { return m_stand; }
+    // The closing balance of the ledger as its file held it when it was last read or written.
+    float dateisaldo(bool kasse) const { return m_dateisaldo[kasse]; }
     // True while a ledger holds changes that are neither saved nor declined (the save question is due).
     bool KontoGeaendert() const { return m_stand.KontoGeaendert(); }
 
@@ -147,4 +149,5 @@ private:
     bool m_zahlungenGelesen = false;
     bool m_zahlungenUnlesbar = false; // it could not be read: it is not written either, so nothing in it is lost
     std::vector<zahlungsdatei::Zeile> m_zahlungszeilen[2];
+    float m_dateisaldo[2] = {0.0f, 0.0f};
 };

@@ -82,4 +82,46 @@ QString uebertragZeile(const QDate& datum, const QString& vorjahr, float uebertr
            + zahlen::format(uebertrag, zahlen::Muster::ZweiStellen) + QStringLiteral(";0,00");
 }
 
+std::optional<Uebertragsabweichung> uebertragVergleichen(const Umgebung& umgebung, bool kasse, const QString& jahr, float saldo)
+{
+    const QString folgejahr = zahlen::jahrPlus(jahr, 1);
+    const QString name = dateiname(kasse, folgejahr);
+    const QString pfad = umgebung.pfad(name);
+    if (folgejahr.isEmpty() || !textdatei::existiert(pfad))
+        return std::nullopt;
+    Uebertragsabweichung a;
+    a.datei = name;
+    if (!lesen(pfad, a.zeilen))
+        return std::nullopt;
+    const QString text = QStringLiteral("Übertrag Saldo ") + jahr;
+    for (qsizetype i = 0; i < a.zeilen.size(); ++i) {
+        const Buchung b = Buchung::aus(a.zeilen[i]);
+        if (b.vorgang().trimmed() != text)
+            continue;
+        const auto eingetragen = buchung::centSaldo(b);
+        const auto kontostand = zahlen::cent(saldo);
+        if (!eingetragen || !kontostand || *eingetragen == *kontostand)
+            return std::nullopt;
+        a.zeile = i;
+        a.eingetragen = *eingetragen;
+        a.kontostand = *kontostand;
+        return a;
+    }
+    return std::nullopt;
+}
+
+Ergebnis uebertragAnpassen(const Umgebung& umgebung, const Uebertragsabweichung& a, float saldo)
+{
+    if (a.zeile < 0 || a.zeile >= a.zeilen.size())
+        return Ergebnis::fehler(QStringLiteral("Der Übertrag wurde nicht gefunden."));
+    QStringList zeilen = a.zeilen;
+    const Buchung alt = Buchung::aus(zeilen[a.zeile]);
+    const QDate datum = QDate::fromString(alt.datum().toString(), QStringLiteral("dd.MM.yyyy"));
+    QString neu = uebertragZeile(datum, alt.vorgang().trimmed().mid(QStringLiteral("Übertrag Saldo ").size()).toString(), saldo);
+    if (!datum.isValid()) // a hand-written date is kept as it stands
+        neu = alt.datum().toString() + neu.mid(10);
+    zeilen[a.zeile] = neu;
+    return textdatei::schreiben(umgebung.pfad(a.datei), zeilen);
+}
+
 } // namespace kontodatei

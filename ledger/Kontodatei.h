@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace kontodatei {
 
@@ -47,5 +48,22 @@ QString gesperrtText(const QString& datei);
 
 // datum "dd.mm.yyyy" + ";Übertrag Saldo " + vorjahr + ";" + uebertrag as "####0.00" + ";0,00"
 QString uebertragZeile(const QDate& datum, const QString& vorjahr, float uebertrag);
+
+// A carry-over line of the next year that no longer fits the closing balance of jahr: the next year's
+// file (`datei`, relative to the data folder), its lines, the position of the line "Übertrag Saldo
+// <jahr>" and both amounts in cents.
+struct Uebertragsabweichung {
+    QString datei;
+    QStringList zeilen;
+    qsizetype zeile = -1;
+    qint64 eingetragen = 0; // what the line carries (deposit minus withdrawal)
+    qint64 kontostand = 0;  // the closing balance of jahr
+};
+// Compares the first line "Übertrag Saldo <jahr>" of the next year's file of the ledger with saldo, the
+// closing balance of jahr; nullopt when they agree, or there is no such file or line, or it cannot be read.
+std::optional<Uebertragsabweichung> uebertragVergleichen(const Umgebung& umgebung, bool kasse, const QString& jahr, float saldo);
+// Writes that line anew with the closing balance (its date kept), the rest of the file as it stands,
+// whole and atomically.
+Ergebnis uebertragAnpassen(const Umgebung& umgebung, const Uebertragsabweichung& abweichung, float saldo);
 
 } // namespace kontodatei

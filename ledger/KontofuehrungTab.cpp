@@ -8,6 +8,7 @@
 #include "Kontomodell.h"
 #include "Textdatei.h"
 #include "Textliste.h"
+#include "Zahlen.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -326,8 +327,31 @@ void KontofuehrungTab::farbenSetzen()
     m_saldoAnzeige->setPalette(saldo);
 }
 
+void KontofuehrungTab::uebertragAbgleichen(bool kasse, float saldoVorher)
+{
+    const float saldo = m_konten.dateisaldo(kasse);
+    if (saldo == saldoVorher)
+        return; // the closing balance did not move: nothing new to compare
+    const auto abweichung = kontodatei::uebertragVergleichen(m_umgebung, kasse, m_konten.jahr(), saldo);
+    if (!abweichung)
+        return;
+    const QString folgejahr = zahlen::jahrPlus(m_konten.jahr(), 1);
+    const QString frage = QStringLiteral("Der Übertrag in %1 (%2) passt nicht mehr zum Kontostand Ende %3 (%4). Übertrag in %1 "
+                                         "anpassen?")
+                              .arg(folgejahr, zahlen::euro(abweichung->eingetragen), m_konten.jahr(),
+                                   zahlen::euro(abweichung->kontostand));
+    if (!hinweis::fragen(m_umgebung, frage))
+        return;
+    if (const Ergebnis e = kontodatei::uebertragAnpassen(m_umgebung, *abweichung, saldo); !e)
+        hinweis::warnen(m_umgebung, e.meldung, Symbol::Fehler);
+    else
+        emit statusMeldung(QStringLiteral("Übertrag in %1 angepasst: %2").arg(folgejahr, zahlen::euro(abweichung->kontostand)));
+}
+
 bool KontofuehrungTab::Speichern()
 {
+    const bool kasse = m_konten.kasseAktiv();
+    const float saldoVorher = m_konten.dateisaldo(kasse);
     const Ergebnis e = m_konten.speichern(m_umgebung);
     if (!e) {
         hinweis::warnen(m_umgebung, e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
@@ -335,6 +359,7 @@ bool KontofuehrungTab::Speichern()
     }
     emit nachDemSpeichern();
     okBeschriften();
+    uebertragAbgleichen(kasse, saldoVorher);
     const qsizetype n = m_konten.aktive().size();
     emit statusMeldung(QStringLiteral("%1 %2 gespeichert – %3 %4")
                            .arg(m_konten.kasseAktiv() ? QStringLiteral("Handkasse") : QStringLiteral("Konto"),
@@ -345,10 +370,13 @@ bool KontofuehrungTab::Speichern()
 
 bool KontofuehrungTab::geaenderteSpeichern()
 {
+    const float saldoVorher[2] = {m_konten.dateisaldo(false), m_konten.dateisaldo(true)};
     const Ergebnis e = m_konten.geaenderteSpeichern(m_umgebung);
     if (!e)
         hinweis::warnen(m_umgebung, e.meldung + QStringLiteral(" Ihre Buchungen bleiben im Programm erhalten."), Symbol::Fehler);
     emit nachDemSpeichern(); // a failure may still have written the bank account before the cash box
+    for (const bool kasse : {false, true})
+        uebertragAbgleichen(kasse, saldoVorher[kasse]);
     return e.ok;
 }
 

@@ -120,6 +120,9 @@ private:
     // only changed marks are set.
     void kontenstandZeigen();
     void zeige(const std::vector<kontodatei::Meldung>& meldungen);
+    // After a save that moved the closing balance of a ledger: when next year's file carries another
+    // balance of this year, asks whether to write it anew.
+    void uebertragAbgleichen(bool kasse, float saldoVorher);
     std::array<QString, 4> buchungsfelder() const;
 
     Konten& m_konten;

@@ -203,3 +203,44 @@ TEST(NeuesJahrBeimLaden, JahrNachEinerLueckeNenntDieQuelle)
     EXPECT_TRUE(t.gibt("Mitgliedsdaten2015.jb"));
     EXPECT_TRUE(t.liesZeilen("Config.ini").contains("[2015]"));
 }
+
+// A booking saved into last year moves its closing balance: the carry-over of the next year is offered
+// to follow, written anew on "Ja", left on "Nein".
+TEST(Uebertrag, FolgtDemKontostandDesVorjahrsNachFrage)
+{
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "Ja" : "Nein");
+        Testumgebung t(QDate(2014, 1, 10));
+        auto fenster = demoStarten<Form1>(t); // the first start carries 2013 into 2014
+        ASSERT_TRUE(fenster);
+        const QStringList konto2014 = t.liesZeilen("Konto2014.jb");
+        ASSERT_TRUE(konto2014.value(0).startsWith(QString::fromUtf8("01.01.2014;Übertrag Saldo 2013;791,55;")))
+            << konto2014.value(0).toStdString();
+
+        klicke(*fenster, "Command3_1"); // "-"
+        klicke(*fenster, "Command4");   // "Laden" 2013
+        ASSERT_EQ(fenster->jahr().jahr(), "2013");
+        finde<QTabWidget>(*fenster, "SSTab1")->setCurrentIndex(2);
+        ersetze(*fenster, "Text10_0", "30.12.2013");
+        ersetze(*fenster, "Text10_1", QStringLiteral("Kontogebühr"));
+        ersetze(*fenster, "Text10_2", "0,00");
+        ersetze(*fenster, "Text10_3", "5,00");
+        klicke(*fenster, "Command12_0");
+        t.meldungen.gezeigt.clear();
+        t.meldungen.antworte(ja ? Antwort::Ja : Antwort::Nein);
+        klicke(*fenster, "Command13"); // Speichern
+        ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+        EXPECT_EQ(t.meldungen.gezeigt[0].text,
+                  QString::fromUtf8("Der Übertrag in 2014 (791,55 €) passt nicht mehr zum Kontostand Ende 2013 (786,55 €). "
+                                    "Übertrag in 2014 anpassen?"));
+        QStringList erwartet = konto2014;
+        if (ja)
+            erwartet[0] = QString::fromUtf8("01.01.2014;Übertrag Saldo 2013;786,55;0,00");
+        EXPECT_EQ(t.liesZeilen("Konto2014.jb"), erwartet);
+
+        // A save that leaves the balance as it was asks nothing.
+        t.meldungen.gezeigt.clear();
+        klicke(*fenster, "Command13");
+        EXPECT_TRUE(t.meldungen.gezeigt.empty());
+    }
+}
