@@ -5,6 +5,8 @@
 #include "Textdatei.h"
 #include "Zahlen.h"
 
+#include <algorithm>
+
 namespace kontodatei {
 
 QString gesperrtText(const QString& datei)
@@ -108,6 +110,25 @@ std::optional<Uebertragsabweichung> uebertragVergleichen(const Umgebung& umgebun
         return a;
     }
     return std::nullopt;
+}
+
+std::optional<Uebertragsdifferenz> uebertragPruefen(const Umgebung& umgebung, bool kasse, const QString& jahr,
+                                                   const Buchungen& buchungen)
+{
+    const QString vorjahr = zahlen::jahrPlus(jahr, -1);
+    const QString text = QStringLiteral("Übertrag Saldo ") + vorjahr;
+    const auto zeile = std::find_if(buchungen.begin(), buchungen.end(), [&text](const Buchung& b) { return b.vorgang().trimmed() == text; });
+    const QString pfad = umgebung.pfad(dateiname(kasse, vorjahr));
+    if (vorjahr.isEmpty() || zeile == buchungen.end() || !textdatei::existiert(pfad))
+        return std::nullopt;
+    Buchungen vorher;
+    if (!buchungenLesen(pfad, false, vorher))
+        return std::nullopt;
+    const auto eingetragen = buchung::centSaldo(*zeile);
+    const auto kontostand = zahlen::cent(buchung::saldo(vorher));
+    if (!eingetragen || !kontostand || *eingetragen == *kontostand)
+        return std::nullopt;
+    return Uebertragsdifferenz{vorjahr, *eingetragen, *kontostand};
 }
 
 Ergebnis uebertragAnpassen(const Umgebung& umgebung, const Uebertragsabweichung& a, float saldo)

@@ -62,6 +62,16 @@ struct Uebertragsabweichung {
 // Compares the first line "Übertrag Saldo <jahr>" of the next year's file of the ledger with saldo, the
 // closing balance of jahr; nullopt when they agree, or there is no such file or line, or it cannot be read.
 std::optional<Uebertragsabweichung> uebertragVergleichen(const Umgebung& umgebung, bool kasse, const QString& jahr, float saldo);
+// The year's own carry-over line "Übertrag Saldo <Vorjahr>" in buchungen against the closing balance of
+// last year's file of the same ledger: both in cents, when they differ.
+struct Uebertragsdifferenz {
+    QString vorjahr;
+    qint64 eingetragen = 0;
+    qint64 kontostand = 0;
+};
+std::optional<Uebertragsdifferenz> uebertragPruefen(const Umgebung& umgebung, bool kasse, const QString& jahr,
+                                                   const Buchungen& buchungen);
+
 // Writes that line anew with the closing balance (its date kept), the rest of the file as it stands,
 // whole and atomically.
 Ergebnis uebertragAnpassen(const Umgebung& umgebung, const Uebertragsabweichung& abweichung, float saldo);

@@ -189,6 +189,13 @@ KontofuehrungTab::KontofuehrungTab(Konten& konten, const Mitgliederbestand& mitg
 
     auto* links = new QVBoxLayout;
     links->addWidget(m_ueberschrift);
+    m_uebertragHinweis = new QLabel;
+    m_uebertragHinweis->setObjectName(QStringLiteral("UebertragHinweis"));
+    m_uebertragHinweis->setTextFormat(Qt::PlainText);
+    m_uebertragHinweis->setWordWrap(true);
+    m_uebertragHinweis->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_uebertragHinweis->hide();
+    links->addWidget(m_uebertragHinweis);
     links->addWidget(m_kontoansicht, 1);
     links->addLayout(buchung);
     links->addLayout(unten);
@@ -292,6 +299,8 @@ void KontofuehrungTab::KontoAnzeigen()
 
     okBeschriften();
     m_saldoAnzeige->setText(m_kontomodell->saldoText());
+    if (neu)
+        uebertragHinweisSetzen();
     farbenSetzen();
 
     kontenstandZeigen();
@@ -325,6 +334,17 @@ void KontofuehrungTab::farbenSetzen()
     if (m_kontomodell->negativ())
         saldo.setColor(QPalette::WindowText, Kontomodell::rotAuf(p.color(QPalette::Window)));
     m_saldoAnzeige->setPalette(saldo);
+}
+
+void KontofuehrungTab::uebertragHinweisSetzen()
+{
+    const auto d = kontodatei::uebertragPruefen(m_umgebung, m_konten.kasseAktiv(), m_konten.jahr(), m_konten.aktive());
+    m_uebertragHinweis->setVisible(d.has_value());
+    if (d)
+        m_uebertragHinweis->setText(QStringLiteral("Der Übertrag aus %1 (%2) passt nicht zum Kontostand Ende %1 (%3): "
+                                                   "Differenz %4.")
+                                        .arg(d->vorjahr, zahlen::euro(d->eingetragen), zahlen::euro(d->kontostand),
+                                             zahlen::euro(d->eingetragen - d->kontostand)));
 }
 
 void KontofuehrungTab::uebertragAbgleichen(bool kasse, float saldoVorher)

@@ -123,6 +123,8 @@ private:
     // After a save that moved the closing balance of a ledger: when next year's file carries another
     // balance of this year, asks whether to write it anew.
     void uebertragAbgleichen(bool kasse, float saldoVorher);
+    // The note under the heading when the active ledger's carry-over differs from last year's closing balance.
+    void uebertragHinweisSetzen();
     std::array<QString, 4> buchungsfelder() const;
 
     Konten& m_konten;
@@ -133,6 +135,7 @@ private:
     const Umgebung& m_umgebung;
 
     QLabel* m_ueberschrift = nullptr;
+    QLabel* m_uebertragHinweis = nullptr; // the carry-over that no longer fits last year's closing balance
     QTreeView* m_kontoansicht = nullptr;
     Kontomodell* m_kontomodell = nullptr; // its rows
     bool m_andereListe = true;            // the next refresh shows another ledger: start the view over

@@ -40,6 +40,8 @@ void Jahresabschluss::kassenbericht()
         const QString datei = kontodatei::dateiname(kasse, jahr);
         if (!textdatei::existiert(m_umgebung.pfad(datei)))
             (kasse ? bericht.kasseFehlt : bericht.kontoFehlt) = datei;
+        if (const auto d = kontodatei::uebertragPruefen(m_umgebung, kasse, jahr, m_konten.buchungen(kasse)))
+            (kasse ? bericht.kasse : bericht.konto).vorjahresendbestand = d->kontostand;
     }
     const std::vector<Seite> seiten = kassenbericht::seiten(bericht);
     if (seiten.empty())

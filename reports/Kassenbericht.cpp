@@ -374,6 +374,10 @@ void kontoteil(Satz& s, const QString& titel, const Kontobericht& k, const QStri
     if (k.buchungen == 0 && k.unlesbar == 0)
         s.zeile(QStringLiteral("Keine Buchungen in diesem Jahr."), QString(), QString(), false, 12);
     s.zeile(QStringLiteral("Übertrag aus %1").arg(vorjahr), QString(), euro(k.uebertrag), true);
+    if (k.vorjahresendbestand)
+        s.zeile(QStringLiteral("Kontostand Ende %1 laut Kontoführung %1: %2 – der Übertrag weicht um %3 ab.")
+                    .arg(vorjahr, euro(*k.vorjahresendbestand), euro(k.uebertrag - *k.vorjahresendbestand)),
+                QString(), QString(), true, 12);
     s.abstand(4);
     s.zeile(QStringLiteral("Einnahmen"), QString(), QString(), true);
     for (const Posten& p : k.einnahmen)

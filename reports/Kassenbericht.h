@@ -42,6 +42,8 @@ inline const QString kSonstigeAusgaben = QStringLiteral("Sonstige Ausgaben");
 // The report of one ledger.
 struct Kontobericht {
     qint64 uebertrag = 0;          // the "Übertrag Saldo" lines: deposit minus withdrawal
+    // Last year's closing balance by its own ledger file, where the carry-over line differs from it.
+    std::optional<qint64> vorjahresendbestand;
     std::vector<Posten> einnahmen; // statement payments, the recurring payees, then "Sonstige Einnahmen"
     std::vector<Posten> ausgaben;  // likewise, ending with "Sonstige Ausgaben"
     qint64 summeEinnahmen = 0;

@@ -5,6 +5,7 @@
 #include "Testumgebung.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
@@ -242,5 +243,17 @@ TEST(Uebertrag, FolgtDemKontostandDesVorjahrsNachFrage)
         t.meldungen.gezeigt.clear();
         klicke(*fenster, "Command13");
         EXPECT_TRUE(t.meldungen.gezeigt.empty());
+
+        // 2014 shows what still differs, above its ledger.
+        klicke(*fenster, "Command3_0");
+        t.meldungen.antworte(Antwort::Nein); // nothing unsaved; any question is declined
+        klicke(*fenster, "Command4");
+        ASSERT_EQ(fenster->jahr().jahr(), "2014");
+        auto* hinweis = finde<QLabel>(*fenster, "UebertragHinweis");
+        EXPECT_EQ(hinweis->isVisibleTo(fenster.get()), !ja);
+        if (!ja) {
+            EXPECT_EQ(hinweis->text(), QString::fromUtf8("Der Übertrag aus 2013 (791,55 €) passt nicht zum Kontostand Ende 2013 "
+                                                         "(786,55 €): Differenz 5,00 €."));
+        }
     }
 }

@@ -344,6 +344,23 @@ TEST(Kassenbericht, NochNichtAngelegteKasseWirdGenannt)
     }
 }
 
+// A carry-over that no longer fits last year's closing balance is printed with the difference.
+TEST(Kassenbericht, AbweichenderUebertragWirdGenannt)
+{
+    if (!pdftotextVorhanden())
+        GTEST_SKIP() << "pdftotext missing";
+    const QString hinweis = QString::fromUtf8("Kontostand Ende 2011 laut Kontoführung 2011: 5,00 € – der Übertrag weicht um 5,00 € ab.");
+    for (const bool passt : {false, true}) {
+        Drucktestumgebung t;
+        Berichtsjahr j(t);
+        t.schreibeZeilen("Konto2011.jb", {"01.01.2011;Start;10,00;0,00", passt ? "30.12.2011;Gebühr;0,00;0,00" : "30.12.2011;Gebühr;0,00;5,00"});
+        j.kontenLaden({QString::fromUtf8("01.01.2012;Übertrag Saldo 2011;10,00;0,00")});
+        drucken(t, j);
+        const QString text = pdfText(t.drucker->pdfPfad).simplified();
+        EXPECT_EQ(text.contains(hinweis.simplified()), !passt) << passt << text.left(1500).toStdString();
+    }
+}
+
 TEST(Kassenbericht, OhneGeladenesJahrKeinDruck)
 {
     Drucktestumgebung t;
