@@ -32,6 +32,7 @@ bool centBetraege(const Buchung& buchung, qint64& einzahlung, qint64& abheben)
 namespace {
 
 const QString kUebertrag = QStringLiteral("Übertrag Saldo");
+const QString kAnfangsbestand = QStringLiteral("Anfangsbestand");
 const QString kAbrechnung = QStringLiteral("Abrechnung");
 
 // The group of a Vorgang: kAbrechnungen, a List9 text, or the empty text for "Sonstige".
@@ -86,7 +87,8 @@ Kontobericht kontoAuswerten(const Buchungen& buchungen)
         }
         ++b.buchungen;
         const QStringView vorgang = buchung.vorgang();
-        if (vorgang.startsWith(kUebertrag)) {
+        // The first year's opening balance, booked as the ledger's first warning advises, is no income.
+        if (vorgang.startsWith(kUebertrag) || vorgang.trimmed().startsWith(kAnfangsbestand)) {
             b.uebertrag += e - a;
             continue;
         }

@@ -59,7 +59,8 @@ struct Kontobericht {
     qint64 differenz() const { return endbestand - rechnerisch(); }
 };
 
-// Groups the entries of a ledger. A line whose Vorgang begins with "Übertrag Saldo" is the carried
+// Groups the entries of a ledger. A line whose Vorgang begins with "Übertrag Saldo" (or, in the first
+// year, "Anfangsbestand") is the carried
 // balance; a line that contains one of List9's texts belongs to that payee (the longest text that
 // fits, so "Eon Avacon Wasser" is not taken for "Eon Avacon"); any other line with "Abrechnung" is a
 // statement payment; everything else is "Sonstige". The deposit of an entry counts on the income side, its

@@ -361,6 +361,16 @@ TEST(Kassenbericht, AbweichenderUebertragWirdGenannt)
     }
 }
 
+// The first year's opening balance is carried in, not income.
+TEST(Kassenbericht, AnfangsbestandIstKeineEinnahme)
+{
+    const kassenbericht::Kontobericht k =
+        kassenbericht::kontoAuswerten(buchung::aus({"01.01.2012;Anfangsbestand;250,00;0,00", "02.03.2012;Spende;10,00;0,00"}));
+    EXPECT_EQ(k.uebertrag, 25000);
+    EXPECT_EQ(k.summeEinnahmen, 1000);
+    EXPECT_EQ(k.differenz(), 0);
+}
+
 TEST(Kassenbericht, OhneGeladenesJahrKeinDruck)
 {
     Drucktestumgebung t;
