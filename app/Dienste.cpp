@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -85,6 +86,19 @@ QPrinter* QtDruckdienst::druckerWaehlen(QWidget* eltern, const Druckvorschlag& v
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return m_drucker.get();
+}
+
+std::optional<QString> QtMeldungen::eingeben(const QString& text, const QString& titel, const QString& vorschlag)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(titel);
+    dialog.setLabelText(text);
+    dialog.setTextValue(vorschlag);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 QString QtDateiauswahl::start(const QString& startordner) const

@@ -10,6 +10,7 @@ class QPrinter;
 class QtMeldungen : public Meldungen {
 public:
     Antwort zeige(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol) override;
+    std::optional<QString> eingeben(const QString& text, const QString& titel, const QString& vorschlag) override;
 };
 
 class QtDruckdienst : public Druckdienst {

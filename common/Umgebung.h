@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -20,6 +21,13 @@ class Meldungen {
 public:
     virtual ~Meldungen() = default;
     virtual Antwort zeige(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol) = 0;
+    // A line of text asked for, vorschlag filled in; nothing when the user cancelled (or a service that
+    // asks nothing).
+    virtual std::optional<QString> eingeben(const QString& text, const QString& titel, const QString& vorschlag)
+    {
+        (void)text, (void)titel, (void)vorschlag;
+        return std::nullopt;
+    }
 };
 
 // What a print command proposes to the print dialog. Both may be empty: then the dialog keeps its own.

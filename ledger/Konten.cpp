@@ -5,6 +5,8 @@
 #include "Textdatei.h"
 #include "Zahlen.h"
 
+#include <utility>
+
 namespace {
 
 const QString kUnlesbar = QStringLiteral(" Die Buchungen werden nicht angezeigt, und dieses Konto wird weder bebucht "
@@ -27,6 +29,7 @@ void Konten::beginnen(const QString& jahr, bool nichtsAnlegen)
     m_zahlungszeilen[0].clear();
     m_zahlungszeilen[1].clear();
     m_dateisaldo[0] = m_dateisaldo[1] = 0.0f;
+    m_anfangsbestandOffen[0] = m_anfangsbestandOffen[1] = false;
     m_stand.neuGeladen();
     emit standGeaendert();
 }
@@ -111,9 +114,16 @@ std::vector<kontodatei::Meldung> Konten::laden(const Umgebung& umgebung)
 
     const QString vorjahr = zahlen::jahrPlus(m_jahr, -1);
     const QString vorPfad = umgebung.pfad(kontodatei::dateiname(kasse, vorjahr));
-    if (vorjahr.isEmpty() || !textdatei::existiert(vorPfad))
+    if (vorjahr.isEmpty() || !textdatei::existiert(vorPfad)) {
+        // The first year of this ledger: an opening balance, in memory until the treasurer saves.
+        if (!m_jahr.isEmpty()) {
+            l.append(Buchung::aus(kontodatei::anfangsbestandZeile(m_jahr)));
+            m_geordnet[kasse] = l.size();
+            m_anfangsbestandOffen[kasse] = true;
+        }
         return {{QStringLiteral("Achtung ! Es ist am besten erst einen aktuelles Guthaben unter Ein & Ausgaben "
                                 "einzutragen da sonst das Konto mit Minus anfängt.")}};
+    }
 
     // Read as that year's ledger was shown, so the new year starts with the balance the old one ended with.
     Buchungen vorher;
@@ -194,6 +204,26 @@ buchen::Ergebnis Konten::loeschen(const buchen::Felder& felder)
     m_stand.geaendert(m_kasseAktiv);
     emit standGeaendert();
     return {Ausgang::Gebucht, {}};
+}
+
+bool Konten::anfangsbestandErfragen(bool kasse) { return std::exchange(m_anfangsbestandOffen[kasse], false); }
+
+std::optional<QString> Konten::anfangsbestandSetzen(bool kasse, const QString& betrag)
+{
+    Buchungen& l = liste(kasse);
+    const QString erste = kontodatei::anfangsbestandZeile(m_jahr);
+    const qsizetype i = l.indexOf(Buchung::aus(erste));
+    if (i < 0)
+        return std::nullopt;
+    const buchen::Felder felder{l[i].datum().toString(), kontodatei::kAnfangsbestand, betrag, QStringLiteral("0,00")};
+    if (auto meldung = buchen::pruefen(felder))
+        return meldung;
+    m_stand.schrittMerken(kasse, l);
+    l[i] = Buchung::aus(buchen::zeile(felder));
+    m_geordnet[kasse] = -1;
+    m_stand.geaendert(kasse);
+    emit standGeaendert();
+    return std::nullopt;
 }
 
 void Konten::zuweisen(const std::vector<Zuweisung>& zuweisungen)

@@ -80,6 +80,14 @@ public:
     void gruppeBeginnen() { m_stand.gruppeBeginnen(m_kasseAktiv); }
     void gruppeBeenden() { m_stand.gruppeBeenden(m_kasseAktiv); }
 
+    // A ledger without a year before it starts with an opening balance of 0,00 in memory
+    // (kontodatei::anfangsbestandZeile), written with the ledger's next save. True once per load for
+    // that ledger: the amount is then to be asked for.
+    bool anfangsbestandErfragen(bool kasse);
+    // The amount the treasurer gave for it (a German amount, checked as a posting is): the line is
+    // changed, one undo step, the ledger counts as changed. The message when it is refused.
+    std::optional<QString> anfangsbestandSetzen(bool kasse, const QString& betrag);
+
     // Assigns entries to statement payments (nullopt: the assignment is taken away): entry `eintrag` of
     // the bank account or the cash box. Each ledger changed gets one undo step and counts as changed.
     struct Zuweisung {
@@ -150,4 +158,5 @@ private:
     bool m_zahlungenUnlesbar = false; // it could not be read: it is not written either, so nothing in it is lost
     std::vector<zahlungsdatei::Zeile> m_zahlungszeilen[2];
     float m_dateisaldo[2] = {0.0f, 0.0f};
+    bool m_anfangsbestandOffen[2] = {false, false}; // its amount not asked for yet
 };

@@ -78,6 +78,11 @@ Ergebnis buchungenLesen(const QString& pfad, bool ordnen, Buchungen& buchungen)
     return e;
 }
 
+QString anfangsbestandZeile(const QString& jahr, const QString& betrag)
+{
+    return QStringLiteral("01.01.") + jahr + u';' + kAnfangsbestand + u';' + betrag + QStringLiteral(";0,00");
+}
+
 QString uebertragZeile(const QDate& datum, const QString& vorjahr, float uebertrag)
 {
     return datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(";Übertrag Saldo ") + vorjahr + u';'

@@ -46,6 +46,10 @@ Ergebnis buchungenLesen(const QString& pfad, bool ordnen, Buchungen& buchungen);
 // Why a ledger whose year's file could not be read takes no posting and is not written.
 QString gesperrtText(const QString& datei);
 
+// The first line of a ledger that has no year before it: "01.01.<jahr>;Anfangsbestand;<betrag>;0,00".
+inline const QString kAnfangsbestand = QStringLiteral("Anfangsbestand");
+QString anfangsbestandZeile(const QString& jahr, const QString& betrag = QStringLiteral("0,00"));
+
 // datum "dd.mm.yyyy" + ";Übertrag Saldo " + vorjahr + ";" + uebertrag as "####0.00" + ";0,00"
 QString uebertragZeile(const QDate& datum, const QString& vorjahr, float uebertrag);
 

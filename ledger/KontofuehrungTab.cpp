@@ -286,8 +286,10 @@ void KontofuehrungTab::ueberschriftSetzen()
 
 void KontofuehrungTab::KontoAnzeigen()
 {
-    // A posting appends one entry to the ordered ledger: it only needs placing, and it can only add
-    // marks. Anything else (an edit, a removal, another ledger) is ordered in full.
+    if (isVisible())
+        anfangsbestandFragen();
+    // A posting appends one entry to the ordered ledger: it only needs placing. Anything else (an edit, a
+    // removal, another ledger) is ordered in full.
     m_konten.ordnen();
 
     // A reload or the other ledger starts the view over; a posting changes it in place.
@@ -466,6 +468,34 @@ void KontofuehrungTab::kalenderAufJahr()
                           : QDate(jahr, heute.month(), std::min(heute.day(), QDate(jahr, heute.month(), 1).daysInMonth()));
     m_buchungskalender->setSelectedDate(tag);
     m_buchungskalender->setCurrentPage(tag.year(), tag.month());
+}
+
+void KontofuehrungTab::anfangsbestandFragen()
+{
+    // A ledger in its first year is shown with its opening balance: the amount is asked for once.
+    const bool kasse = m_konten.kasseAktiv();
+    if (!m_umgebung.meldungen || !m_konten.anfangsbestandErfragen(kasse))
+        return;
+    const QString frage = QStringLiteral("%1 %2 hat kein Vorjahr, aus dem ein Übertrag kommt. Mit welchem Betrag beginnt "
+                                         "es am 01.01.%2 (Anfangsbestand, z. B. laut Kontoauszug)?")
+                              .arg(kasse ? QStringLiteral("Die Handkasse") : QStringLiteral("Das Konto"), m_konten.jahr());
+    const auto betrag = m_umgebung.meldungen->eingeben(frage, kontodatei::kAnfangsbestand, QStringLiteral("0,00"));
+    if (!betrag)
+        return;
+    if (const auto meldung = m_konten.anfangsbestandSetzen(kasse, betrag->trimmed())) {
+        hinweis::warnen(m_umgebung, *meldung + QStringLiteral(" Der Anfangsbestand bleibt 0,00; Sie können die Buchung in "
+                                                              "der Liste ändern."),
+                        Symbol::Warnung);
+        return;
+    }
+    m_andereListe = true;
+    KontoAnzeigen();
+}
+
+void KontofuehrungTab::showEvent(QShowEvent* ereignis)
+{
+    QWidget::showEvent(ereignis);
+    anfangsbestandFragen();
 }
 
 void KontofuehrungTab::hideEvent(QHideEvent* ereignis)

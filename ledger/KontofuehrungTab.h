@@ -100,6 +100,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // Leaving the tab ends picking.
     void hideEvent(QHideEvent* ereignis) override;
+    // A ledger in its first year asks for its opening balance when it is first shown.
+    void showEvent(QShowEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
 
 private:
@@ -125,6 +127,7 @@ private:
     void uebertragAbgleichen(bool kasse, float saldoVorher);
     // The note under the heading when the active ledger's carry-over differs from last year's closing balance.
     void uebertragHinweisSetzen();
+    void anfangsbestandFragen();
     std::array<QString, 4> buchungsfelder() const;
 
     Konten& m_konten;

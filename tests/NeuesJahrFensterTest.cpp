@@ -257,3 +257,33 @@ TEST(Uebertrag, FolgtDemKontostandDesVorjahrsNachFrage)
         }
     }
 }
+
+// A club's first year: the bank account, first shown, asks for its opening balance; the answer is one
+// booking, saved with the ledger, counted as the opening balance; start-up alone writes nothing.
+TEST(Anfangsbestand, WirdBeimErstenZeigenErfragt)
+{
+    Testumgebung t(QDate(2013, 3, 1));
+    t.schreibe("V.dat", "KGV Test\r\n");
+    t.schreibe("Mitgliedsdaten2013.jb", "Meier;Anna;;;;1;;;;;;;;;;\r\n");
+    t.meldungen.eingaben.push_back(QStringLiteral("1.250,00"));
+    Form1 f(t.umgebung);
+    f.show();
+    f.starten();
+    EXPECT_TRUE(t.meldungen.gefragt.isEmpty()) << "not before the ledger is shown";
+    EXPECT_FALSE(t.gibt("Konto2013.jb"));
+
+    finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(2);
+    ASSERT_EQ(t.meldungen.gefragt.size(), 1);
+    EXPECT_TRUE(t.meldungen.gefragt[0].startsWith(QStringLiteral("Das Konto 2013 hat kein Vorjahr")));
+    EXPECT_EQ(buchung::zeilen(f.konten().buchungen(false)), QStringList{"01.01.2013;Anfangsbestand;1.250,00;0,00"});
+    EXPECT_EQ(feldtext(f, "Label27"), QString::fromUtf8("1250,00 €"));
+    EXPECT_TRUE(f.konten().KontoGeaendert());
+
+    // Shown again: not asked again.
+    finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(0);
+    t.meldungen.antworte(Antwort::Nein); // the save question on leaving the tab
+    finde<QTabWidget>(f, "SSTab1")->setCurrentIndex(2);
+    EXPECT_EQ(t.meldungen.gefragt.size(), 1);
+    klicke(f, "Command13");
+    EXPECT_EQ(t.liesZeilen("Konto2013.jb"), QStringList{"01.01.2013;Anfangsbestand;1.250,00;0,00"});
+}

@@ -43,6 +43,19 @@ class FakeMeldungen : public Meldungen {
 public:
     Antwort zeige(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol) override;
     void antworte(Antwort a) { m_antworten.push_back(a); }
+    // Texts asked for: answered from eingaben in order, then cancelled; the questions are kept in gefragt.
+    std::optional<QString> eingeben(const QString& text, const QString& titel, const QString& vorschlag) override
+    {
+        (void)titel, (void)vorschlag;
+        gefragt << text;
+        if (eingaben.empty())
+            return std::nullopt;
+        const QString a = eingaben.front();
+        eingaben.pop_front();
+        return a;
+    }
+    std::deque<QString> eingaben;
+    QStringList gefragt;
     std::vector<GezeigteMeldung> gezeigt;
     QStringList texte() const;
     // Callback run while a message is "open", e.g. to look at the window in that moment.

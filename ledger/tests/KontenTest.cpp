@@ -467,7 +467,9 @@ TEST_F(KontenImJahr, LeereDateiIstEinKontoOhneBuchungen)
     EXPECT_EQ(t.lies("Konto2012.jb"), QByteArray());
 }
 
-TEST_F(KontenImJahr, OhneVorjahrWarnungUndLeeresKonto)
+// A ledger without a year before it starts with an opening balance of 0,00, in memory only: loading
+// writes nothing and asks nothing on leaving; the amount given is one undo step, and the next save writes it.
+TEST_F(KontenImJahr, OhneVorjahrAnfangsbestandImSpeicher)
 {
     konten.beginnen("2012");
     ASSERT_EQ(konten.ok({"01.01.2012", "alt", "1,00", ""}).ausgang, buchen::Ausgang::Gebucht);
@@ -475,9 +477,21 @@ TEST_F(KontenImJahr, OhneVorjahrWarnungUndLeeresKonto)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, kOhneVorjahr);
     EXPECT_EQ(meldungen[0].symbol, Symbol::Warnung);
-    EXPECT_TRUE(konten.aktive().isEmpty());
+    EXPECT_EQ(liste(false), QStringList{"01.01.2012;Anfangsbestand;0,00;0,00"});
     EXPECT_FALSE(konten.KontoGeaendert());
     EXPECT_TRUE(QDir(t.ordner()).entryList(QDir::Files).isEmpty());
+
+    EXPECT_TRUE(konten.anfangsbestandErfragen(false));
+    EXPECT_FALSE(konten.anfangsbestandErfragen(false)) << "asked once";
+    EXPECT_TRUE(konten.anfangsbestandSetzen(false, "12.50").has_value()) << "no German amount";
+    EXPECT_EQ(konten.anfangsbestandSetzen(false, "1.234,50"), std::nullopt);
+    EXPECT_EQ(liste(false), QStringList{"01.01.2012;Anfangsbestand;1.234,50;0,00"});
+    EXPECT_TRUE(konten.KontoGeaendert());
+    ASSERT_TRUE(konten.rueckgaengig());
+    EXPECT_EQ(liste(false), QStringList{"01.01.2012;Anfangsbestand;0,00;0,00"});
+    ASSERT_EQ(konten.anfangsbestandSetzen(false, "250,00"), std::nullopt);
+    ASSERT_OK(konten.speichern(t.umgebung));
+    EXPECT_EQ(t.liesZeilen("Konto2012.jb"), QStringList{"01.01.2012;Anfangsbestand;250,00;0,00"});
 }
 
 namespace {

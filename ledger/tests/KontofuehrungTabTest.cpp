@@ -308,7 +308,7 @@ TEST_F(Kontofuehrung, KasseOhneDateiVerliertBeimZurueckwechselnNichts)
     klicke("Command15");
     klicke("Command15");
     EXPECT_EQ(t.meldungen.gezeigt.size(), 1u);
-    EXPECT_EQ(spalte(1), QStringList{"Kasse Anfang"});
+    EXPECT_EQ(spalte(1), (QStringList{"Anfangsbestand", "Kasse Anfang"}));
     EXPECT_FALSE(t.gibt("HandKasse2012.jb"));
 }
 
@@ -417,13 +417,14 @@ TEST_F(Kontofuehrung, MitgliederlisteUndLeeresKonto)
     EXPECT_FALSE(markiert(0));
     EXPECT_TRUE(markiert(1));
 
-    // A year whose bank ledger starts empty: the list follows the loaded year, the marks go.
+    // A year whose bank ledger has no year before it: the list follows the loaded year, the marks go,
+    // the ledger shows its opening balance of 0,00.
     mitglieder({"Meier,Anna", "Neu,Nina", "Müller,Hans"}, {"0", "2", "1"}, {}, "2014");
     jahrLaden("2014");
     ASSERT_EQ(zeilenzahl(namen), 3);
     EXPECT_EQ(zeilentext(namen, 1), "Neu,Nina");
     EXPECT_FALSE(markiert(2));
-    EXPECT_EQ(zeilen(), 0);
+    EXPECT_EQ(spalte(1), QStringList{"Anfangsbestand"});
     EXPECT_EQ(kind<QLabel>("Label27")->text(), "0,00 €");
     EXPECT_EQ(kind<QLabel>("Label27")->palette().color(QPalette::WindowText), QColor(Qt::black));
     ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
@@ -649,9 +650,10 @@ TEST_F(Kontofuehrung, SpeichernMeldetUndKnoepfeFragenDasFenster)
     QSignalSpy gespeichert(tab.get(), &KontofuehrungTab::nachDemSpeichern);
     klicke("Command13");
     ASSERT_EQ(status.size(), 1);
-    EXPECT_EQ(status[0][0].toString(), "Handkasse 2012 gespeichert – 1 Buchung");
+    EXPECT_EQ(status[0][0].toString(), "Handkasse 2012 gespeichert – 2 Buchungen");
     EXPECT_EQ(gespeichert.count(), 1);
-    EXPECT_EQ(t.liesZeilen("HandKasse2012.jb"), QStringList{"02.01.2012;Kasse Anfang;40,00;0,00"});
+    EXPECT_EQ(t.liesZeilen("HandKasse2012.jb"),
+              (QStringList{"01.01.2012;Anfangsbestand;0,00;0,00", "02.01.2012;Kasse Anfang;40,00;0,00"}));
 
     for (const auto& [knopf, signal] :
          {std::pair{"Kassenbericht", &KontofuehrungTab::kassenbericht}, std::pair{"Exportieren", &KontofuehrungTab::exportieren},

@@ -93,7 +93,9 @@ TEST(Csv, DreiDateienEinesKleinenVereins)
                          .toUtf8());
     // In date order; the balance in cents (a single-precision sum would show 123456,80); the unreadable
     // line keeps its texts and leaves the balance as it is.
-    EXPECT_EQ(dateien[1].bytes, kBom + QByteArray("Buchungsdatum;Vorgang;Einzahlung;Abheben;Kontostand\r\n"));
+    // A bank account without a year before it: its opening balance, as the ledger tab shows it.
+    EXPECT_EQ(dateien[1].bytes, kBom + QByteArray("Buchungsdatum;Vorgang;Einzahlung;Abheben;Kontostand\r\n"
+                                                  "01.01.2012;Anfangsbestand;0,00;0,00;0,00\r\n"));
     EXPECT_EQ(dateien[2].bytes,
               kBom + QString::fromUtf8("Buchungsdatum;Vorgang;Einzahlung;Abheben;Kontostand\r\n"
                                        "02.01.2012;Übertrag Saldo 2011;123456,78;0,00;123456,78\r\n"
