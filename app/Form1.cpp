@@ -93,9 +93,15 @@ void Form1::aufbauen()
         m_konto->BuchungsfelderLeeren();
         m_konto->KontoAnzeigen();
     });
-    connect(m_konto, &KontofuehrungTab::kontoauszugAngefragt, m_kontoauszug, &Kontoauszugimport::einlesen);
+    connect(m_konto, &KontofuehrungTab::kontoauszugAngefragt, this, [this] {
+        if (m_konto->offenZumBuchen())
+            m_kontoauszug->einlesen();
+    });
     connect(m_konto, &KontofuehrungTab::nachDemSpeichern, m_kontoauszug, &Kontoauszugimport::nachDemSpeichern);
     connect(m_konto, &KontofuehrungTab::zahlungenZuordnenAngefragt, this, &Form1::zahlungenZuordnen);
+    connect(m_konto, &KontofuehrungTab::wiederOeffnenAngefragt, this, [this] {
+        hinweis::warnen(m_umgebung, m_einstellungsstand.abschlussSetzen(m_umgebung, QString()));
+    });
     // The title's unsaved marker follows the ledgers' and the settings' edit state.
     connect(&m_konten, &Konten::standGeaendert, this, &Form1::aenderungsmarkeSetzen);
     connect(&m_einstellungsstand, &Einstellungsstand::geaendert, this, &Form1::aenderungsmarkeSetzen);
@@ -126,8 +132,37 @@ void Form1::aufbauen()
     resize(groesse);
 }
 
+void Form1::jahrAbschliessen()
+{
+    const QString& jahr = m_lader.jahr();
+    if (jahr.isEmpty())
+        return;
+    const QString am = m_einstellungsstand.abgeschlossenAm();
+    if (!am.isEmpty()) {
+        if (hinweis::fragen(m_umgebung, QStringLiteral("Das Jahr %1 ist seit %2 abgeschlossen. Soll es wieder geöffnet "
+                                                       "werden?")
+                                            .arg(jahr, am)))
+            hinweis::warnen(m_umgebung, m_einstellungsstand.abschlussSetzen(m_umgebung, QString()));
+        m_konto->abschlussZeigen();
+        return;
+    }
+    // What is closed must be on disk: unsaved postings are settled first.
+    if (!ungesichertesKlaeren(true) || m_konten.KontoGeaendert())
+        return;
+    if (!hinweis::fragen(m_umgebung, QStringLiteral("Soll das Jahr %1 nach der Kassenprüfung abgeschlossen werden? Es "
+                                                    "wird danach nur noch gelesen; wer hineinbucht, wird gefragt, ob es "
+                                                    "wieder geöffnet werden soll.")
+                                         .arg(jahr)))
+        return;
+    const QDate heute = m_umgebung.heute ? m_umgebung.heute() : QDate::currentDate();
+    hinweis::warnen(m_umgebung, m_einstellungsstand.abschlussSetzen(m_umgebung, heute.toString(QStringLiteral("dd.MM.yyyy"))));
+    m_konto->abschlussZeigen();
+}
+
 void Form1::zahlungenZuordnen()
 {
+    if (!m_konto->offenZumBuchen())
+        return;
     std::vector<mitgliedskonto::OffeneZahlung> offen = m_mitgliedskonten.stand().unzugeordnet;
     // Only entries of the loaded year's ledgers can be given an assignment here.
     std::erase_if(offen, [](const mitgliedskonto::OffeneZahlung& z) { return z.zahlung.eintrag < 0; });
@@ -194,6 +229,9 @@ void Form1::menuesAufbauen()
     connect(export_, &QAction::triggered, m_jahresabschluss, &Jahresabschluss::exportieren);
     datei->addAction(bericht);
     datei->addAction(export_);
+    QAction* abschliessen = neueAktion(QStringLiteral("Jahr a&bschließen…"), QStringLiteral("Aktion_JahrAbschliessen"), {});
+    connect(abschliessen, &QAction::triggered, this, &Form1::jahrAbschliessen);
+    datei->addAction(abschliessen);
     datei->addSeparator();
     QAction* sichern = neueAktion(QStringLiteral("S&ichern"), QStringLiteral("Aktion_Sichern"), {});
     connect(sichern, &QAction::triggered, m_sicherung, &SicherungsRahmen::sichern);

@@ -45,6 +45,8 @@ public:
     // "Neues Jahr anlegen…": the year after the latest one with data, created from it and loaded, after the
     // question and the unsaved edits settled.
     void neuesJahrAnlegen();
+    // "Jahr abschließen…": after the audit the loaded year is closed (or a closed one opened again).
+    void jahrAbschliessen();
     // "Zahlungen zuordnen…": the payments no text names for certain, assigned in a dialog.
     void zahlungenZuordnen();
 

@@ -196,6 +196,11 @@ KontofuehrungTab::KontofuehrungTab(Konten& konten, const Mitgliederbestand& mitg
     m_uebertragHinweis->setStyleSheet(QStringLiteral("color: #b00000;"));
     m_uebertragHinweis->hide();
     links->addWidget(m_uebertragHinweis);
+    m_abschlussHinweis = new QLabel;
+    m_abschlussHinweis->setObjectName(QStringLiteral("AbschlussHinweis"));
+    m_abschlussHinweis->setTextFormat(Qt::PlainText);
+    m_abschlussHinweis->hide();
+    links->addWidget(m_abschlussHinweis);
     links->addWidget(m_kontoansicht, 1);
     links->addLayout(buchung);
     links->addLayout(unten);
@@ -303,6 +308,7 @@ void KontofuehrungTab::KontoAnzeigen()
     m_saldoAnzeige->setText(m_kontomodell->saldoText());
     if (neu)
         uebertragHinweisSetzen();
+    abschlussZeigen();
     farbenSetzen();
 
     kontenstandZeigen();
@@ -336,6 +342,29 @@ void KontofuehrungTab::farbenSetzen()
     if (m_kontomodell->negativ())
         saldo.setColor(QPalette::WindowText, Kontomodell::rotAuf(p.color(QPalette::Window)));
     m_saldoAnzeige->setPalette(saldo);
+}
+
+bool KontofuehrungTab::offenZumBuchen()
+{
+    const QString& am = m_einstellungen.abgeschlossenAm();
+    if (am.isEmpty())
+        return true;
+    if (!hinweis::fragen(m_umgebung, QStringLiteral("Das Jahr %1 ist am %2 abgeschlossen worden. Soll es wieder geöffnet "
+                                                    "werden, um zu buchen?")
+                                         .arg(m_konten.jahr(), am)))
+        return false;
+    emit wiederOeffnenAngefragt();
+    abschlussZeigen();
+    return m_einstellungen.abgeschlossenAm().isEmpty();
+}
+
+void KontofuehrungTab::abschlussZeigen()
+{
+    const QString& am = m_einstellungen.abgeschlossenAm();
+    m_abschlussHinweis->setVisible(!am.isEmpty());
+    if (!am.isEmpty())
+        m_abschlussHinweis->setText(QStringLiteral("Das Jahr %1 ist abgeschlossen (am %2); es wird nur noch gelesen.")
+                                        .arg(m_konten.jahr(), am));
 }
 
 void KontofuehrungTab::uebertragHinweisSetzen()
@@ -567,6 +596,8 @@ std::array<QString, 4> KontofuehrungTab::buchungsfelder() const
 void KontofuehrungTab::okGeklickt()
 {
     const auto eingaben = buchungsfelder();
+    if (!eingaben[0].isEmpty() && !eingaben[1].isEmpty() && !offenZumBuchen())
+        return;
     // A date of another year than the loaded one is most often a typing slip: asked first.
     const QString& jahr = m_konten.jahr();
     if (!eingaben[1].isEmpty() && !buchen::pruefen(eingaben) && buchen::ausserhalbDesJahres(eingaben, jahr)
@@ -593,6 +624,8 @@ void KontofuehrungTab::okGeklickt()
 void KontofuehrungTab::loeschenGeklickt()
 {
     const auto eingaben = buchungsfelder();
+    if (m_konten.bearbeitungsmodus() && !offenZumBuchen())
+        return;
     const qsizetype gewaehlt = qsizetype(m_konten.gewaehlteZeile()) - 1;
     const Buchungen& liste = m_konten.aktive();
     // One misclick must not remove an entry: asked first, naming the entry as it stands in the ledger.

@@ -82,12 +82,19 @@ signals:
     void kontoauszugAngefragt();
     // "Zahlungen zuordnen…" beside the name list was pressed; the window opens the dialog.
     void zahlungenZuordnenAngefragt();
+    // The treasurer wants to book into the closed year and said it is to be opened again.
+    void wiederOeffnenAngefragt();
     // Emitted after every save that wrote a ledger file (the statement import remembers what it booked).
     void nachDemSpeichern();
 
 public slots:
     // The command "Kontoauszug einlesen…", for the button and the window's menu.
     void kontoauszugEinlesen() { emit kontoauszugAngefragt(); }
+    // True when the loaded year is open, or closed and opened again after the question; a booking into a
+    // closed year asks first.
+    bool offenZumBuchen();
+    // The note above the ledger while the loaded year is closed.
+    void abschlussZeigen();
     // The accounts changed outside the tab (payments assigned, statement totals laid out anew): the
     // name list's marks follow.
     void mitgliedskontenZeigen() { kontenstandZeigen(); }
@@ -139,6 +146,7 @@ private:
 
     QLabel* m_ueberschrift = nullptr;
     QLabel* m_uebertragHinweis = nullptr; // the carry-over that no longer fits last year's closing balance
+    QLabel* m_abschlussHinweis = nullptr; // the year is closed
     QTreeView* m_kontoansicht = nullptr;
     Kontomodell* m_kontomodell = nullptr; // its rows
     bool m_andereListe = true;            // the next refresh shows another ledger: start the view over

@@ -36,6 +36,7 @@ void Jahresabschluss::kassenbericht()
     kassenbericht::Bericht bericht =
         kassenbericht::auswerten(m_konten, m_mitgliedskonten.stand(), m_mitglieder.mitglieder(), m_mitglieder.vorjahr(),
                                  m_einstellungen.vereinsname(), m_einstellungen.verein(), heute);
+    bericht.abgeschlossenAm = m_einstellungen.abgeschlossenAm();
     for (const bool kasse : {false, true}) {
         const QString datei = kontodatei::dateiname(kasse, jahr);
         if (!textdatei::existiert(m_umgebung.pfad(datei)))

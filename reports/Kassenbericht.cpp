@@ -566,6 +566,8 @@ std::vector<Seite> seiten(const Bericht& b)
     }
     s.zeile(QStringLiteral("Stand der Kontoführung am %1").arg(b.stand.toString(QStringLiteral("dd.MM.yyyy"))),
             QString(), QString());
+    if (!b.abgeschlossenAm.isEmpty())
+        s.zeile(QStringLiteral("Das Jahr ist abgeschlossen am %1.").arg(b.abgeschlossenAm), QString(), QString(), true);
     if (b.ungespeichert)
         s.zeile(QStringLiteral("Die Kontoführung enthält Buchungen, die noch nicht gespeichert sind."), QString(),
                 QString(), true);

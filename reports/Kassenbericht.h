@@ -119,6 +119,7 @@ struct Bericht {
     QString bankname;
     QString kassenwart;
     QDate stand;               // the day the report is made
+    QString abgeschlossenAm;   // the day the year was closed after the audit, if it was
     bool ungespeichert = false; // the ledgers hold postings not yet saved
     QString kontoUnlesbar;      // the ledger file of the year that could not be read, if any
     QString kasseUnlesbar;

@@ -17,6 +17,7 @@ const QString kVorauszahlungStrom = QStringLiteral("Vorauszahlung Strom");
 const QString kVorauszahlungWasser = QStringLiteral("Vorauszahlung Wasser");
 const QString kAbrechnungsdatum = QStringLiteral("Abrechnungsdatum");
 const QString kUeberweisdatum = QStringLiteral("Überweisdatum");
+const QString kAbgeschlossen = QStringLiteral("Abgeschlossen");
 const QString kAnrede = QStringLiteral("Anrede");
 
 // How a check box is stored in the INI files.
@@ -112,6 +113,15 @@ bool vorjahrUebernehmen(const QString& jahr, const QString& vorjahr, const QByte
 
 } // namespace
 
+Ergebnis Einstellungsstand::abschlussSetzen(const Umgebung& umgebung, const QString& datum)
+{
+    if (const Ergebnis e = IniSchreibenMehrere(m_jahr, {{kAbgeschlossen, datum}}, umgebung.pfad(kPreisdatei)); !e)
+        return e;
+    m_abgeschlossenAm = datum;
+    emit geaendert();
+    return Ergebnis::erfolg();
+}
+
 Ergebnis Einstellungsstand::jahrUebernehmen(const Umgebung& umgebung, const QString& jahr, const QString& quelle)
 {
     const QString pfad = umgebung.pfad(kPreisdatei);
@@ -137,6 +147,7 @@ Ergebnis Einstellungsstand::laden(const Umgebung& umgebung, const QString& jahr,
     };
     QString vorauszahlungStrom;
     QString vorauszahlungWasser;
+    m_abgeschlossenAm.clear();
     if (!textdatei::existiert(preisPfad)) {
         for (std::size_t i = 0; i < kPreisschluessel.size(); ++i)
             f.preise[i] = QStringLiteral("0,00");
@@ -152,6 +163,7 @@ Ergebnis Einstellungsstand::laden(const Umgebung& umgebung, const QString& jahr,
         vorauszahlungWasser = modini::wertAus(inhalt, jahr, kVorauszahlungWasser);
         f.preise.abrechnungsdatum = modini::wertAus(inhalt, jahr, kAbrechnungsdatum);
         f.preise.ueberweisdatum = modini::wertAus(inhalt, jahr, kUeberweisdatum);
+        m_abgeschlossenAm = modini::wertAus(inhalt, jahr, kAbgeschlossen).trimmed();
 
         const QString vorjahr = zahlen::jahrPlus(jahr, -1);
         m_preise.stromkostenVorjahr = modini::wertAus(inhalt, vorjahr, kPreisschluessel[0]);

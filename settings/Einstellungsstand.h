@@ -66,6 +66,11 @@ public:
 
     const QString& jahr() const { return m_jahr; }
     const Preise& preise() const { return m_preise; }
+    // The day the loaded year was closed after the audit ("Abgeschlossen" in its section of Config.ini);
+    // empty while it is open.
+    const QString& abgeschlossenAm() const { return m_abgeschlossenAm; }
+    // Closes the loaded year on datum ("dd.MM.yyyy"), or opens it again with an empty datum.
+    Ergebnis abschlussSetzen(const Umgebung& umgebung, const QString& datum);
     const Vereinsdaten& verein() const { return m_verein; }
     const Preise& altePreise() const { return m_altePreise; }           // the seven prices as last loaded or saved
     const Vereinsdaten& alteVereinsdaten() const { return m_alteVerein; } // the club data as last loaded or saved
@@ -100,6 +105,7 @@ private:
 
     QString m_vereinsname;
     QString m_jahr;
+    QString m_abgeschlossenAm;
     Preise m_preise;
     Vereinsdaten m_verein;
     Preise m_altePreise;

@@ -287,3 +287,43 @@ TEST(Anfangsbestand, WirdBeimErstenZeigenErfragt)
     klicke(f, "Command13");
     EXPECT_EQ(t.liesZeilen("Konto2013.jb"), QStringList{"01.01.2013;Anfangsbestand;1.250,00;0,00"});
 }
+
+// After the audit the year is closed: a note above the ledger, kept in Config.ini; a booking into it asks
+// whether to open it again, and books only after "Ja".
+TEST_F(NeuesJahrFenster, JahrAbschliessenUndWiederOeffnen)
+{
+    t.meldungen.antworte(Antwort::Ja);
+    fenster->findChild<QAction*>("Aktion_JahrAbschliessen")->trigger();
+    ASSERT_FALSE(t.meldungen.gezeigt.empty());
+    EXPECT_TRUE(t.meldungen.gezeigt.back().text.startsWith(QStringLiteral("Soll das Jahr 2013 nach der Kassenprüfung abgeschlossen werden?")));
+    EXPECT_EQ(fenster->einstellungsstand().abgeschlossenAm(), "20.11.2013");
+    EXPECT_TRUE(t.liesZeilen("Config.ini").contains("Abgeschlossen=20.11.2013"));
+
+    fenster = fensterStarten<Form1>(t); // still closed after a restart
+    finde<QTabWidget>(*fenster, "SSTab1")->setCurrentIndex(2);
+    auto* hinweis = finde<QLabel>(*fenster, "AbschlussHinweis");
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(), QString::fromUtf8("Das Jahr 2013 ist abgeschlossen (am 20.11.2013); es wird nur noch gelesen."));
+    const qsizetype vorher = fenster->konten().buchungen(false).size();
+
+    auto buchen = [&] {
+        ersetze(*fenster, "Text10_0", "21.11.2013");
+        ersetze(*fenster, "Text10_1", "Spende");
+        ersetze(*fenster, "Text10_2", "5,00");
+        klicke(*fenster, "Command12_0");
+    };
+    t.meldungen.gezeigt.clear();
+    t.meldungen.antworte(Antwort::Nein);
+    buchen();
+    ASSERT_EQ(t.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(t.meldungen.gezeigt[0].text, QString::fromUtf8("Das Jahr 2013 ist am 20.11.2013 abgeschlossen worden. Soll es "
+                                                             "wieder geöffnet werden, um zu buchen?"));
+    EXPECT_EQ(fenster->konten().buchungen(false).size(), vorher);
+
+    t.meldungen.antworte(Antwort::Ja);
+    buchen();
+    EXPECT_EQ(fenster->konten().buchungen(false).size(), vorher + 1);
+    EXPECT_TRUE(fenster->einstellungsstand().abgeschlossenAm().isEmpty());
+    EXPECT_FALSE(hinweis->isVisible());
+    EXPECT_TRUE(t.liesZeilen("Config.ini").contains("Abgeschlossen="));
+}

@@ -80,7 +80,7 @@ TEST_F(Hauptfenster, MenuesEnthaltenJedenBefehl)
         {"Datei",
          {"Laden", QString::fromUtf8("Neues Jahr anlegen…"), "Speichern", QString::fromUtf8("Drucken…"), QString::fromUtf8("Kontoauszug einlesen…"),
           QString::fromUtf8("Zahlungen zuordnen…"), QString::fromUtf8("Kassenbericht…"), QString::fromUtf8("Exportieren…"),
-          "Sichern", "Wiederherstellen", "Beenden"}},
+          QString::fromUtf8("Jahr abschließen…"), "Sichern", "Wiederherstellen", "Beenden"}},
         {"Bearbeiten", {QString::fromUtf8("Rückgängig")}},
         {"Hilfe", {QString::fromUtf8("Über Gartolan")}},
     };

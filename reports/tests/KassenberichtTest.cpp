@@ -371,6 +371,21 @@ TEST(Kassenbericht, AnfangsbestandIstKeineEinnahme)
     EXPECT_EQ(k.differenz(), 0);
 }
 
+// The report of a year closed after the audit says so.
+TEST(Kassenbericht, AbgeschlossenesJahrWirdGenannt)
+{
+    if (!pdftotextVorhanden())
+        GTEST_SKIP() << "pdftotext missing";
+    Drucktestumgebung t;
+    Berichtsjahr j(t);
+    einstellungen::Einstellungsfelder f;
+    ASSERT_TRUE(j.einstellungen.laden(t.umgebung, "2012", 2012, f).ok);
+    ASSERT_TRUE(j.einstellungen.abschlussSetzen(t.umgebung, "15.01.2013").ok);
+    j.kontenLaden({QString::fromUtf8("02.01.2012;Übertrag Saldo 2011;10,00;0,00")});
+    drucken(t, j);
+    EXPECT_TRUE(pdfText(t.drucker->pdfPfad).simplified().contains(QStringLiteral("Das Jahr ist abgeschlossen am 15.01.2013.")));
+}
+
 TEST(Kassenbericht, OhneGeladenesJahrKeinDruck)
 {
     Drucktestumgebung t;
