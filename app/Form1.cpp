@@ -150,7 +150,7 @@ void Form1::jahrAbschliessen()
     if (!ungesichertesKlaeren(true) || m_konten.KontoGeaendert())
         return;
     if (!hinweis::fragen(m_umgebung, QStringLiteral("Soll das Jahr %1 nach der Kassenprüfung abgeschlossen werden? Es "
-                                                    "wird danach nur noch gelesen; wer hineinbucht, wird gefragt, ob es "
+                                                    "bleibt lesbar; vor jeder Buchung darin wird gefragt, ob es "
                                                     "wieder geöffnet werden soll.")
                                          .arg(jahr)))
         return;

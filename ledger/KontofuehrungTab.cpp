@@ -363,7 +363,8 @@ void KontofuehrungTab::abschlussZeigen()
     const QString& am = m_einstellungen.abgeschlossenAm();
     m_abschlussHinweis->setVisible(!am.isEmpty());
     if (!am.isEmpty())
-        m_abschlussHinweis->setText(QStringLiteral("Das Jahr %1 ist abgeschlossen (am %2); es wird nur noch gelesen.")
+        m_abschlussHinweis->setText(QStringLiteral("Das Jahr %1 ist abgeschlossen (am %2). Vor einer Buchung wird gefragt, "
+                                                   "ob es wieder geöffnet werden soll.")
                                         .arg(m_konten.jahr(), am));
 }
 

@@ -303,7 +303,8 @@ TEST_F(NeuesJahrFenster, JahrAbschliessenUndWiederOeffnen)
     finde<QTabWidget>(*fenster, "SSTab1")->setCurrentIndex(2);
     auto* hinweis = finde<QLabel>(*fenster, "AbschlussHinweis");
     EXPECT_TRUE(hinweis->isVisible());
-    EXPECT_EQ(hinweis->text(), QString::fromUtf8("Das Jahr 2013 ist abgeschlossen (am 20.11.2013); es wird nur noch gelesen."));
+    EXPECT_EQ(hinweis->text(), QString::fromUtf8("Das Jahr 2013 ist abgeschlossen (am 20.11.2013). Vor einer Buchung wird "
+                                                 "gefragt, ob es wieder geöffnet werden soll."));
     const qsizetype vorher = fenster->konten().buchungen(false).size();
 
     auto buchen = [&] {
