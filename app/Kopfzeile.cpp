@@ -67,8 +67,8 @@ Kopfzeile::Kopfzeile(QWidget* parent) : QWidget(parent)
     m_jahrFeld->setAlignment(Qt::AlignCenter);
     m_jahrFeld->setFixedWidth(64);
     kopf->addWidget(m_jahrFeld);
-    auto* plus = knopf(QStringLiteral("+"), QStringLiteral("Command3_0"), this);
-    auto* minus = knopf(QStringLiteral("-"), QStringLiteral("Command3_1"), this);
+    auto* plus = m_plusKnopf = knopf(QStringLiteral("+"), QStringLiteral("Command3_0"), this);
+    auto* minus = m_minusKnopf = knopf(QStringLiteral("-"), QStringLiteral("Command3_1"), this);
     plus->setFixedWidth(32);
     minus->setFixedWidth(32);
     kopf->addWidget(plus);
@@ -115,14 +115,15 @@ bool Kopfzeile::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == m_jahrFeld) {
         if (ereignis->type() == QEvent::KeyPress) {
             const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+            // The same step as the buttons take.
             if (taste == Qt::Key_Up || taste == Qt::Key_Down) {
-                emit jahrSchritt(taste == Qt::Key_Up ? 1 : -1);
+                (taste == Qt::Key_Up ? m_plusKnopf : m_minusKnopf)->click();
                 return true;
             }
         } else if (ereignis->type() == QEvent::Wheel) {
             const int delta = static_cast<QWheelEvent*>(ereignis)->angleDelta().y();
             if (delta != 0)
-                emit jahrSchritt(delta > 0 ? 1 : -1);
+                (delta > 0 ? m_plusKnopf : m_minusKnopf)->click();
             return true;
         }
     }

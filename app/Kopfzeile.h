@@ -40,4 +40,6 @@ private:
     QPushButton* m_vereinsOkKnopf = nullptr;
     QLineEdit* m_jahrFeld = nullptr;
     QPushButton* m_ladenKnopf = nullptr;
+    QPushButton* m_plusKnopf = nullptr;
+    QPushButton* m_minusKnopf = nullptr;
 };
