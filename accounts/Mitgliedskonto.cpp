@@ -277,7 +277,7 @@ bool namensvetter(const std::vector<Mitglied>& mitglieder, qsizetype i)
     if (name.isEmpty())
         return false;
     for (qsizetype j = 0; j < static_cast<qsizetype>(mitglieder.size()); ++j)
-        if (j != i && gedruckterName(mitglieder[static_cast<std::size_t>(j)].name().trimmed().toString()).trimmed() == name)
+        if (j != i && Mitgliedskennung::von(mitglieder[static_cast<std::size_t>(j)]).name == name)
             return true;
     return false;
 }

@@ -70,7 +70,7 @@ QString schluessel(const Vorschlag& v, const QString& text)
     return schluessel(v.datum, text, centAus(v.einzahlung), centAus(v.abheben));
 }
 
-QString euro(qint64 cent) { return (cent < 0 ? QStringLiteral("-") : QString()) + betragText(cent) + QStringLiteral(" €"); }
+QString euro(qint64 cent) { return zahlen::centText(cent) + QStringLiteral(" €"); }
 
 QString vorjahrVon(const Kontext& k) { return zahlen::jahrPlus(k.jahr, -1); }
 
@@ -151,11 +151,7 @@ QString banktext(const Umsatz& u)
     return text;
 }
 
-QString betragText(qint64 cent)
-{
-    const qint64 betrag = cent < 0 ? -cent : cent;
-    return QStringLiteral("%1,%2").arg(betrag / 100).arg(betrag % 100, 2, 10, QLatin1Char('0'));
-}
+QString betragText(qint64 cent) { return zahlen::centText(cent < 0 ? -cent : cent); }
 
 QString mitgliedName(const Kontext& k, int i)
 {

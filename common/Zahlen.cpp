@@ -354,6 +354,14 @@ std::optional<qint64> cent(float wert)
     return centAusMuster(format(wert, Muster::ZweiStellen));
 }
 
+QString centText(qint64 c)
+{
+    const bool negativ = c < 0;
+    const quint64 betrag = negativ ? static_cast<quint64>(-(c + 1)) + 1 : static_cast<quint64>(c);
+    return (negativ ? QStringLiteral("-") : QString()) + QString::number(betrag / 100) + u','
+           + QStringLiteral("%1").arg(betrag % 100, 2, 10, QLatin1Char('0'));
+}
+
 QString euro(qint64 c)
 {
     const bool negativ = c < 0;

@@ -46,6 +46,9 @@ std::optional<qint64> cent(float wert);
 
 // Cents in the German form with thousands points and "€": 123456 -> "1.234,56 €", -5 -> "-0,05 €".
 QString euro(qint64 cent);
+// Cents as an amount field writes them, decimal comma, no thousands points: 123456 -> "1234,56",
+// -5 -> "-0,05".
+QString centText(qint64 cent);
 
 // The statements' rounding on the binary value: an exact half goes to the even neighbour.
 float round0(float wert);

@@ -75,16 +75,26 @@ void verbuchen(float& saldo, const Buchung& b)
     saldo = saldo - static_cast<float>(betraege->abheben);
 }
 
-std::optional<qint64> centSaldo(const Buchung& buchung)
+bool centBetraege(const Buchung& buchung, qint64& einzahlung, qint64& abheben)
 {
     const auto& b = buchung.betraege();
     if (!b)
-        return std::nullopt;
+        return false;
     const auto e = zahlen::cent(b->einzahlung);
     const auto a = zahlen::cent(b->abheben);
     if (!e || !a)
+        return false;
+    einzahlung = *e;
+    abheben = *a;
+    return true;
+}
+
+std::optional<qint64> centSaldo(const Buchung& buchung)
+{
+    qint64 e = 0, a = 0;
+    if (!centBetraege(buchung, e, a))
         return std::nullopt;
-    return *e - *a;
+    return e - a;
 }
 
 float saldo(const Buchungen& buchungen)

@@ -93,8 +93,10 @@ Buchungen aus(const QStringList& zeilen);
 // Their lines, as the ledger file holds them.
 QStringList zeilen(const Buchungen& buchungen);
 
-// The amount of a sound entry in cents, deposit minus withdrawal, each rounded as the ledger view shows
-// it; nullopt for any other entry.
+// The deposit and withdrawal of a sound entry in cents, each rounded as the ledger view shows it; false
+// for any other entry, which counts 0 as in the ledger view.
+bool centBetraege(const Buchung& buchung, qint64& einzahlung, qint64& abheben);
+// The amount of a sound entry in cents, deposit minus withdrawal; nullopt for any other entry.
 std::optional<qint64> centSaldo(const Buchung& buchung);
 
 // The running balance, the one rule for it: adds the deposit and then subtracts the withdrawal of a

@@ -29,6 +29,7 @@ void Konten::beginnen(const QString& jahr, bool nichtsAnlegen)
     m_zahlungszeilen[0].clear();
     m_zahlungszeilen[1].clear();
     m_dateisaldo[0] = m_dateisaldo[1] = 0.0f;
+    m_vorjahresendbestand[0] = m_vorjahresendbestand[1] = std::nullopt;
     m_anfangsbestandOffen[0] = m_anfangsbestandOffen[1] = false;
     m_stand.neuGeladen();
     emit standGeaendert();
@@ -65,6 +66,7 @@ std::vector<kontodatei::Meldung> Konten::kassendateiAnhaengen(const Umgebung& um
         zahlungsdatei::anheften(gelesen, true, m_zahlungszeilen[1]);
         m_kasse.append(gelesen);
         m_dateisaldo[1] = buchung::saldo(m_kasse);
+        m_vorjahresendbestand[1] = kontodatei::vorjahresendbestand(umgebung, true, m_jahr, m_kasse);
     }
     return meldungen;
 }
@@ -107,6 +109,7 @@ std::vector<kontodatei::Meldung> Konten::laden(const Umgebung& umgebung)
             l = std::move(gelesen);
             m_geordnet[kasse] = l.size();
             m_dateisaldo[kasse] = buchung::saldo(l);
+            m_vorjahresendbestand[kasse] = kontodatei::vorjahresendbestand(umgebung, kasse, m_jahr, l);
         }
         return meldungen;
     }
@@ -141,6 +144,7 @@ std::vector<kontodatei::Meldung> Konten::laden(const Umgebung& umgebung)
     const int jahrZahl = m_jahr.toInt(&zahl);
     const QDate anfang = zahl ? QDate(jahrZahl, 1, 1) : QDate();
     const QString zeile = kontodatei::uebertragZeile(anfang.isValid() ? anfang : umgebung.heute(), vorjahr, buchung::saldo(vorher));
+    m_vorjahresendbestand[kasse] = zahlen::cent(buchung::saldo(vorher));
     l.append(Buchung::aus(zeile));
     m_geordnet[kasse] = l.size();
     m_dateisaldo[kasse] = buchung::saldo(l);

@@ -55,6 +55,12 @@ public:
     const Buchungen& buchungen(bool kasse) const { return kasse ? m_kasse : m_konto; }
     const Buchungen& aktive() const { return buchungen(m_kasseAktiv); }
     const Buchungsstand& stand() const { return m_stand; }
+    // The ledger's carry-over line against last year's closing balance, read at the load; nullopt when
+    // they agree or there is nothing to compare.
+    std::optional<kontodatei::Uebertragsdifferenz> uebertragsdifferenz(bool kasse) const
+    {
+        return kontodatei::uebertragsdifferenz(m_jahr, buchungen(kasse), m_vorjahresendbestand[kasse]);
+    }
     // The closing balance of the ledger as its file held it when it was last read or written.
     float dateisaldo(bool kasse) const { return m_dateisaldo[kasse]; }
     // True while a ledger holds changes that are neither saved nor declined (the save question is due).
@@ -158,5 +164,6 @@ private:
     bool m_zahlungenUnlesbar = false; // it could not be read: it is not written either, so nothing in it is lost
     std::vector<zahlungsdatei::Zeile> m_zahlungszeilen[2];
     float m_dateisaldo[2] = {0.0f, 0.0f};
+    std::optional<qint64> m_vorjahresendbestand[2]; // last year's closing balance, where this year carries one
     bool m_anfangsbestandOffen[2] = {false, false}; // its amount not asked for yet
 };

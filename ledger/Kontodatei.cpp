@@ -117,23 +117,41 @@ std::optional<Uebertragsabweichung> uebertragVergleichen(const Umgebung& umgebun
     return std::nullopt;
 }
 
-std::optional<Uebertragsdifferenz> uebertragPruefen(const Umgebung& umgebung, bool kasse, const QString& jahr,
-                                                   const Buchungen& buchungen)
+namespace {
+
+// The year's carry-over line from vorjahr, if it has one.
+const Buchung* uebertragAus(const Buchungen& buchungen, const QString& vorjahr)
 {
-    const QString vorjahr = zahlen::jahrPlus(jahr, -1);
     const QString text = QStringLiteral("Übertrag Saldo ") + vorjahr;
     const auto zeile = std::find_if(buchungen.begin(), buchungen.end(), [&text](const Buchung& b) { return b.vorgang().trimmed() == text; });
+    return zeile == buchungen.end() ? nullptr : &*zeile;
+}
+
+} // namespace
+
+std::optional<Uebertragsdifferenz> uebertragsdifferenz(const QString& jahr, const Buchungen& buchungen,
+                                                      std::optional<qint64> endbestand)
+{
+    const QString vorjahr = zahlen::jahrPlus(jahr, -1);
+    const Buchung* zeile = uebertragAus(buchungen, vorjahr);
+    if (!endbestand || vorjahr.isEmpty() || !zeile)
+        return std::nullopt;
+    const auto eingetragen = buchung::centSaldo(*zeile);
+    if (!eingetragen || *eingetragen == *endbestand)
+        return std::nullopt;
+    return Uebertragsdifferenz{vorjahr, *eingetragen, *endbestand};
+}
+
+std::optional<qint64> vorjahresendbestand(const Umgebung& umgebung, bool kasse, const QString& jahr, const Buchungen& buchungen)
+{
+    const QString vorjahr = zahlen::jahrPlus(jahr, -1);
     const QString pfad = umgebung.pfad(dateiname(kasse, vorjahr));
-    if (vorjahr.isEmpty() || zeile == buchungen.end() || !textdatei::existiert(pfad))
+    if (vorjahr.isEmpty() || !uebertragAus(buchungen, vorjahr) || !textdatei::existiert(pfad))
         return std::nullopt;
     Buchungen vorher;
     if (!buchungenLesen(pfad, false, vorher))
         return std::nullopt;
-    const auto eingetragen = buchung::centSaldo(*zeile);
-    const auto kontostand = zahlen::cent(buchung::saldo(vorher));
-    if (!eingetragen || !kontostand || *eingetragen == *kontostand)
-        return std::nullopt;
-    return Uebertragsdifferenz{vorjahr, *eingetragen, *kontostand};
+    return zahlen::cent(buchung::saldo(vorher));
 }
 
 Ergebnis uebertragAnpassen(const Umgebung& umgebung, const Uebertragsabweichung& a, float saldo)

@@ -73,8 +73,10 @@ struct Uebertragsdifferenz {
     qint64 eingetragen = 0;
     qint64 kontostand = 0;
 };
-std::optional<Uebertragsdifferenz> uebertragPruefen(const Umgebung& umgebung, bool kasse, const QString& jahr,
-                                                   const Buchungen& buchungen);
+std::optional<Uebertragsdifferenz> uebertragsdifferenz(const QString& jahr, const Buchungen& buchungen,
+                                                      std::optional<qint64> vorjahresendbestand);
+// That closing balance of last year from its file, read only when buchungen carry a line from it.
+std::optional<qint64> vorjahresendbestand(const Umgebung& umgebung, bool kasse, const QString& jahr, const Buchungen& buchungen);
 
 // Writes that line anew with the closing balance (its date kept), the rest of the file as it stands,
 // whole and atomically.

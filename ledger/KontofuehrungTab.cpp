@@ -370,7 +370,7 @@ void KontofuehrungTab::abschlussZeigen()
 
 void KontofuehrungTab::uebertragHinweisSetzen()
 {
-    const auto d = kontodatei::uebertragPruefen(m_umgebung, m_konten.kasseAktiv(), m_konten.jahr(), m_konten.aktive());
+    const auto d = m_konten.uebertragsdifferenz(m_konten.kasseAktiv());
     m_uebertragHinweis->setVisible(d.has_value());
     if (d)
         m_uebertragHinweis->setText(QStringLiteral("Der Übertrag aus %1 (%2) passt nicht zum Kontostand Ende %1 (%3): "
@@ -500,32 +500,31 @@ void KontofuehrungTab::kalenderAufJahr()
     m_buchungskalender->setCurrentPage(tag.year(), tag.month());
 }
 
-void KontofuehrungTab::anfangsbestandFragen()
+bool KontofuehrungTab::anfangsbestandFragen()
 {
     // A ledger in its first year is shown with its opening balance: the amount is asked for once.
     const bool kasse = m_konten.kasseAktiv();
     if (!m_umgebung.meldungen || !m_konten.anfangsbestandErfragen(kasse))
-        return;
+        return false;
     const QString frage = QStringLiteral("%1 %2 hat kein Vorjahr, aus dem ein Übertrag kommt. Mit welchem Betrag beginnt "
                                          "es am 01.01.%2 (Anfangsbestand, z. B. laut Kontoauszug)?")
                               .arg(kasse ? QStringLiteral("Die Handkasse") : QStringLiteral("Das Konto"), m_konten.jahr());
     const auto betrag = m_umgebung.meldungen->eingeben(frage, kontodatei::kAnfangsbestand, QStringLiteral("0,00"));
     if (!betrag)
-        return;
-    if (const auto meldung = m_konten.anfangsbestandSetzen(kasse, betrag->trimmed())) {
+        return false;
+    const auto meldung = m_konten.anfangsbestandSetzen(kasse, betrag->trimmed());
+    if (meldung)
         hinweis::warnen(m_umgebung, *meldung + QStringLiteral(" Der Anfangsbestand bleibt 0,00; Sie können die Buchung in "
                                                               "der Liste ändern."),
                         Symbol::Warnung);
-        return;
-    }
-    m_andereListe = true;
-    KontoAnzeigen();
+    return !meldung;
 }
 
 void KontofuehrungTab::showEvent(QShowEvent* ereignis)
 {
     QWidget::showEvent(ereignis);
-    anfangsbestandFragen();
+    if (anfangsbestandFragen())
+        KontoAnzeigen();
 }
 
 void KontofuehrungTab::hideEvent(QHideEvent* ereignis)

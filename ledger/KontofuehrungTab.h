@@ -134,7 +134,8 @@ private:
     void uebertragAbgleichen(bool kasse, float saldoVorher);
     // The note under the heading when the active ledger's carry-over differs from last year's closing balance.
     void uebertragHinweisSetzen();
-    void anfangsbestandFragen();
+    // True when the amount was given and the ledger changed.
+    bool anfangsbestandFragen();
     std::array<QString, 4> buchungsfelder() const;
 
     Konten& m_konten;

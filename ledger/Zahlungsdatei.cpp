@@ -1,6 +1,7 @@
 #include "Zahlungsdatei.h"
 
 #include "Textdatei.h"
+#include "Zahlen.h"
 
 #include <QHash>
 
@@ -9,14 +10,6 @@ namespace {
 
 const QString kKonto = QStringLiteral("Konto");
 const QString kKasse = QStringLiteral("Kasse");
-
-QString betragText(qint64 cent)
-{
-    const bool negativ = cent < 0;
-    const quint64 b = negativ ? static_cast<quint64>(-(cent + 1)) + 1 : static_cast<quint64>(cent);
-    return (negativ ? QStringLiteral("-") : QString()) + QString::number(b / 100) + u','
-           + QStringLiteral("%1").arg(b % 100, 2, 10, QLatin1Char('0'));
-}
 
 // "485,32", "-50,00": digits, a comma and exactly two decimals, as text() writes them.
 std::optional<qint64> betragLesen(QStringView t)
@@ -70,7 +63,7 @@ std::optional<Zeile> lesen(QStringView zeile)
 
 QString text(const Zeile& z)
 {
-    return QStringList{z.kasse ? kKasse : kKonto, z.datum, betragText(z.cent), z.vorgang, z.bezug.name,
+    return QStringList{z.kasse ? kKasse : kKonto, z.datum, zahlen::centText(z.cent), z.vorgang, z.bezug.name,
                        z.bezug.vorname, z.bezug.gartennummer, z.bezug.abrechnungsjahr}
         .join(u';');
 }

@@ -97,7 +97,7 @@ QByteArray buchungen(const Buchungen& buchungsliste)
     qint64 saldo = 0;
     for (const Buchung& b : std::as_const(geordnet)) {
         qint64 ein = 0, ab = 0;
-        const bool lesbar = kassenbericht::centBetraege(b, ein, ab);
+        const bool lesbar = buchung::centBetraege(b, ein, ab);
         QStringList zeile;
         zeile << textfeld(b.datum().toString()) << textfeld(b.vorgang().toString());
         if (lesbar) {

@@ -41,7 +41,7 @@ void Jahresabschluss::kassenbericht()
         const QString datei = kontodatei::dateiname(kasse, jahr);
         if (!textdatei::existiert(m_umgebung.pfad(datei)))
             (kasse ? bericht.kasseFehlt : bericht.kontoFehlt) = datei;
-        if (const auto d = kontodatei::uebertragPruefen(m_umgebung, kasse, jahr, m_konten.buchungen(kasse)))
+        if (const auto d = m_konten.uebertragsdifferenz(kasse))
             (kasse ? bericht.kasse : bericht.konto).vorjahresendbestand = d->kontostand;
     }
     const std::vector<Seite> seiten = kassenbericht::seiten(bericht);

@@ -15,20 +15,6 @@ namespace kassenbericht {
 
 QString euro(qint64 c) { return zahlen::euro(c); }
 
-bool centBetraege(const Buchung& buchung, qint64& einzahlung, qint64& abheben)
-{
-    const auto& b = buchung.betraege();
-    if (!b)
-        return false;
-    const auto e = zahlen::cent(b->einzahlung);
-    const auto a = zahlen::cent(b->abheben);
-    if (!e || !a)
-        return false;
-    einzahlung = *e;
-    abheben = *a;
-    return true;
-}
-
 namespace {
 
 const QString kUebertrag = QStringLiteral("Übertrag Saldo");
@@ -81,7 +67,7 @@ Kontobericht kontoAuswerten(const Buchungen& buchungen)
     std::map<QString, Posten> ein, aus;
     for (const Buchung& buchung : std::as_const(geordnet_)) {
         qint64 e = 0, a = 0;
-        if (!centBetraege(buchung, e, a)) {
+        if (!buchung::centBetraege(buchung, e, a)) {
             ++b.unlesbar;
             continue;
         }

@@ -22,9 +22,6 @@ namespace kassenbericht {
 // Cents in the German form with thousands points and "€": 123456 -> "1.234,56 €", -5 -> "-0,05 €".
 QString euro(qint64 cent);
 
-// The deposit and withdrawal of a sound ledger entry in cents; false for any other entry, which counts
-// 0 as in the ledger view.
-bool centBetraege(const Buchung& buchung, qint64& einzahlung, qint64& abheben);
 
 // One line of a side: its label, the number of entries and their sum.
 struct Posten {

@@ -77,12 +77,7 @@ protected:
         ASSERT_TRUE(t.demoKopieren());
         starten();
     }
-    void starten()
-    {
-        fenster = fensterStarten<Form1>(t);
-        finde<QTabWidget>(*fenster, "SSTab1")->setCurrentIndex(2);
-        t.meldungen.gezeigt.clear();
-    }
+    void starten() { fenster = aufReiterStarten<Form1>(t, 2); }
     // Clicks "Kontoauszug einlesen…" with the files as the file dialog's answer; schritt runs in the review.
     bool einlesen(const QStringList& dateien, std::function<void(KontoauszugDialog&)> schritt)
     {

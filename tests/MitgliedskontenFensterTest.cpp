@@ -26,12 +26,7 @@ protected:
         ASSERT_TRUE(t.demoKopieren());
         starten();
     }
-    void starten()
-    {
-        fenster = fensterStarten<Form1>(t);
-        finde<QTabWidget>(*fenster, "SSTab1")->setCurrentIndex(2);
-        t.meldungen.gezeigt.clear();
-    }
+    void starten() { fenster = aufReiterStarten<Form1>(t, 2); }
     int zeileVon(const QString& eintrag)
     {
         auto* liste = finde<QAbstractItemView>(*fenster, "List4");

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -113,6 +114,20 @@ std::unique_ptr<Fenster> fensterStarten(Umgebungsart& t)
     auto fenster = std::make_unique<Fenster>(t.umgebung);
     fenster->show();
     fenster->starten();
+    return fenster;
+}
+
+// Starts the main window on t's data folder with the tab at reiter open (as "SSTab1" counts them) and
+// forgets the messages of the start, so a test sees only those of its own steps.
+template <typename Fenster, typename Umgebungsart>
+std::unique_ptr<Fenster> aufReiterStarten(Umgebungsart& t, int reiter)
+{
+    auto fenster = fensterStarten<Fenster>(t);
+    if (auto* reiterleiste = fenster->template findChild<QTabWidget*>(QStringLiteral("SSTab1")))
+        reiterleiste->setCurrentIndex(reiter);
+    else
+        ADD_FAILURE() << "kein Steuerelement SSTab1";
+    t.meldungen.gezeigt.clear();
     return fenster;
 }
 

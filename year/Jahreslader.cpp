@@ -255,9 +255,9 @@ bool Jahreslader::auswahlSetzen(const QString& text)
 {
     bool ok = false;
     const int jahr = text.trimmed().toInt(&ok);
-    if (!ok || text.trimmed().size() != 4 || jahr < 1900 || jahr > spaetestesJahr()) {
-        hinweis::warnen(m_umgebung,
-                        QStringLiteral("Bitte geben Sie ein Jahr zwischen 1900 und %1 ein.").arg(spaetestesJahr()),
+    const int grenze = spaetestesJahr();
+    if (!ok || text.trimmed().size() != 4 || jahr < 1900 || jahr > grenze) {
+        hinweis::warnen(m_umgebung, QStringLiteral("Bitte geben Sie ein Jahr zwischen 1900 und %1 ein.").arg(grenze),
                         Symbol::Warnung);
         return false;
     }
