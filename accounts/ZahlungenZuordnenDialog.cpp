@@ -19,7 +19,7 @@ enum Spalte { Konto, Datum, Vorgang, Betrag, Abrechnungsjahr, Mitgliedspalte, Sp
 
 QString anzeigename(const Mitglied& m)
 {
-    const QString name = (m.vorname().trimmed().toString() + u' ' + m.gedruckterName()).trimmed();
+    const QString name = m.anzeigename();
     const QString garten = m.gartennummer().trimmed().toString();
     return garten.isEmpty() ? name : name + QStringLiteral(" (Garten ") + garten + u')';
 }

@@ -52,6 +52,8 @@ Mitglied Mitglied::imNeuenJahr() const
     return ausFeldern(f);
 }
 
+QString Mitglied::anzeigename() const { return (vorname().trimmed().toString() + u' ' + gedruckterName()).trimmed(); }
+
 QString gedruckterName(const QString& name) { return name.endsWith(u'2') ? name.chopped(1) : name; }
 
 QStringList namenszeilen(const std::vector<Mitglied>& mitglieder)

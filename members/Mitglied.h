@@ -61,6 +61,8 @@ public:
     // A surname ending in "2" marks a member who pays neither fee; the statements print it without the "2".
     bool befreit() const { return name().endsWith(u'2'); }
     QString gedruckterName() const;
+    // "Vorname Name" with the surname as the statements print it, as reports and dialogs name a member.
+    QString anzeigename() const;
     // Name + "," + Vorname, as the name lists show a member.
     QString namenszeile() const;
 

@@ -99,8 +99,6 @@ Kontobericht kontoAuswerten(const Buchungen& buchungen)
 
 namespace {
 
-QString anzeigename(const Mitglied& m) { return (m.vorname().toString() + u' ' + m.gedruckterName()).trimmed(); }
-
 Zahlungsposten zahlungsposten(const mitgliedskonto::Zahlung& z)
 {
     return {z.kasse, z.datum, z.vorgang, z.cent, {}, {}};
@@ -138,7 +136,7 @@ Mitgliederbericht mitgliederAuswerten(const mitgliedskonto::Kontenstand& stand, 
                 ++m.folgejahrAnzahl;
                 m.summeFolgejahr += z.cent;
             }
-        const Mitgliedsposten p{person->gartennummer().toString(), anzeigename(*person), *k.soll, k.bezahlt, k.offen(),
+        const Mitgliedsposten p{person->gartennummer().toString(), person->anzeigename(), *k.soll, k.bezahlt, k.offen(),
                                 k.zustand()};
         if (p.offen > 0) {
             m.summeOffen += p.offen;
@@ -153,14 +151,14 @@ Mitgliederbericht mitgliederAuswerten(const mitgliedskonto::Kontenstand& stand, 
         const std::vector<Mitglied>* l = liste(o.zahlung.abrechnungsjahr);
         for (const qsizetype i : o.kandidaten)
             if (const Mitglied* k = mitglied(l, i))
-                p.kandidaten << QStringLiteral("%1 (%2)").arg(anzeigename(*k), k->gartennummer().toString());
+                p.kandidaten << QStringLiteral("%1 (%2)").arg(k->anzeigename(), k->gartennummer().toString());
         m.summeUnzugeordnet += p.cent;
         m.unzugeordnet.push_back(std::move(p));
     }
     for (const mitgliedskonto::Zahlung& z : stand.vorjahr) {
         Zahlungsposten p = zahlungsposten(z);
         if (const Mitglied* k = mitglied(liste(z.abrechnungsjahr), z.mitglied))
-            p.mitglied = anzeigename(*k);
+            p.mitglied = k->anzeigename();
         m.summeVorjahr += p.cent;
         m.vorjahr.push_back(std::move(p));
     }
